@@ -1,0 +1,23 @@
+// Where a structure printer sends names and values. ksvdump implements it as
+// annotated text and as JSON; every family's print operation writes to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ksv {
+
+class field_sink {
+public:
+    virtual ~field_sink() = default;
+    // A named group of fields (a nested structure, an element, an alternative).
+    virtual void begin_group(const char* name) = 0;
+    virtual void end_group() = 0;
+    // A named list; its items follow as unnamed groups or values (name null).
+    virtual void begin_list(const char* name) = 0;
+    virtual void end_list() = 0;
+    virtual void value(const char* name, uint32_t v, uint32_t width_bits) = 0;
+    virtual void octets(const char* name, const uint8_t* data, size_t count) = 0;
+};
+
+}  // namespace ksv

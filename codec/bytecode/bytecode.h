@@ -1,0 +1,29 @@
+// The byte-code family as the dispatchers and ksvdump see it. The exported
+// ksv_ functions are thin wrappers over these.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/bits/field_sink.h"
+
+namespace ksv::bytecode {
+
+constexpr int32_t not_found = -1;
+constexpr int32_t failed = -1;
+
+// Catalogue and look-ups.
+void init();
+const char* structure_name(uint16_t structure_id);
+int32_t structure_id(const char* name);
+int32_t find_structure_id_by_value(const uint16_t* pairs, uint32_t pair_count, uint16_t value);
+int32_t find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_bits);
+
+// Engines. Bit counts, or -1 with a report at the start of the buffer.
+int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits);
+int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets);
+int32_t pack(uint16_t structure_id, void* output, uint32_t capacity_octets, const void* structure);
+
+// Prints a decoded structure field by field (names from the layout walker).
+bool print(uint16_t structure_id, const void* structure, field_sink& sink);
+
+}  // namespace ksv::bytecode

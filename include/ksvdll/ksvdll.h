@@ -1,0 +1,73 @@
+/* ksvdll: GSM/GPRS message codec library. The 18 exported functions. */
+#ifndef KSVDLL_KSVDLL_H
+#define KSVDLL_KSVDLL_H
+
+#include <stdint.h>
+
+#include "ksvdll/ids.h"
+#include "ksvdll/buffers.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(_WIN32)
+#define KSV_CALL __cdecl
+#if defined(KSV_BUILDING_LIBRARY)
+#define KSV_API
+#else
+#define KSV_API __declspec(dllimport)
+#endif
+#else
+#define KSV_CALL
+#if defined(KSV_BUILDING_LIBRARY)
+#define KSV_API __attribute__((visibility("default")))
+#else
+#define KSV_API
+#endif
+#endif
+
+/* Always 1. */
+KSV_API int32_t KSV_CALL MyFunc2(void);
+
+/* Decode, encode and release by structure id (only the low 16 bits of a
+ * 32-bit id count). Results are released with struct_dealloc under the id
+ * that came with them. */
+KSV_API int32_t KSV_CALL struct_unpack(uint32_t structure_id, const void* input, uint32_t input_octets, void** out);
+KSV_API int32_t KSV_CALL struct_pack(uint32_t structure_id, const void* structure, void* output, uint32_t capacity,
+                                     uint32_t* bit_count);
+KSV_API int32_t KSV_CALL struct_dealloc(uint16_t structure_id, void* structure, uint32_t free_block);
+
+/* Local messages: parameter blocks passed between two layers of the stack. */
+KSV_API int32_t KSV_CALL msg_local_unpack(uint32_t local_message_id, const void* block, uint16_t* out_id, void** out);
+KSV_API int32_t KSV_CALL msg_local_unpack_with_length(uint32_t local_message_id, const void* block, uint16_t* out_id,
+                                                      void** out, uint32_t block_octets);
+
+/* Peer messages: air-interface PDUs in a peer_buffer. The buffer is not
+ * const: an indefinite-length ASN.1 element has its end-of-contents octets
+ * removed in place. */
+KSV_API int32_t KSV_CALL msg_peer_unpack(uint32_t peer_message_id, void* buffer, uint16_t* out_id, void** out);
+KSV_API int32_t KSV_CALL msg_peer_unpack_with_length(uint32_t peer_message_id, void* buffer, uint16_t* out_id,
+                                                     void** out, uint32_t buffer_octets);
+KSV_API int32_t KSV_CALL msg_peer_print(uint32_t peer_message_id, const void* buffer, void** text_a, void** text_b);
+KSV_API int32_t KSV_CALL free_printed_peer_message(void** text_a, void** text_b);
+
+/* The byte-code family. Look-ups return -1 (0xFFFF as 16 bits) when nothing
+ * is found; the engines return bit counts, or -1 with a report at the start
+ * of the caller's buffer. */
+KSV_API void KSV_CALL ksv_init(void);
+KSV_API const char* KSV_CALL ksv_get_structure_name(uint16_t structure_id);
+KSV_API int32_t KSV_CALL ksv_get_structure_id(const char* name);
+KSV_API int32_t KSV_CALL ksv_find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_bits);
+KSV_API int32_t KSV_CALL ksv_find_structure_id_by_value(const uint16_t* pairs, uint32_t pair_count, uint16_t value);
+KSV_API int32_t KSV_CALL ksv_unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                                    uint32_t input_bits);
+KSV_API int32_t KSV_CALL ksv_pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets);
+KSV_API int32_t KSV_CALL ksv_pack(uint16_t structure_id, void* output, uint32_t capacity_octets,
+                                  const void* structure);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

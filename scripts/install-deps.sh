@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests, the fuzzers and the
+# benchmarks need. Safe to run again; needs root (or sudo).
+set -euo pipefail
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
+stamp=/var/lib/ksvdll-deps.v1
+if [ -f "$stamp" ] && [ "${KSV_FORCE_DEPS:-0}" != "1" ]; then
+    exit 0
+fi
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+fi
+$SUDO apt-get update -qq
+
+# wireshark-common asks whether non-root users may capture; answer no.
+echo "wireshark-common wireshark-common/install-setuid boolean false" | $SUDO debconf-set-selections
+
+$SUDO apt-get install -y -qq --no-install-recommends \
+    build-essential cmake ninja-build pkg-config git \
+    gcc-multilib g++-multilib \
+    mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
+    wine wine32:i386 \
+    libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386 \
+    libpcap-dev:i386 libcli11-dev nlohmann-json3-dev \
+    clang libclang-rt-14-dev llvm \
+    valgrind tshark binutils xxd >/dev/null
+
+$SUDO touch "$stamp"
