@@ -12,6 +12,14 @@ constexpr int32_t not_found = -1;
 constexpr int32_t failed = -1;
 
 // Catalogue and look-ups.
+struct catalogue_entry {
+    const char* name;
+    uint16_t structure_id;
+    uint16_t zero;
+};
+// The 331 entries sorted by name (unsigned byte order).
+const catalogue_entry* catalogue_entries();
+uint32_t catalogue_size();
 void init();
 const char* structure_name(uint16_t structure_id);
 int32_t structure_id(const char* name);
