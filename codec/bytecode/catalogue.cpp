@@ -7,6 +7,4 @@ uint32_t catalogue_size() { return 0; }
 void init() {}
 const char* structure_name(uint16_t) { return nullptr; }
 int32_t structure_id(const char*) { return not_found; }
-int32_t find_structure_id_by_value(const uint16_t*, uint32_t, uint16_t) { return not_found; }
-int32_t find_structure_id(uint32_t, const uint8_t*, uint32_t) { return not_found; }
 }  // namespace ksv::bytecode
