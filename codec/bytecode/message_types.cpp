@@ -1,7 +1,110 @@
-// Placeholder until the message-type table lands.
+// Look-ups from a host message identifier and a PDU to the structure that
+// decodes it, and the generic look-up over a caller's sorted pair table.
+#include <array>
+
 #include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/message_types.h"
 
 namespace ksv::bytecode {
-int32_t find_structure_id_by_value(const uint16_t*, uint32_t, uint16_t) { return not_found; }
-int32_t find_structure_id(uint32_t, const uint8_t*, uint32_t) { return not_found; }
+
+namespace {
+
+using pair_table = std::array<uint16_t, 2 * message_type_count>;
+
+// Sorts the readable list into the stored {key, structure_id} form.
+constexpr pair_table make_pair_table() {
+    pair_table t{};
+    for (size_t i = 0; i < message_type_count; ++i) {
+        const message_type_entry& e = message_type_entries[i];
+        const uint16_t key = message_type_key(e.message_id, e.message_type);
+        size_t j = i;
+        for (; j > 0 && t[2 * (j - 1)] > key; --j) {
+            t[2 * j] = t[2 * (j - 1)];
+            t[2 * j + 1] = t[2 * (j - 1) + 1];
+        }
+        t[2 * j] = key;
+        t[2 * j + 1] = e.structure_id;
+    }
+    return t;
+}
+
+constexpr pair_table sorted_pairs = make_pair_table();
+
+// Two entries with one key would make the search pick one of them at random.
+constexpr bool keys_strictly_increasing() {
+    for (size_t i = 1; i < message_type_count; ++i)
+        if (sorted_pairs[2 * (i - 1)] >= sorted_pairs[2 * i]) return false;
+    return true;
+}
+static_assert(keys_strictly_increasing(), "two message-type entries share a key");
+
+constexpr bool host_ids_sorted_with_distinct_low_octets() {
+    for (size_t i = 1; i < host_message_id_count; ++i)
+        if (host_message_ids[i - 1] >= host_message_ids[i]) return false;
+    for (size_t i = 0; i < host_message_id_count; ++i)
+        for (size_t j = i + 1; j < host_message_id_count; ++j)
+            if (host_message_ids[i] % 256 == host_message_ids[j] % 256) return false;
+    return true;
+}
+static_assert(host_ids_sorted_with_distinct_low_octets());
+
+constexpr bool is_host_message_id(uint32_t id) {
+    for (uint16_t h : host_message_ids)
+        if (h == id) return true;
+    return false;
+}
+
+constexpr bool entries_use_host_ids_in_program_range() {
+    for (const message_type_entry& e : message_type_entries)
+        if (!is_host_message_id(e.message_id) || e.structure_id >= 8000) return false;
+    return true;
+}
+static_assert(entries_use_host_ids_in_program_range());
+
+// Binary search with inclusive bounds, middle rounded down, so that a
+// caller's table with repeated keys gives the entry it always gave.
+int32_t search_pairs(const uint16_t* pairs, uint32_t pair_count, uint16_t value) {
+    int64_t low = 0;
+    int64_t high = int64_t(pair_count) - 1;
+    while (low <= high) {
+        const int64_t middle = (low + high) / 2;
+        const int32_t diff = int32_t(value) - int32_t(pairs[2 * middle]);
+        if (diff == 0) return pairs[2 * middle + 1];
+        if (diff < 0) high = middle - 1;
+        else low = middle + 1;
+    }
+    return not_found;
+}
+
+bool known_host_message_id(uint32_t message_id) {
+    int32_t low = 0;
+    int32_t high = int32_t(host_message_id_count) - 1;
+    while (low <= high) {
+        const int32_t middle = (low + high) / 2;
+        const uint32_t candidate = host_message_ids[middle];
+        if (message_id == candidate) return true;
+        if (message_id < candidate) high = middle - 1;
+        else low = middle + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+const uint16_t* message_type_pairs() { return sorted_pairs.data(); }
+
+int32_t find_structure_id_by_value(const uint16_t* pairs, uint32_t pair_count, uint16_t value) {
+    // A null table is refused rather than read.
+    if (pairs == nullptr) return not_found;
+    return search_pairs(pairs, pair_count, value);
+}
+
+int32_t find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_bits) {
+    if (!known_host_message_id(message_id)) return not_found;
+    // The message type is the second octet; the first (protocol
+    // discriminator and transaction or skip indicator) is not examined.
+    if (pdu_bits < 16 || pdu == nullptr) return not_found;
+    return search_pairs(sorted_pairs.data(), message_type_count, message_type_key(message_id, pdu[1]));
+}
+
 }  // namespace ksv::bytecode

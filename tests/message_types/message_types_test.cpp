@@ -1,0 +1,161 @@
+// The message-type look-ups: every listed pair both ways, the identifiers and
+// lengths that are refused, and the generic search over a caller's table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/message_types.h"
+
+namespace ksv::bytecode {
+namespace {
+
+int32_t find(uint32_t message_id, uint8_t message_type, uint32_t bits = 16) {
+    const uint8_t pdu[2] = {0x05, message_type};
+    return find_structure_id(message_id, pdu, bits);
+}
+
+TEST(MessageTypes, EveryListedPairMapsToItsStructure) {
+    for (const message_type_entry& e : message_type_entries) {
+        SCOPED_TRACE(std::to_string(e.message_id) + " type " + std::to_string(e.message_type));
+        EXPECT_EQ(find(e.message_id, e.message_type), e.structure_id) << e.structure_name;
+    }
+}
+
+// The stored table holds exactly the listed pairs, sorted by key, and each
+// stored pair is found again through the generic search.
+TEST(MessageTypes, StoredTableIsTheListSortedByKey) {
+    const uint16_t* pairs = message_type_pairs();
+    std::set<std::pair<uint16_t, uint16_t>> listed;
+    for (const message_type_entry& e : message_type_entries)
+        listed.insert({message_type_key(e.message_id, e.message_type), e.structure_id});
+    ASSERT_EQ(listed.size(), 135u);
+    for (size_t i = 0; i < message_type_count; ++i) {
+        const uint16_t key = pairs[2 * i];
+        const uint16_t id = pairs[2 * i + 1];
+        if (i > 0) {
+            EXPECT_LT(pairs[2 * (i - 1)], key) << "at " << i;
+        }
+        EXPECT_EQ(listed.count({key, id}), 1u) << "stored pair " << key << " -> " << id;
+        EXPECT_EQ(find_structure_id_by_value(pairs, 135, key), id);
+    }
+}
+
+// Every (identifier, type) combination that is not listed is refused.
+TEST(MessageTypes, UnlistedTypesUnderKnownIdentifiersAreRefused) {
+    std::set<std::pair<uint32_t, uint32_t>> listed;
+    for (const message_type_entry& e : message_type_entries) listed.insert({e.message_id, e.message_type});
+    for (uint16_t id : host_message_ids) {
+        for (uint32_t type = 0; type < 256; ++type) {
+            if (listed.count({id, type}) != 0) continue;
+            EXPECT_EQ(find(id, uint8_t(type)), not_found) << id << " type " << type;
+        }
+    }
+}
+
+struct lookup_case {
+    const char* what;
+    uint32_t message_id;
+    uint8_t message_type;
+    uint32_t bits;
+    int32_t expected;
+};
+
+TEST(MessageTypes, LookUpCases) {
+    const lookup_case cases[] = {
+        {"release under 623", 623, 0x2D, 16, 2032},
+        {"15 bits hold no message type", 623, 0x2D, 15, not_found},
+        {"no bits at all", 623, 0x2D, 0, not_found},
+        {"longer PDUs are fine", 623, 0x2D, 8 * 251, 2032},
+        {"624 is no host identifier", 624, 0x2D, 16, not_found},
+        {"setup under 627", 627, 0x05, 16, 1350},
+        {"setup is not under 623", 623, 0x05, 16, not_found},
+        {"0x25 under 506", 506, 0x25, 16, 1982},
+        {"0x25 under 623", 623, 0x25, 16, 1920},
+        {"0x25 under 562", 562, 0x25, 16, 3760},
+        {"send-sequence bit set", 506, 0x45, 16, not_found},
+        {"CP-DATA under 907", 907, 0x01, 16, 2690},
+        {"only CP-DATA under 907", 907, 0x04, 16, not_found},
+        {"CP-ERROR under 4902", 4902, 0x10, 16, 2710},
+        {"lowest identifier", 502, 0x09, 16, 1327},
+        {"highest identifier", 17253, 0x20, 16, 6711},
+        {"identifier 0", 0, 0x09, 16, not_found},
+        {"low 16 bits of a wider identifier do not count", 0x10000u + 623, 0x2D, 16, not_found},
+        {"identifier sharing the low octet of 623", 623 + 256, 0x2D, 16, not_found},
+        {"largest identifier", 0xFFFFFFFFu, 0x2D, 16, not_found},
+    };
+    for (const lookup_case& c : cases) EXPECT_EQ(find(c.message_id, c.message_type, c.bits), c.expected) << c.what;
+}
+
+TEST(MessageTypes, FirstOctetIsNotExamined) {
+    for (uint32_t first = 0; first < 256; ++first) {
+        const uint8_t pdu[2] = {uint8_t(first), 0x2D};
+        EXPECT_EQ(find_structure_id(623, pdu, 16), 2032);
+    }
+}
+
+// Only the first two octets are read, whatever length is claimed; the PDU
+// here is a heap block of exactly two octets so that ASan sees any overread.
+TEST(MessageTypes, ReadsOnlyTheFirstTwoOctets) {
+    std::vector<uint8_t> pdu = {0x03, 0x2D};
+    EXPECT_EQ(find_structure_id(623, pdu.data(), 0xFFFFFFFFu), 2032);
+    EXPECT_EQ(find_structure_id(623, nullptr, 16), not_found);
+}
+
+TEST(FindByValue, CallerTables) {
+    const uint16_t table[] = {1, 10, 3, 30, 5, 50, 0xFFFF, 70};
+    struct value_case {
+        uint32_t count;
+        uint16_t value;
+        int32_t expected;
+    };
+    const value_case cases[] = {
+        {4, 1, 10},      {4, 3, 30},      {4, 5, 50},      {4, 0xFFFF, 70}, {4, 0, not_found},
+        {4, 2, not_found}, {4, 4, not_found}, {4, 6, not_found}, {4, 0xFFFE, not_found},
+        {1, 1, 10},      {1, 3, not_found}, {3, 0xFFFF, not_found},
+    };
+    for (const value_case& c : cases)
+        EXPECT_EQ(find_structure_id_by_value(table, c.count, c.value), c.expected)
+            << "count " << c.count << " value " << c.value;
+}
+
+TEST(FindByValue, CountZeroReadsNothing) {
+    EXPECT_EQ(find_structure_id_by_value(nullptr, 0, 0), not_found);
+    const uint16_t table[] = {7, 70};
+    EXPECT_EQ(find_structure_id_by_value(table, 0, 7), not_found);
+    EXPECT_EQ(find_structure_id_by_value(nullptr, 5, 7), not_found);
+}
+
+// With repeated keys the search answers from the first middle it lands on.
+TEST(FindByValue, RepeatedKeysGiveTheFirstMiddle) {
+    const uint16_t three[] = {7, 1, 7, 2, 7, 3};
+    EXPECT_EQ(find_structure_id_by_value(three, 3, 7), 2);
+    const uint16_t four[] = {7, 1, 7, 2, 7, 3, 7, 4};
+    EXPECT_EQ(find_structure_id_by_value(four, 4, 7), 2);
+    const uint16_t five[] = {1, 9, 7, 1, 7, 2, 8, 3, 9, 4};
+    EXPECT_EQ(find_structure_id_by_value(five, 5, 7), 2);  // middle 2 first, key 7 there
+}
+
+// A structure id of 65535 in a caller's table comes back as it stands.
+TEST(FindByValue, IdsAreReturnedUnchanged) {
+    const uint16_t table[] = {4, 0, 5, 0xFFFF};
+    EXPECT_EQ(find_structure_id_by_value(table, 2, 4), 0);
+    EXPECT_EQ(find_structure_id_by_value(table, 2, 5), 0xFFFF);
+}
+
+// The names beside the ids are the catalogue's names for those ids.
+TEST(MessageTypes, NamesAgreeWithTheCatalogue) {
+    if (catalogue_size() == 0) GTEST_SKIP() << "the catalogue is still empty";
+    for (const message_type_entry& e : message_type_entries) {
+        const char* name = structure_name(e.structure_id);
+        ASSERT_NE(name, nullptr) << e.structure_id;
+        EXPECT_STREQ(name, e.structure_name);
+        EXPECT_EQ(structure_id(e.structure_name), e.structure_id);
+    }
+}
+
+}  // namespace
+}  // namespace ksv::bytecode
