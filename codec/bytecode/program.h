@@ -12,4 +12,7 @@ constexpr uint32_t structure_count = 331;
 
 extern const uint8_t codec_program[program_stored_size];
 
+// The structure_id of every structure, ascending (program order).
+const uint16_t* structure_ids();
+
 }  // namespace ksv::bytecode
