@@ -19,24 +19,20 @@ namespace detail {
 // Octets a field of n bits at `offset` touches.
 constexpr uint32_t field_octets(uint32_t offset, uint32_t n) { return (offset + n + 7) / 8; }
 
-// Big-endian value of p[0..k-1], k <= 4.
-inline uint32_t load_be(const uint8_t* p, uint32_t k) {
-    uint32_t v = 0;
-    for (uint32_t i = 0; i < k; ++i) v = (v << 8) | p[i];
-    return v;
-}
-
+// The field's bits are gathered octet by octet: the first octet without its
+// `offset` leading bits, the whole middle octets, and the last octet shifted
+// right by its trailing bits, so that at most n <= 32 bits are ever held.
 inline uint32_t get_field(const uint8_t* p, uint32_t offset, uint32_t n) {
     if (n == 0) {
         (void)p[0];
         return 0;
     }
     const uint32_t k = field_octets(offset, n);
-    if (k <= 4) return (load_be(p, k) >> (8 * k - offset - n)) & bit_mask(n);
-    // Five octets: the leading `offset` bits of p[0] fall out of the 32-bit value.
-    const uint32_t head = load_be(p, 4);
-    const uint32_t tail_bits = offset + n - 32;  // 1..7 bits taken from p[4]
-    return ((head << tail_bits) | (uint32_t(p[4]) >> (8 - tail_bits))) & bit_mask(n);
+    if (k == 1) return (uint32_t(p[0]) >> (8 - offset - n)) & bit_mask(n);
+    uint32_t v = p[0] & bit_mask(8 - offset);
+    for (uint32_t i = 1; i + 1 < k; ++i) v = (v << 8) | p[i];
+    const uint32_t trailing = 8 * k - offset - n;  // bits of p[k-1] after the field
+    return ((v << (8 - trailing)) | (uint32_t(p[k - 1]) >> trailing)) & bit_mask(n);
 }
 
 inline void put_field(uint8_t* p, uint32_t offset, uint32_t n, uint32_t value) {

@@ -62,9 +62,17 @@ void* services_realloc(void* old_block, uint32_t new_size, uint32_t old_size) {
 
 void assertion_hook() {}
 
+// The report text has three conversions and the callers give two values;
+// the third prints 0. A null text prints as the C run times print it. The
+// line goes out in one write so that reports of several threads do not mix.
 void overflow_report(const char* text, int number) {
-    std::printf(services.report_text, text != nullptr ? text : "", number, 0);
-    std::printf("\n");
+    char line[256];
+    const int length =
+        std::snprintf(line, sizeof line, services.report_text, text != nullptr ? text : "(null)", number, 0);
+    if (length < 0) return;
+    const size_t end = size_t(length) < sizeof line - 1 ? size_t(length) : sizeof line - 1;
+    line[end] = '\n';
+    std::fwrite(line, 1, end + 1, stdout);
 }
 
 }  // namespace ksv
