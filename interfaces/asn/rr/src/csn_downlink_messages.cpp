@@ -1,0 +1,141 @@
+// The wire syntax of the downlink control messages, one description each,
+// and their codec records.
+#include "interfaces/asn/rr/src/csn_downlink_messages.h"
+
+#include "interfaces/asn/rr/src/csn_message_group.h"
+
+namespace ksv::csn {
+
+namespace {
+constexpr csn_code bit_codes[] = {{0, 1}, {1, 1}};
+constexpr csn_code polling_address_codes[] = {{0b0, 1}, {0b10, 2}, {0b110, 3}};
+}  // namespace
+
+template <class Op>
+void describe(Op& op, packet_pdch_release& s) {
+    describe_downlink_head(op, s);
+    op.fixed(1, 1);
+    op.field("timeslots_available", s.timeslots_available, 8);
+    op.padding();
+}
+
+template <class Op>
+void describe(Op& op, packet_queueing_notification& s) {
+    describe_downlink_head(op, s);
+    op.fixed(0b111, 3);
+    op.structure("packet_request_reference", s.request_reference);
+    op.field("tqi", s.tqi, 16);
+    op.padding();
+}
+
+template <class Op>
+void describe(Op& op, packet_tbf_release& s) {
+    describe_downlink_head(op, s);
+    op.fixed(0, 1);
+    op.structure("global_tfi", s.tfi);
+    op.field("uplink_release", s.uplink_release, 1);
+    op.field("downlink_release", s.downlink_release, 1);
+    op.field("tbf_release_cause", s.tbf_release_cause, 4);
+    op.padding();
+}
+
+template <class Op>
+void describe(Op& op, wait_indication& s) {
+    op.field("wait_indication", s.wait_indication, 8);
+    op.field("wait_indication_size", s.wait_indication_size, 1);
+}
+
+template <class Op>
+void describe(Op& op, reject_address& s) {
+    op.choice("address", s.kind, bit_codes, [&](uint32_t i) {
+        if (i == 0) op.structure("packet_request_reference", s.address.request_reference);
+        else op.structure("global_tfi", s.address.tfi);
+    });
+}
+
+template <class Op>
+void describe(Op& op, reject_struct& s) {
+    op.choice("reject_id", s.id, bit_codes, [&](uint32_t i) {
+        if (i == 0) op.field("tlli", s.reject_id.tlli, 32);
+        else op.structure("address", s.reject_id.address);
+    });
+    op.optional("wait_present", s.wait_present, [&] { op.structure("wait", s.wait); });
+}
+
+template <class Op>
+void describe(Op& op, iu_mode_reject& s) {
+    op.field("g_rnti_extension", s.g_rnti_extension, 4);
+    op.list("rb_ids", s.rb_ids, [&](uint8_t& id) { op.field("rb_id", id, 5); });
+}
+
+template <class Op>
+void describe(Op& op, access_reject_release_5& s) {
+    op.list("iu_mode_rejects", s.iu_mode_rejects, [&](iu_mode_reject& r) { describe(op, r); });
+    op.additions("release_6", s.release_6, s.additions.earlier_release, [&] {
+        op.list("agb_mode_rejects", s.additions.agb_mode_rejects, [&](agb_mode_reject& r) {
+            op.list("pfis", r, [&](uint8_t& pfi) { op.field("pfi", pfi, 7); });
+        });
+    });
+    op.padding();
+}
+
+template <class Op>
+void describe(Op& op, access_reject_rest& s) {
+    op.truncation(s.rejects_present, [&] {
+        op.list("additional_rejects", s.additional_rejects, [&](reject_struct& r) { describe(op, r); });
+    });
+    op.truncation(s.additions_present, [&] {
+        op.additions("release_5", s.release_5, s.additions.earlier_release,
+                     [&] { op.structure("release_5_additions", s.additions.release_5); });
+    });
+}
+
+template <class Op>
+void describe(Op& op, packet_access_reject& s) {
+    describe_downlink_head(op, s);
+    op.structure("reject", s.reject);
+    op.structure("rest", s.rest);
+}
+
+template <class Op>
+void describe(Op& op, polling_request_release_5& s) {
+    op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
+                [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
+    op.padding();
+}
+
+template <class Op>
+void describe(Op& op, packet_polling_request& s) {
+    describe_downlink_head(op, s);
+    op.choice("addressing", s.addressing, polling_address_codes, [&](uint32_t i) {
+        if (i == 0) op.structure("global_tfi", s.address.tfi);
+        else if (i == 1) op.field("tlli", s.address.tlli, 32);
+        else op.field("tqi", s.address.tqi, 16);
+    });
+    op.field("type_of_ack", s.type_of_ack, 1);
+    op.additions("release_5", s.release_5, s.additions.earlier_release,
+                 [&] { op.structure("release_5_additions", s.additions.release_5); });
+}
+
+template <class Op>
+void describe(Op& op, packet_downlink_dummy_control_block& s) {
+    describe_downlink_head(op, s);
+    op.optional("persistence_level_present", s.persistence_level_present,
+                [&] { op.inline_bits("persistence_level", s.persistence_level, 4); });
+    op.padding();
+}
+
+const csn_codec downlink_control_codecs[] = {
+    csn_downlink_codec<packet_access_reject, packet_access_reject_failure>(18100, "Packet Access Reject"),
+    csn_downlink_codec<packet_queueing_notification, packet_queueing_notification_failure>(
+        18101, "Packet Queueing Notification"),
+    csn_downlink_codec<packet_tbf_release, packet_tbf_release_failure>(18105, "Packet TBF Release"),
+    csn_downlink_codec<packet_downlink_dummy_control_block, packet_downlink_dummy_control_block_failure>(
+        18127, "Packet Downlink Dummy Control Block"),
+    csn_downlink_codec<packet_pdch_release, packet_pdch_release_failure>(18132, "Packet PDCH Release"),
+    csn_downlink_codec<packet_polling_request, packet_polling_request_failure>(18133, "Packet Polling Request"),
+};
+const csn_codec_group downlink_control_group = {downlink_control_codecs,
+                                                sizeof(downlink_control_codecs) / sizeof(downlink_control_codecs[0])};
+
+}  // namespace ksv::csn

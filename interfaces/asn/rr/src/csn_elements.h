@@ -1,0 +1,130 @@
+// Element types shared by the RLC/MAC control messages, and the common head
+// of the downlink control messages (MAC header, message type, page mode).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "interfaces/asn/rr/src/csn_types.h"
+
+namespace ksv::csn {
+
+// --- MAC header of a downlink control block --------------------------------
+struct mac_header_basic {
+    uint8_t rrbp;
+    uint8_t sp;
+    uint8_t usf;
+};
+
+struct mac_header_optional_octet {
+    uint8_t pr;
+    uint8_t tfi;
+    uint8_t d;
+};
+
+struct mac_header_extended {
+    uint8_t rrbp;
+    uint8_t sp;
+    uint8_t usf;
+    uint8_t rbsn;
+    uint8_t rti;
+    uint8_t fs;
+    uint32_t ac;  // presence of the optional octet
+    mac_header_optional_octet optional_octet;
+};
+
+// Payload type 00 and 01 (choices 0, 1): the basic header; 10 (choice 2):
+// the header with the optional octets.
+struct mac_header {
+    uint32_t payload_type;
+    union {
+        mac_header_basic basic;
+        mac_header_extended extended;
+    } header;
+};
+
+inline constexpr csn_code mac_header_payload_codes[] = {{0b00, 2}, {0b01, 2}, {0b10, 2}};
+
+template <class Op>
+void describe(Op& op, mac_header_basic& s) {
+    op.field("rrbp", s.rrbp, 2);
+    op.field("s_p", s.sp, 1);
+    op.field("usf", s.usf, 3);
+}
+
+template <class Op>
+void describe(Op& op, mac_header_optional_octet& s) {
+    op.field("pr", s.pr, 2);
+    op.field("tfi", s.tfi, 5);
+    op.field("d", s.d, 1);
+}
+
+template <class Op>
+void describe(Op& op, mac_header_extended& s) {
+    op.field("rrbp", s.rrbp, 2);
+    op.field("s_p", s.sp, 1);
+    op.field("usf", s.usf, 3);
+    op.field("rbsn", s.rbsn, 1);
+    op.field("rti", s.rti, 5);
+    op.field("fs", s.fs, 1);
+    op.optional("ac", s.ac, [&] { op.structure("optional_octet", s.optional_octet); });
+}
+
+template <class Op>
+void describe(Op& op, mac_header& s) {
+    op.choice("payload_type", s.payload_type, mac_header_payload_codes, [&](uint32_t i) {
+        if (i < 2) op.structure("basic", s.header.basic);
+        else op.structure("extended", s.header.extended);
+    });
+}
+
+// --- Global TFI ---------------------------------------------------------------
+struct global_tfi {
+    uint32_t direction;  // 0 uplink TFI, 1 downlink TFI
+    union {
+        uint8_t uplink_tfi;
+        uint8_t downlink_tfi;
+    } tfi;
+};
+
+inline constexpr csn_code global_tfi_codes[] = {{0, 1}, {1, 1}};
+
+template <class Op>
+void describe(Op& op, global_tfi& s) {
+    op.choice("global_tfi", s.direction, global_tfi_codes, [&](uint32_t i) {
+        if (i == 0) op.field("uplink_tfi", s.tfi.uplink_tfi, 5);
+        else op.field("downlink_tfi", s.tfi.downlink_tfi, 5);
+    });
+}
+
+// --- Packet Request Reference -------------------------------------------------
+struct packet_request_reference {
+    uint16_t random_access_information;
+    uint16_t frame_number;
+};
+
+template <class Op>
+void describe(Op& op, packet_request_reference& s) {
+    op.field("random_access_information", s.random_access_information, 11);
+    op.field("frame_number", s.frame_number, 16);
+}
+
+// The head every downlink control message starts with: the MAC header, the
+// 6-bit message type and the 2-bit page mode, at 0, 20 and 21.
+template <class Op, class M>
+void describe_downlink_head(Op& op, M& s) {
+    op.structure("mac_header", s.mac);
+    op.field("message_type", s.message_type, 6);
+    op.field("page_mode", s.page_mode, 2);
+}
+
+// Layouts as the 32-bit hosts see them.
+static_assert(sizeof(mac_header_basic) == 3);
+static_assert(sizeof(mac_header_optional_octet) == 3);
+static_assert(offsetof(mac_header_extended, ac) == 8 && offsetof(mac_header_extended, optional_octet) == 12);
+static_assert(sizeof(mac_header_extended) == 16);
+static_assert(offsetof(mac_header, header) == 4 && sizeof(mac_header) == 20);
+static_assert(offsetof(global_tfi, tfi) == 4 && sizeof(global_tfi) == 8);
+static_assert(offsetof(packet_request_reference, frame_number) == 2 && sizeof(packet_request_reference) == 4);
+
+}  // namespace ksv::csn

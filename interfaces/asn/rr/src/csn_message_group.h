@@ -1,0 +1,35 @@
+// What a unit of messages hands to the registry: its codec records, each
+// made from the message's one description.
+#pragma once
+
+#include "interfaces/asn/rr/src/csn_print.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
+#include "interfaces/asn/rr/src/zel_csn_decode.h"
+#include "interfaces/asn/rr/src/zel_csn_encode.h"
+
+namespace ksv::csn {
+
+struct csn_codec_group {
+    const csn_codec* codecs;
+    uint32_t count;
+};
+
+// Decoded, encoded and printed from the same description.
+template <class T, uint32_t FailureCode>
+constexpr csn_codec csn_downlink_codec(uint16_t id, const char* name) {
+    return csn_codec{id, uint16_t(sizeof(T)), uint16_t(FailureCode), false, name, &csn_top_decode<T, FailureCode>,
+                     &csn_top_encode<T>, &csn_top_print<T>};
+}
+
+// Messages that only arrive from peers: decoded and printed.
+template <class T, uint32_t FailureCode>
+constexpr csn_codec csn_peer_codec(uint16_t id, const char* name) {
+    return csn_codec{id,   uint16_t(sizeof(T)), uint16_t(FailureCode), true, name, &csn_top_decode<T, FailureCode>,
+                     nullptr, &csn_top_print<T>};
+}
+
+// The groups the registry joins into one table.
+extern const csn_codec_group downlink_control_group;
+extern const csn_codec_group rr_uplink_group;
+
+}  // namespace ksv::csn

@@ -1,0 +1,162 @@
+// The printer operation set: the same descriptions, walked over a decoded
+// structure, give every member's name and value to a field_sink.
+#pragma once
+
+#include "codec/bits/field_sink.h"
+#include "interfaces/asn/rr/src/csn_types.h"
+
+namespace ksv::csn {
+
+class csn_printer {
+public:
+    field_sink& sink;
+
+    static constexpr bool decoding = false;
+    static constexpr bool encoding = false;
+
+    // Named values are not kept for printing; lengths come from the members.
+    uint32_t named(const char*) const { return 0; }
+    uint32_t fdd_cell_info_bits(const char*) const { return 0; }
+    uint32_t tdd_cell_info_bits(const char*) const { return 0; }
+
+    template <class U>
+    void field(const char* name, const U& member, uint32_t n) {
+        sink.value(name, uint32_t(member), n);
+    }
+    template <class U>
+    void named_field(const char*, const char* name, const U& member, uint32_t n) {
+        sink.value(name, uint32_t(member), n);
+    }
+    void fixed(uint32_t, uint32_t) {}
+    void spare(uint32_t) {}
+    template <class S>
+    void structure(const char* name, S& s) {
+        sink.begin_group(name);
+        describe(*this, s);
+        sink.end_group();
+    }
+    template <class F>
+    void optional(const char* name, const uint32_t& present, F&& body) {
+        sink.value(name, present, 1);
+        if (present == 1) body();
+    }
+    template <uint32_t N, class F>
+    void choice(const char* name, const uint32_t& word, const csn_code (&)[N], F&& alternative) {
+        sink.value(name, word, 32);
+        if (word < N) alternative(word);
+    }
+    template <uint32_t N, class U, class F>
+    void value_choice(const char* name, const uint32_t& word, const csn_value_range (&)[N], const U& member,
+                      uint32_t n, F&& alternative) {
+        sink.value(name, uint32_t(member), n);
+        if (word < N) alternative(word);
+    }
+    template <uint32_t N, class U, class F>
+    void named_value_choice(const char*, const char* name, const uint32_t& word, const csn_value_range (&)[N],
+                            const U& member, uint32_t n, F&& alternative) {
+        sink.value(name, uint32_t(member), n);
+        if (word < N) alternative(word);
+    }
+    template <class F>
+    void lh_choice(const char* name, const uint32_t& word, F&& body) {
+        sink.value(name, word, 32);
+        if (word == 2) body();
+    }
+    template <class F>
+    void additions(const char* name, const uint32_t& word, const csn_bit_string& earlier, F&& body) {
+        sink.value(name, word, 32);
+        if (word == 1) print_bits("earlier_release_bits", earlier.data, earlier.count);
+        if (word == 2) body();
+    }
+    template <class T, class F>
+    void list(const char* name, const csn_list<T>& l, F&& element, uint32_t = 1) {
+        items(name, l, element);
+    }
+    template <class T, class C, class F>
+    void counted_list(const char* name, const csn_list<T>& l, C&&, F&& element) {
+        items(name, l, element);
+    }
+    template <class T, class F>
+    void repeat_to_end(const char* name, const uint32_t&, const csn_list<T>& l, F&& element) {
+        items(name, l, element);
+    }
+    template <class F>
+    void truncation(const uint32_t& flag, F&& part) {
+        if (flag != 0) part();
+    }
+    template <class C>
+    void bits(const char* name, const csn_bit_string& s, C&&) {
+        print_bits(name, s.data, s.count);
+    }
+    template <class C>
+    void octets(const char* name, const csn_octet_string& s, C&&) {
+        sink.octets(name, s.data, s.data != nullptr ? s.count : 0);
+    }
+    void rest_bits(const char* name, const csn_bit_string& s) { print_bits(name, s.data, s.count); }
+    void rest_octets(const char* name, const csn_octet_string& s) {
+        sink.octets(name, s.data, s.data != nullptr ? s.count : 0);
+    }
+    template <uint32_t K>
+    void inline_bits(const char* name, const uint8_t (&items)[K], uint32_t n) {
+        sink.begin_list(name);
+        for (uint8_t item : items) sink.value(nullptr, uint32_t(item) >> (8 - n), n);
+        sink.end_list();
+    }
+    template <class T, uint32_t K, class F>
+    void inline_array(const char* name, T (&items)[K], F&& element) {
+        sink.begin_list(name);
+        for (T& item : items) {
+            sink.begin_group(nullptr);
+            element(item);
+            sink.end_group();
+        }
+        sink.end_list();
+    }
+    template <class T, class F>
+    void chain(const char* name, const uint32_t& present, T* const& next, F&& link) {
+        sink.value(name, present, 1);
+        if (present == 1 && next != nullptr) {
+            sink.begin_group(name);
+            link(*next);
+            sink.end_group();
+        }
+    }
+    void padding() {}
+    template <class U>
+    void extension_skip(const char* name, const U& length, uint32_t n) {
+        sink.value(name, uint32_t(length), n);
+    }
+    template <class U, class F>
+    void sub_window(const char*, const char* name, const U& length, uint32_t n, csn_window_unit, F&& contents) {
+        sink.value(name, uint32_t(length), n);
+        contents();
+    }
+
+private:
+    void print_bits(const char* name, const uint8_t* data, uint32_t count) {
+        sink.begin_group(name);
+        sink.value("bit_count", count, 16);
+        sink.octets("bits", data, data != nullptr ? (count + 7) / 8 : 0);
+        sink.end_group();
+    }
+    template <class T, class F>
+    void items(const char* name, const csn_list<T>& l, F& element) {
+        sink.begin_list(name);
+        if (l.items != nullptr) {
+            for (uint32_t i = 0; i < l.count; ++i) {
+                sink.begin_group(nullptr);
+                element(l.items[i]);
+                sink.end_group();
+            }
+        }
+        sink.end_list();
+    }
+};
+
+template <class T>
+void csn_top_print(const void* structure, field_sink& sink) {
+    csn_printer op{sink};
+    describe(op, *static_cast<T*>(const_cast<void*>(structure)));
+}
+
+}  // namespace ksv::csn

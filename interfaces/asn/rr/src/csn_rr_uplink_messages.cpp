@@ -1,0 +1,26 @@
+// The wire syntax of the uplink radio resource messages and their codec
+// records (decode only: they arrive from peers).
+#include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
+
+#include "interfaces/asn/rr/src/csn_message_group.h"
+
+namespace ksv::csn {
+
+// The dispatchers selected the message by its header; it is stored as
+// received, not checked.
+template <class Op>
+void describe(Op& op, rr_cause_message& s) {
+    op.field("skip_indicator", s.skip_indicator, 4);
+    op.field("protocol_discriminator", s.protocol_discriminator, 4);
+    op.field("message_type", s.message_type, 8);
+    op.field("rr_cause", s.rr_cause, 8);
+}
+
+const csn_codec rr_uplink_codecs[] = {
+    csn_peer_codec<assignment_complete, assignment_complete_failure>(18052, "ASSIGNMENT COMPLETE"),
+    csn_peer_codec<assignment_failure, assignment_failure_failure>(18053, "ASSIGNMENT FAILURE"),
+    csn_peer_codec<handover_failure, handover_failure_failure>(18057, "HANDOVER FAILURE"),
+};
+const csn_codec_group rr_uplink_group = {rr_uplink_codecs, sizeof(rr_uplink_codecs) / sizeof(rr_uplink_codecs[0])};
+
+}  // namespace ksv::csn

@@ -1,0 +1,37 @@
+#include "interfaces/asn/rr/src/zel_csn_decode.h"
+
+namespace ksv::csn {
+
+uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* input, uint32_t bit,
+                         uint32_t remaining, csn_failure_record* failure, csn_context* context,
+                         uint32_t failure_code) {
+    csn_decoder op;
+    op.base = input;
+    op.pos = bit % 8;
+    op.origin = op.pos;
+    if (context != nullptr) {
+        // Inside a run of the caller's: its window, its list, its exit.
+        op.context = context;
+        op.end = 8 * uint32_t(context->endOctet - input);
+        if (op.pos > op.end) csn_fail(context, csn_decode_file, __LINE__);
+        body(op, result);
+        return op.pos - op.origin;
+    }
+    csn_context own;
+    csn_window_open(&own, input, remaining);
+    failure->word[0] = 0;
+    own.memoryList = reinterpret_cast<csn_memory_list*>(static_cast<uint8_t*>(result) - csn_result_header);
+    op.context = &own;
+    op.end = 8 * remaining;
+    volatile uint32_t saved = 0;
+    op.saved = &saved;
+    if (setjmp(own.failurePoint) != 0) {
+        csn_record_failure(failure, failure_code, 1);
+        return saved;
+    }
+    if (op.pos > op.end) csn_fail(&own, csn_decode_file, __LINE__);
+    body(op, result);
+    return op.pos - op.origin;
+}
+
+}  // namespace ksv::csn

@@ -1,0 +1,383 @@
+// The decoder operation set: each description of a CSN.1 structure,
+// instantiated with csn_decoder, reads its wire syntax into the structure.
+// Every read is bounded by the window; a field beyond it fails the run.
+#pragma once
+
+#include <csetjmp>
+#include <cstring>
+
+#include "codec/bits/bits.h"
+#include "interfaces/asn/rr/src/csn_types.h"
+
+namespace ksv::csn {
+
+class csn_decoder : public csn_cursor {
+public:
+    const uint8_t* base;
+    // Where an overrun inside a repetition to the end of the message goes
+    // (the element is dropped there); null: an overrun fails the run.
+    std::jmp_buf* overrun = nullptr;
+
+    static constexpr bool decoding = true;
+    static constexpr bool encoding = false;
+
+    // --- primitives -------------------------------------------------------
+    void need(uint32_t n) {
+        if (n > left()) {
+            if (overrun != nullptr) std::longjmp(*overrun, 1);
+            fail(csn_decode_file, __LINE__);
+        }
+    }
+    uint32_t peek(uint32_t n) const { return bits_get(base + pos / 8, pos % 8, n); }
+    uint32_t read(uint32_t n) {
+        need(n);
+        const uint32_t v = bits_get(base + pos / 8, pos % 8, n);
+        pos += n;
+        return v;
+    }
+    void* alloc(uint32_t size) {
+        void* block = nullptr;
+        csn_alloc(context, &block, size);
+        return block;
+    }
+    void take_bits(csn_bit_string& s, uint32_t n) {
+        need(n);
+        s.count = uint16_t(n);
+        s.data = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, s.data, n);
+        pos += n;
+    }
+    // The bits left in the window. The cursor never passes the end (every
+    // read is checked first), so this cannot overrun.
+    uint32_t rest() const { return left(); }
+    // Octet counts from the wire, checked before they are turned into bits.
+    void need_octets(uint32_t n) {
+        if (n > left() / 8) need(left() + 1);
+    }
+
+    // --- constructs -------------------------------------------------------
+    template <class U>
+    void field(const char*, U& member, uint32_t n) {
+        enter();
+        member = U(read(n));
+        leave();
+    }
+    // A field that later parts refer to by `key`.
+    template <class U>
+    void named_field(const char* key, const char*, U& member, uint32_t n) {
+        enter();
+        const uint32_t start = pos;
+        member = U(read(n));
+        auto* block = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        csn_bits_to_bytes(base + start / 8, start % 8, block, n);
+        csn_set_named_value(key, block, n, context);
+        leave();
+    }
+    void fixed(uint32_t value, uint32_t n) {
+        enter();
+        if (read(n) != value) fail(csn_decode_file, __LINE__);
+        leave();
+    }
+    void spare(uint32_t n) {
+        enter();
+        need(n);
+        pos += n;
+        leave();
+    }
+    template <class S>
+    void structure(const char*, S& s) {
+        enter();
+        describe(*this, s);
+        leave();
+    }
+    template <class F>
+    void optional(const char*, uint32_t& present, F&& body) {
+        enter();
+        present = read(1);
+        if (present != 0) body();
+        leave();
+    }
+    template <uint32_t N, class F>
+    void choice(const char*, uint32_t& word, const csn_code (&codes)[N], F&& alternative) {
+        enter();
+        const uint32_t m = csn_longest_code(codes, N);
+        const uint32_t k = m < left() ? m : left();
+        const int i = csn_match_code(codes, N, k == 0 ? 0 : peek(k) << (m - k), m, k);
+        if (i < 0) fail(csn_decode_file, __LINE__);
+        word = uint32_t(i);
+        pos += codes[i].length;
+        alternative(word);
+        leave();
+    }
+    // Alternatives told apart by the value of a field.
+    template <uint32_t N, class U, class F>
+    void value_choice(const char* name, uint32_t& word, const csn_value_range (&ranges)[N], U& member, uint32_t n,
+                      F&& alternative) {
+        enter();
+        field(name, member, n);
+        const int i = csn_match_range(ranges, N, member);
+        if (i < 0) fail(csn_decode_file, __LINE__);
+        word = uint32_t(i);
+        alternative(word);
+        leave();
+    }
+    template <uint32_t N, class U, class F>
+    void named_value_choice(const char* key, const char* name, uint32_t& word, const csn_value_range (&ranges)[N],
+                            U& member, uint32_t n, F&& alternative) {
+        enter();
+        named_field(key, name, member, n);
+        const int i = csn_match_range(ranges, N, member);
+        if (i < 0) fail(csn_decode_file, __LINE__);
+        word = uint32_t(i);
+        alternative(word);
+        leave();
+    }
+    // { null | L | H < X > }
+    template <class F>
+    void lh_choice(const char*, uint32_t& word, F&& body) {
+        enter();
+        if (left() == 0) {
+            word = 0;
+        } else {
+            const uint32_t offset = pos % 8;
+            const uint32_t bit = read(1);
+            if (csn_lh_match(offset, bit, "L")) {
+                word = 1;
+            } else if (csn_lh_match(offset, bit, "H")) {
+                word = 2;
+                body();
+            } else {
+                fail(csn_decode_file, __LINE__);
+            }
+        }
+        leave();
+    }
+    // { null | 0 bit ** = < no string > | 1 < additions > }
+    template <class F>
+    void additions(const char*, uint32_t& word, csn_bit_string& earlier, F&& body) {
+        enter();
+        if (left() == 0) {
+            word = 0;
+        } else if (read(1) == 1) {
+            word = 2;
+            body();
+        } else {
+            word = 1;
+            take_bits(earlier, rest());
+        }
+        leave();
+    }
+    // { 1 < X > } ** 0, or { 0 < X > } ** 1 with continue_bit 0.
+    template <class T, class F>
+    void list(const char*, csn_list<T>& l, F&& element, uint32_t continue_bit = 1) {
+        enter();
+        uint32_t room = 2;
+        l.count = 0;
+        void* items = alloc(room * sizeof(T));
+        l.items = static_cast<T*>(items);
+        while (read(1) == continue_bit) {
+            std::memset(static_cast<void*>(&l.items[l.count]), 0, sizeof(T));
+            element(l.items[l.count]);
+            if (++l.count == room) {
+                csn_realloc(context, &items, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
+                l.items = static_cast<T*>(items);
+                room += 2;
+            }
+        }
+        leave();
+    }
+    // < X > * count, the count from the description's `count` (a named
+    // value read back, or a constant).
+    template <class T, class C, class F>
+    void counted_list(const char*, csn_list<T>& l, C&& count, F&& element) {
+        enter();
+        const uint32_t n = count();
+        if (n > 0xFFFF) fail(csn_decode_file, __LINE__);
+        l.count = uint16_t(n);
+        l.items = static_cast<T*>(alloc(n * uint32_t(sizeof(T))));
+        for (uint32_t i = 0; i < n; ++i) element(l.items[i]);
+        leave();
+    }
+    // Records repeated to the end of the message; one that would run past
+    // the end is dropped.
+    template <class T, class F>
+    void repeat_to_end(const char*, uint32_t& flag, csn_list<T>& l, F&& element) {
+        enter();
+        flag = left() == 0 ? 0 : 1;
+        if (flag != 0) {
+            std::jmp_buf drop;
+            std::jmp_buf* const outer = overrun;
+            volatile uint32_t room = 2;
+            void* volatile items = alloc(room * sizeof(T));
+            l.count = 0;
+            l.items = static_cast<T*>(items);
+            volatile uint32_t start = pos;
+            // A drop may come from inside a sub-window of the element.
+            const uint8_t* const outer_base = base;
+            const uint32_t outer_end = end;
+            const uint8_t* const outer_start = context->startOctet;
+            const uint8_t* const outer_stop = context->endOctet;
+            const uint32_t outer_depth = depth;
+            if (setjmp(drop) == 0) {
+                overrun = &drop;
+                while (left() > 0) {
+                    start = pos;
+                    std::memset(static_cast<void*>(&l.items[l.count]), 0, sizeof(T));
+                    element(l.items[l.count]);
+                    if (++l.count == room) {
+                        void* block = items;
+                        csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
+                        items = block;
+                        l.items = static_cast<T*>(block);
+                        room = room + 2;
+                    }
+                }
+            } else {
+                // The element did not fit: dropped.
+                base = outer_base;
+                end = outer_end;
+                context->startOctet = outer_start;
+                context->endOctet = outer_stop;
+                depth = outer_depth;
+                pos = start;
+            }
+            overrun = outer;
+        }
+        leave();
+    }
+    // A part before which the message may end.
+    template <class F>
+    void truncation(uint32_t& flag, F&& part) {
+        enter();
+        flag = rest() == 0 ? 0 : 1;
+        if (flag != 0) part();
+        leave();
+    }
+    // A bit string whose length the description computes (a constant over
+    // 32 bits, a named value with its offset, a cell-info table).
+    template <class C>
+    void bits(const char*, csn_bit_string& s, C&& count) {
+        enter();
+        take_bits(s, count());
+        leave();
+    }
+    template <class C>
+    void octets(const char*, csn_octet_string& s, C&& count) {
+        enter();
+        const uint32_t n = count();
+        need_octets(n);
+        s.count = uint16_t(n);
+        s.data = static_cast<uint8_t*>(alloc(n));
+        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, s.data, 8 * n);
+        pos += 8 * n;
+        leave();
+    }
+    // bit ** / bit (*): the rest of the window.
+    void rest_bits(const char*, csn_bit_string& s) {
+        enter();
+        take_bits(s, rest());
+        leave();
+    }
+    // octet **: the whole octets left; a final partial octet is kept too.
+    void rest_octets(const char*, csn_octet_string& s) {
+        enter();
+        const uint32_t n = rest();
+        s.count = uint16_t(n / 8);
+        s.data = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, s.data, n);
+        pos += n;
+        leave();
+    }
+    // < X : bit (n) > * K, each element left-aligned in its octet.
+    template <uint32_t K>
+    void inline_bits(const char*, uint8_t (&items)[K], uint32_t n) {
+        enter();
+        for (uint8_t& item : items) item = uint8_t(read(n) << (8 - n));
+        leave();
+    }
+    template <class T, uint32_t K, class F>
+    void inline_array(const char*, T (&items)[K], F&& element) {
+        enter();
+        for (T& item : items) element(item);
+        leave();
+    }
+    // { 0 | 1 < S > } where S contains itself: a chain of separate blocks.
+    template <class T, class F>
+    void chain(const char*, uint32_t& present, T*& next, F&& link) {
+        enter();
+        present = read(1);
+        if (present != 0) {
+            next = static_cast<T*>(alloc(sizeof(T)));
+            link(*next);
+        }
+        leave();
+    }
+    // Padding at the end: the rest of the window, not inspected.
+    void padding() {
+        enter();
+        pos += rest();
+        leave();
+    }
+    // "extension_length" bits without contents known here: skipped.
+    template <class U>
+    void extension_skip(const char* name, U& length, uint32_t n) {
+        enter();
+        named_field("extension_length", name, length, n);
+        const uint32_t skip = named("extension_length") + 1;
+        need(skip);
+        pos += skip;
+        leave();
+    }
+    // A length field, then contents bounded by it, decoded in a window of
+    // their own.
+    template <class U, class F>
+    void sub_window(const char* key, const char* name, U& length, uint32_t n, csn_window_unit unit, F&& contents) {
+        enter();
+        named_field(key, name, length, n);
+        const uint32_t l = named(key);
+        if (unit == csn_window_unit::octets) need_octets(l);
+        const uint32_t w = unit == csn_window_unit::bits ? l : unit == csn_window_unit::bits_plus_one ? l + 1 : 8 * l;
+        need(w);
+        const uint32_t size = (w + 7) / 8;
+        void* block = alloc(size);
+        const uint32_t first = 8 * size - w;
+        if (w > 0) csn_copy_bits(static_cast<uint8_t*>(block), first, base + pos / 8, pos % 8, w);
+
+        const uint8_t* const outer_base = base;
+        const uint32_t outer_pos = pos;
+        const uint32_t outer_end = end;
+        const uint8_t* const outer_start = context->startOctet;
+        const uint8_t* const outer_stop = context->endOctet;
+        base = static_cast<const uint8_t*>(block);
+        pos = first;
+        end = 8 * size;
+        context->startOctet = base;
+        context->endOctet = base + size;
+        contents();
+        const uint32_t consumed = pos - first;
+        base = outer_base;
+        pos = outer_pos + consumed;
+        end = outer_end;
+        context->startOctet = outer_start;
+        context->endOctet = outer_stop;
+        csn_discard(context, block);
+        leave();
+    }
+};
+
+using csn_decode_body = void (*)(csn_decoder& op, void* result);
+
+// A top-level decoder: with a null context it runs a complete run of its
+// own over `remaining` octets; with a context it runs inside that run.
+uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* input, uint32_t bit,
+                         uint32_t remaining, csn_failure_record* failure, csn_context* context,
+                         uint32_t failure_code);
+
+template <class T, uint32_t FailureCode>
+uint32_t csn_top_decode(void* result, const uint8_t* input, uint32_t bit, uint32_t remaining,
+                        csn_failure_record* failure, csn_context* context) {
+    return csn_run_decoder([](csn_decoder& op, void* r) { describe(op, *static_cast<T*>(r)); }, result, input, bit,
+                           remaining, failure, context, FailureCode);
+}
+
+}  // namespace ksv::csn

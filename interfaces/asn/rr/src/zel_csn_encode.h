@@ -1,0 +1,293 @@
+// The encoder operation set: each description of a CSN.1 structure,
+// instantiated with csn_encoder, writes the structure back into bits. No
+// bit is written beyond the window; a member that does not fit fails the run.
+#pragma once
+
+#include <cstring>
+
+#include "codec/bits/bits.h"
+#include "interfaces/asn/rr/src/csn_types.h"
+
+namespace ksv::csn {
+
+class csn_encoder : public csn_cursor {
+public:
+    uint8_t* base;
+
+    static constexpr bool decoding = false;
+    static constexpr bool encoding = true;
+
+    // --- primitives -------------------------------------------------------
+    void need(uint32_t n) {
+        if (n > left()) fail(csn_encode_file, __LINE__);
+    }
+    void write(uint32_t n, uint32_t v) {
+        need(n);
+        bits_put(base + pos / 8, pos % 8, n, v);
+        pos += n;
+    }
+    void* alloc(uint32_t size) {
+        void* block = nullptr;
+        csn_alloc(context, &block, size);
+        return block;
+    }
+    void put_bits(const uint8_t* data, uint32_t n) {
+        need(n);
+        if (n == 0) return;
+        if (data == nullptr) fail(csn_encode_file, __LINE__);
+        csn_bytes_to_bits(base + pos / 8, pos % 8, data, n);
+        pos += n;
+    }
+    uint32_t rest() const { return left(); }
+
+    // --- constructs -------------------------------------------------------
+    template <class U>
+    void field(const char*, const U& member, uint32_t n) {
+        enter();
+        write(n, uint32_t(member));
+        leave();
+    }
+    // The field is written, then read back from the output and recorded.
+    template <class U>
+    void named_field(const char* key, const char*, const U& member, uint32_t n) {
+        enter();
+        const uint32_t start = pos;
+        write(n, uint32_t(member));
+        auto* block = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        csn_bits_to_bytes(base + start / 8, start % 8, block, n);
+        csn_set_named_value(key, block, n, context);
+        leave();
+    }
+    void fixed(uint32_t value, uint32_t n) {
+        enter();
+        write(n, value);
+        leave();
+    }
+    void spare(uint32_t n) {
+        enter();
+        need(n);
+        csn_put_zeros(base + pos / 8, pos % 8, n);
+        pos += n;
+        leave();
+    }
+    template <class S>
+    void structure(const char*, S& s) {
+        enter();
+        describe(*this, s);
+        leave();
+    }
+    template <class F>
+    void optional(const char*, const uint32_t& present, F&& body) {
+        enter();
+        if (present > 1) fail(csn_encode_file, __LINE__);
+        write(1, present);
+        if (present != 0) body();
+        leave();
+    }
+    template <uint32_t N, class F>
+    void choice(const char*, const uint32_t& word, const csn_code (&codes)[N], F&& alternative) {
+        enter();
+        if (word >= N) fail(csn_encode_file, __LINE__);
+        write(codes[word].length, codes[word].value);
+        alternative(word);
+        leave();
+    }
+    // The field as stored; an alternative that stands for one value fails
+    // when the field holds another.
+    template <uint32_t N, class U, class F>
+    void value_choice(const char* name, const uint32_t& word, const csn_value_range (&ranges)[N], const U& member,
+                      uint32_t n, F&& alternative) {
+        enter();
+        check_value(word, ranges, N, member);
+        field(name, member, n);
+        alternative(word);
+        leave();
+    }
+    template <uint32_t N, class U, class F>
+    void named_value_choice(const char* key, const char* name, const uint32_t& word,
+                            const csn_value_range (&ranges)[N], const U& member, uint32_t n, F&& alternative) {
+        enter();
+        check_value(word, ranges, N, member);
+        named_field(key, name, member, n);
+        alternative(word);
+        leave();
+    }
+    template <class F>
+    void lh_choice(const char*, const uint32_t& word, F&& body) {
+        enter();
+        if (word > 2) fail(csn_encode_file, __LINE__);
+        if (word != 0) {
+            const uint32_t l = padding_bit(pos % 8);
+            write(1, word == 1 ? l : l ^ 1u);
+            if (word == 2) body();
+        }
+        leave();
+    }
+    template <class F>
+    void additions(const char*, const uint32_t& word, const csn_bit_string& earlier, F&& body) {
+        enter();
+        if (word == 1) {
+            write(1, 0);
+            put_bits(earlier.data, earlier.count);
+        } else if (word == 2) {
+            write(1, 1);
+            body();
+        } else if (word != 0) {
+            fail(csn_encode_file, __LINE__);
+        }
+        leave();
+    }
+    template <class T, class F>
+    void list(const char*, const csn_list<T>& l, F&& element, uint32_t continue_bit = 1) {
+        enter();
+        if (l.count > 0 && l.items == nullptr) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < l.count; ++i) {
+            write(1, continue_bit);
+            element(l.items[i]);
+        }
+        write(1, continue_bit ^ 1u);
+        leave();
+    }
+    // The elements as stored; the count field was written from its member.
+    template <class T, class C, class F>
+    void counted_list(const char*, const csn_list<T>& l, C&&, F&& element) {
+        enter();
+        if (l.count > 0 && l.items == nullptr) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < l.count; ++i) element(l.items[i]);
+        leave();
+    }
+    template <class T, class F>
+    void repeat_to_end(const char*, const uint32_t&, const csn_list<T>& l, F&& element) {
+        enter();
+        if (left() > 0) {
+            if (l.count > 0 && l.items == nullptr) fail(csn_encode_file, __LINE__);
+            for (uint32_t i = 0; i < l.count; ++i) element(l.items[i]);
+        }
+        leave();
+    }
+    template <class F>
+    void truncation(const uint32_t&, F&& part) {
+        enter();
+        if (rest() > 0) part();
+        leave();
+    }
+    // The string's own count decides how many bits are written.
+    template <class C>
+    void bits(const char*, const csn_bit_string& s, C&&) {
+        enter();
+        put_bits(s.data, s.count);
+        leave();
+    }
+    template <class C>
+    void octets(const char*, const csn_octet_string& s, C&&) {
+        enter();
+        put_bits(s.data, 8u * s.count);
+        leave();
+    }
+    void rest_bits(const char*, const csn_bit_string& s) {
+        enter();
+        put_bits(s.data, s.count);
+        leave();
+    }
+    void rest_octets(const char*, const csn_octet_string& s) {
+        enter();
+        put_bits(s.data, 8u * s.count);
+        leave();
+    }
+    template <uint32_t K>
+    void inline_bits(const char*, const uint8_t (&items)[K], uint32_t n) {
+        enter();
+        for (uint8_t item : items) write(n, uint32_t(item) >> (8 - n));
+        leave();
+    }
+    template <class T, uint32_t K, class F>
+    void inline_array(const char*, T (&items)[K], F&& element) {
+        enter();
+        for (T& item : items) element(item);
+        leave();
+    }
+    template <class T, class F>
+    void chain(const char*, const uint32_t& present, T* const& next, F&& link) {
+        enter();
+        if (present > 1 || (present == 1 && next == nullptr)) fail(csn_encode_file, __LINE__);
+        write(1, present);
+        if (present != 0) link(*next);
+        leave();
+    }
+    void padding() {
+        enter();
+        const uint32_t n = rest();
+        if (n > 0) csn_put_padding(base + pos / 8, pos % 8, n, context);
+        pos += n;
+        leave();
+    }
+    template <class U>
+    void extension_skip(const char* name, const U& length, uint32_t n) {
+        enter();
+        named_field("extension_length", name, length, n);
+        const uint32_t zeros = named("extension_length") + 1;
+        need(zeros);
+        csn_put_zeros(base + pos / 8, pos % 8, zeros);
+        pos += zeros;
+        leave();
+    }
+    template <class U, class F>
+    void sub_window(const char* key, const char* name, const U& length, uint32_t n, csn_window_unit unit,
+                    F&& contents) {
+        enter();
+        named_field(key, name, length, n);
+        const uint32_t l = named(key);
+        if (unit == csn_window_unit::octets && l > left() / 8) fail(csn_encode_file, __LINE__);
+        const uint32_t w = unit == csn_window_unit::bits ? l : unit == csn_window_unit::bits_plus_one ? l + 1 : 8 * l;
+        need(w);
+        const uint32_t size = (w + 7) / 8;
+        void* block = alloc(size);
+        const uint32_t first = 8 * size - w;
+        if (w > 0) csn_copy_bits(static_cast<uint8_t*>(block), first, base + pos / 8, pos % 8, w);
+
+        uint8_t* const outer_base = base;
+        const uint32_t outer_pos = pos;
+        const uint32_t outer_end = end;
+        const uint8_t* const outer_start = context->startOctet;
+        const uint8_t* const outer_stop = context->endOctet;
+        base = static_cast<uint8_t*>(block);
+        pos = first;
+        end = 8 * size;
+        context->startOctet = base;
+        context->endOctet = base + size;
+        contents();
+        const uint32_t written = pos - first;
+        base = outer_base;
+        end = outer_end;
+        context->startOctet = outer_start;
+        context->endOctet = outer_stop;
+        if (written > 0) csn_copy_bits(base + outer_pos / 8, outer_pos % 8, static_cast<uint8_t*>(block), first, written);
+        pos = outer_pos + written;
+        csn_discard(context, block);
+        leave();
+    }
+
+private:
+    template <class U>
+    void check_value(uint32_t word, const csn_value_range* ranges, uint32_t n, const U& member) {
+        if (word >= n) fail(csn_encode_file, __LINE__);
+        const csn_value_range& r = ranges[word];
+        if (r.low == r.high && uint32_t(member) != r.low) fail(csn_encode_file, __LINE__);
+    }
+};
+
+using csn_encode_body = void (*)(csn_encoder& op, void* structure);
+
+uint32_t csn_run_encoder(csn_encode_body body, uint8_t* output, const void* structure, uint32_t bit,
+                         uint32_t remaining, csn_context* context);
+
+// The encoder reads the structure only; the description is shared with the
+// decoder, hence the cast.
+template <class T>
+uint32_t csn_top_encode(uint8_t* output, const void* structure, uint32_t bit, uint32_t remaining,
+                        csn_context* context) {
+    return csn_run_encoder([](csn_encoder& op, void* s) { describe(op, *static_cast<T*>(s)); }, output, structure,
+                           bit, remaining, context);
+}
+
+}  // namespace ksv::csn
