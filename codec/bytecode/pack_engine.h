@@ -1,0 +1,79 @@
+// The pack engine's working parts: the run over a program, the structure
+// reader, the bit writer and the instruction table. The BER instructions
+// (ber_pack.cpp) and the tests build on these.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/bytecode/pack_context.h"
+
+namespace ksv::bytecode {
+
+// Error codes of the pack direction (0 is a soft failure).
+constexpr uint8_t pack_error_same_address = 6;
+constexpr uint8_t pack_error_optional_ie_unclosed = error_optional_ie_unclosed;
+constexpr uint8_t pack_error_ber_optional_unclosed = error_ber_optional_unclosed;
+constexpr uint8_t pack_error_output_full = 14;
+constexpr uint8_t pack_error_null_pointer = 17;
+
+// One ksv_pack call: the context plus the program it runs. The program is a
+// parameter so that the engine can be run over any instruction array; reads
+// beyond its end yield 0 and make the running instruction fail.
+struct pack_run {
+    pack_context* context;
+    const uint8_t* program;
+    uint32_t program_size;
+    bool program_overrun;
+};
+
+// Packs the structure at `structure` (a decoded structure of the layout the
+// unpack engine writes) as `structure_id` of `program` into `output`.
+// Returns the number of bits written, or -1 with the failure in the first
+// six octets of the output (as far as the capacity reaches).
+int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
+                 uint32_t capacity, const void* structure);
+
+// Operands at pc, big-endian; pc advances.
+uint8_t fetch_8(pack_run& run);
+uint16_t fetch_16(pack_run& run);
+uint32_t fetch_32(pack_run& run);
+// The program byte at pc without moving (0 beyond the end).
+uint8_t peek_program(const pack_run& run);
+
+// Structure reader: aligns `position` to the field's width class and reads it.
+uint32_t load_field(pack_run& run, uint32_t width);
+// A pointer slot (class 3).
+const uint8_t* load_pointer(pack_run& run);
+// Rounds `position` up to `alignment` (a power of two).
+void align_position(pack_run& run, uint32_t alignment);
+
+// Bit writer. copy_bits_out fails with 14 when the output has no room for the
+// bits plus one octet and with 17 for a null source; write_bits fails with no
+// code for widths above 32.
+bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count);
+bool write_bits(pack_run& run, uint32_t value, uint32_t width);
+bool write_ber_length(pack_run& run, uint32_t length);
+
+// The write position as a bit count from the output start.
+uint32_t written_bits(const pack_run& run);
+// Overwrites `width` bits (at most 32) at bit `at` of the output with the low
+// bits of `value`, leaving every other bit as it is; only bits already
+// written (below written_bits) are touched.
+void overwrite_bits(pack_run& run, uint32_t at, uint32_t value, uint32_t width);
+
+// Interpreter.
+bool execute_pack(pack_run& run, uint32_t mode);           // the instruction at pc
+bool run_structure_pack(pack_run& run, uint32_t mode);      // until op_end
+// Runs structure `id` with the source position unchanged (inline) and pc
+// restored afterwards.
+bool run_substructure_pack(pack_run& run, uint16_t id, uint32_t mode);
+// Runs structure `id` over the data at `source`; pc and position restored.
+bool run_pointed_pack(pack_run& run, uint16_t id, const uint8_t* source, uint32_t mode);
+// Executes body instructions until the program byte at pc is `stop`
+// (which is left in place).
+bool execute_until_pack(pack_run& run, uint8_t stop, uint32_t mode);
+
+// mode with mode_write kept when `written`, removed otherwise.
+constexpr uint32_t mode_written_if(uint32_t mode, bool written) { return written ? mode : (mode & ~mode_write); }
+
+}  // namespace ksv::bytecode
