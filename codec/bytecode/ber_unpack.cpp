@@ -1,0 +1,488 @@
+// The ASN.1 BER instructions in the unpack direction: one-octet tags,
+// definite lengths of up to four octets and the indefinite form, whose
+// end-of-contents octets are removed from the input in place where a string
+// ends.
+#include "codec/bytecode/opcodes.h"
+#include "codec/bytecode/unpack_engine.h"
+
+#include <cstring>
+
+namespace ksv::bytecode::unpacking {
+
+namespace {
+
+constexpr uint32_t constructed_bit = 0x20;
+constexpr uint32_t tag_integer = 0x02;
+constexpr uint32_t tag_boolean = 0x01;
+constexpr uint32_t tag_octet_string = 0x04;
+constexpr uint32_t tag_null = 0x05;
+constexpr uint32_t tag_object_id = 0x06;
+constexpr uint32_t tag_enumerated = 0x0A;
+constexpr uint32_t tag_numeric_string = 0x12;
+constexpr uint32_t tag_ia5_string = 0x16;
+constexpr uint32_t tag_sequence = 0x30;
+constexpr uint32_t tag_set = 0x31;
+constexpr uint32_t rest_octets_kept = 256;
+constexpr uint32_t object_id_size_bound = 4;
+
+struct overlength_scope {
+    unpack_run& run;
+    uint8_t saved;
+    overlength_scope(unpack_run& r, uint8_t mode) : run(r), saved(r.overlength_mode) { r.overlength_mode = mode; }
+    ~overlength_scope() { run.overlength_mode = saved; }
+    overlength_scope(const overlength_scope&) = delete;
+    overlength_scope& operator=(const overlength_scope&) = delete;
+};
+
+struct end_scope {
+    codec_context& context;
+    uint8_t* saved;
+    explicit end_scope(codec_context& c) : context(c), saved(c.end) {}
+    ~end_scope() { context.end = saved; }
+    end_scope(const end_scope&) = delete;
+    end_scope& operator=(const end_scope&) = delete;
+};
+
+// A length, or its absence: `supported` is false for the forms this library
+// refuses (more than four length octets, and the reserved octets).
+struct ber_length {
+    uint32_t value;
+    bool supported;
+};
+
+ber_length read_ber_length(unpack_run& run) {
+    codec_context& c = *run.context;
+    const uint32_t b = read_bits(run, 8);
+    if (b == 0x80) {
+        c.state |= state_indefinite_length;
+        return {0, true};
+    }
+    c.state &= ~state_indefinite_length;
+    if (b < 0x80) return {b, true};
+    const uint32_t octets = b & 0x1F;
+    if (octets < 1 || octets > 4) return {0, false};
+    return {read_bits(run, 8 * octets), true};
+}
+
+// The identifier octet check: consumes a matching tag (or trusts an
+// enclosing instruction that consumed it) and reads the length. False when
+// the element is not there, or its length is of a refused form.
+bool ber_header(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t second_tag, ber_length* length) {
+    if (!reading(mode)) return false;
+    if (!(mode & mode_tag_consumed) && !match_bits(run, 8, tag) && !(second_tag && match_bits(run, 8, second_tag)))
+        return false;
+    *length = read_ber_length(run);
+    return length->supported;
+}
+
+// After a length: the indefinite form adds one to the depth in the mode.
+uint32_t enter_indefinite(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    if (!(c.state & state_indefinite_length)) return mode;
+    c.state &= ~state_indefinite_length;
+    return (mode | mode_indefinite) + mode_indefinite_depth_unit;
+}
+
+bool resource_error(uint8_t code) {
+    return code == error_no_record_room || code == error_no_block_room || code == error_no_grow_room ||
+           code == error_no_such_block || code == error_close_not_last;
+}
+
+uint32_t indefinite_depth(uint32_t mode) { return mode >> mode_indefinite_depth_shift; }
+
+uint8_t octet_at(const unpack_run& run, const uint8_t* p, uint32_t i) { return input_octet(run, address(p) + i); }
+
+// Inside an indefinite-length SEQUENCE: the content ends at the input end or
+// at two zero octets, which are consumed.
+uint32_t check_contents_end(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    if (!reading(mode) || !(mode & mode_indefinite)) return mode;
+    if (at_end(run)) return mode & ~mode_read;
+    if (octet_at(run, c.position, 0) == 0 && octet_at(run, c.position, 1) == 0) {
+        advance_position(run, 2);
+        return mode & ~mode_read;
+    }
+    return mode;
+}
+
+// The content of an indefinite-length string: the octets in front of the
+// first two zero octets that are followed by a non-zero octet or the end.
+uint32_t indefinite_content(const unpack_run& run) {
+    const codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    uintptr_t to = address(c.end) < address(run.input_limit) ? address(c.end) : address(run.input_limit);
+    if (to < from) to = from;
+    for (uintptr_t i = from; i + 1 < to; ++i) {
+        if (input_octet(run, i) == 0 && input_octet(run, i + 1) == 0 && (i + 2 == to || input_octet(run, i + 2) != 0))
+            return uint32_t(i - from);
+    }
+    return uint32_t(to - from);
+}
+
+// Removes two end-of-contents octets at the read position from the input:
+// the octets behind them move down and the end moves back.
+void remove_contents_end(unpack_run& run) {
+    codec_context& c = *run.context;
+    const uintptr_t at = address(c.position);
+    if (at < address(run.input_start) || at + 2 > address(run.input_limit)) return;
+    if (octet_at(run, c.position, 0) != 0 || octet_at(run, c.position, 1) != 0) return;
+    const uintptr_t end = address(c.end) < address(run.input_limit) ? address(c.end) : address(run.input_limit);
+    if (end > at + 2) std::memmove(c.position, c.position + 2, size_t(end - at - 2));
+    c.end = reinterpret_cast<uint8_t*>(address(c.end) - 2);
+}
+
+// Fixed-size strings: n content octets in the current block.
+bool fixed_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t second_tag) {
+    const uint32_t n = fetch_32(run);
+    ber_length length{};
+    const bool present = ber_header(run, mode, tag, second_tag, &length);
+    const uint32_t m = present ? mode : (mode & ~mode_read);
+    if (storing(m)) {
+        block_record* r = reserve(run, run.context->current_block, n);
+        if (!r) return false;
+        if (reading(m)) copy_bits_in(run, r->fill, 8 * uint64_t(n));
+        r->fill += n;
+    } else if (reading(m)) {
+        advance_position(run, n);
+    }
+    return present || !reading(mode);
+}
+
+// Strings kept in a block of their own: a 32-bit length and a pointer.
+bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t second_tag, uint32_t max, bool checks_max,
+                    bool string) {
+    codec_context& c = *run.context;
+    ber_length length{};
+    const bool present = ber_header(run, mode, tag, second_tag, &length);
+    uint32_t m = present ? mode : (mode & ~mode_read);
+    uint64_t octets = present ? length.value : 0;
+    if (checks_max && present && octets > max) return overlong(run, mode, octets, 32);
+    bool indefinite = false;
+    if (string && present && (c.state & state_indefinite_length)) {
+        m = enter_indefinite(run, m);
+        indefinite = true;
+    }
+    uint8_t* length_field = nullptr;
+    uint8_t* slot = nullptr;
+    if (storing(m) && (!store_field_at(run, uint32_t(octets), 32, &length_field) || !pointer_slot(run, &slot)))
+        return false;
+    if (sizing(m)) {
+        if (!open_block(run, slot, string ? max : object_id_size_bound)) return false;
+    } else if (reading(m) && (m & mode_write)) {
+        if (indefinite) {
+            octets = indefinite_content(run);
+            write_field(length_field, uint32_t(octets), 32);
+        }
+        block_record* b = open_block(run, slot, octets);
+        if (!b || !(b = reserve(run, b->start, octets))) return false;
+        copy_bits_in(run, b->fill, 8 * octets);
+        b->fill += size_t(octets);
+        if (indefinite) remove_contents_end(run);
+    } else if (reading(m)) {
+        if (indefinite) octets = indefinite_content(run);
+        advance_position(run, octets);
+        if (indefinite) remove_contents_end(run);
+    }
+    return present || !reading(mode);
+}
+
+bool number(unpack_run& run, uint32_t mode, uint32_t tag, bool sign_extend) {
+    uint32_t v = 0;
+    if (reading(mode)) {
+        ber_length length{};
+        if (!ber_header(run, mode, tag, 0, &length)) {
+            if (storing(mode)) store_field(run, 0, 32);
+            return false;
+        }
+        if (length.value >= 1 && length.value <= 4) {
+            v = read_bits(run, 8 * length.value);
+            const uint32_t bits = 8 * length.value;
+            if (sign_extend && bits < 32 && ((v >> (bits - 1)) & 1)) v |= ~((1u << bits) - 1);
+        }
+    }
+    return !storing(mode) || store_field(run, v, 32);
+}
+
+// Runs the elements of a constructed element up to `mark`, stopping to read
+// where an indefinite-length content ends. Soft failures are collected.
+bool elements_until(unpack_run& run, uint32_t mode, uint8_t mark, bool* soft_failure) {
+    codec_context& c = *run.context;
+    uint32_t m = mode;
+    while (peek_program(run) != mark) {
+        if (program_exhausted(run)) return false;
+        m = check_contents_end(run, m);
+        if (!execute(run, m & ~mode_indefinite)) {
+            if (c.error != error_none) return false;
+            *soft_failure = true;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool op_ber_numeric_string(unpack_run& run, uint32_t mode) { return fixed_string(run, mode, tag_numeric_string, 0); }
+
+bool op_ber_octet_string(unpack_run& run, uint32_t mode) {
+    return fixed_string(run, mode, tag_octet_string, tag_octet_string | constructed_bit);
+}
+
+bool op_ber_ia5_string(unpack_run& run, uint32_t mode) {
+    const uint32_t max = fetch_32(run);
+    return counted_string(run, mode, tag_ia5_string, tag_ia5_string | constructed_bit, max, false, true);
+}
+
+bool op_ber_var_octet_string(unpack_run& run, uint32_t mode) {
+    const uint32_t max = fetch_32(run);
+    return counted_string(run, mode, tag_octet_string, tag_octet_string | constructed_bit, max, true, true);
+}
+
+bool op_ber_object_id(unpack_run& run, uint32_t mode) {
+    return counted_string(run, mode, tag_object_id, 0, object_id_size_bound, false, false);
+}
+
+bool op_ber_integer(unpack_run& run, uint32_t mode) { return number(run, mode, tag_integer, false); }
+
+bool op_ber_enumerated(unpack_run& run, uint32_t mode) { return number(run, mode, tag_enumerated, true); }
+
+bool op_ber_boolean(unpack_run& run, uint32_t mode) {
+    uint32_t v = 0;
+    bool present = true;
+    if (reading(mode)) {
+        ber_length length{};
+        present = ber_header(run, mode, tag_boolean, 0, &length);
+        if (present && length.value >= 1 && length.value <= 4) v = read_bits(run, 8 * length.value);
+    }
+    if (storing(mode) && !store_field(run, v & 0xFF, 8)) return false;
+    return present;
+}
+
+bool op_ber_null(unpack_run& run, uint32_t mode) {
+    if (!reading(mode)) return true;
+    ber_length length{};
+    return ber_header(run, mode, tag_null, 0, &length);
+}
+
+bool op_ber_sequence(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    overlength_scope overlength(run, 0);
+    end_scope window(c);
+    bool soft_failure = false;
+    uint32_t m = mode;
+    if (reading(mode)) {
+        ber_length length{};
+        if (ber_header(run, mode, tag_sequence, 0, &length)) {
+            if (c.state & state_indefinite_length)
+                m = enter_indefinite(run, m);
+            else
+                c.end = offset_address(c.position, length.value);
+        } else {
+            m &= ~mode_read;
+            soft_failure = true;
+        }
+    }
+    m &= ~(mode_tag_consumed | mode_tag_kept);
+    if (!elements_until(run, m, mark_ber_sequence_end, &soft_failure)) return false;
+    ++c.pc;  // the closing mark
+    return !soft_failure;
+}
+
+bool op_ber_set(unpack_run& run, uint32_t mode) {
+    fetch_8(run);
+    const uint16_t id = fetch_16(run);
+    uint32_t m = mode;
+    if (reading(mode)) {
+        ber_length length{};
+        if (!ber_header(run, mode, tag_set, 0, &length)) m &= ~mode_read;
+    }
+    return run_substructure(run, id, m);
+}
+
+bool op_ber_implicit_tag(unpack_run& run, uint32_t mode) {
+    fetch_8(run);
+    fetch_32(run);
+    if (reading(mode) && !(mode & mode_tag_consumed)) {
+        // Identifiers of more than one octet are not supported: refuse
+        // them instead of taking their second octet for a length.
+        if (!at_end(run) && (peek_bits(run, 8, nullptr) & 0x1F) == 0x1F) {
+            execute(run, mode & ~mode_read);
+            return false;
+        }
+        read_bits(run, 8);
+    }
+    return execute(run, mode | mode_tag_consumed);
+}
+
+bool op_ber_sequence_of(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    const uint16_t id = fetch_16(run);
+    const uint32_t max = fetch_32(run);
+    end_scope window(c);
+    bool soft_failure = false;
+    uint32_t m = mode;
+    if (reading(mode)) {
+        ber_length length{};
+        if (ber_header(run, mode, tag_sequence, 0, &length)) {
+            if (c.state & state_indefinite_length)
+                m = enter_indefinite(run, m);
+            else
+                c.end = offset_address(c.position, length.value);
+        } else {
+            m &= ~mode_read;
+            soft_failure = true;
+        }
+    }
+    uint8_t* count_field = nullptr;
+    if (storing(m) && !store_field_at(run, 0, 32, &count_field)) return false;
+    m &= ~mode_tag_consumed;
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < max; ++i) {
+        uint8_t* slot = nullptr;
+        if (storing(m) && !pointer_slot(run, &slot)) return false;
+        m = check_contents_end(run, m);
+        if ((reading(m) && before_end(run)) || sizing(m)) {
+            if (!run_in_new_block(run, slot, id, m & ~mode_indefinite, storing(m))) return false;
+            ++count;
+        }
+    }
+    if (count_field) write_field(count_field, count, 32);
+    return !soft_failure;
+}
+
+bool op_ber_optional(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    overlength_scope overlength(run, 1);
+    uint8_t alternatives[15];
+    uint32_t alternative_count = 0;
+    uint8_t first = fetch_8(run);
+    if (first >= ber_optional_alternative_form) {
+        alternative_count = first - ber_optional_alternative_form;
+        for (uint32_t i = 0; i < alternative_count; ++i) alternatives[i] = fetch_8(run);
+        first = fetch_8(run);  // the width
+    }
+    const uint32_t tag = fetch_32(run);
+    uint32_t m = mode;
+    bool present = false;
+    if (reading(mode) && before_end(run)) {
+        const uint32_t t = peek_bits(run, 8, nullptr) & ~constructed_bit;
+        for (uint32_t i = 0; i < alternative_count; ++i) {
+            if (t == (alternatives[i] & ~constructed_bit)) {
+                m |= mode_tag_kept;
+                present = true;
+            }
+        }
+        if (t == (tag & ~constructed_bit)) present = true;
+    }
+    uint8_t* flag = nullptr;
+    if (storing(mode) && !store_field_at(run, present, 8, &flag)) return false;
+    if (peek_program(run) == static_cast<uint8_t>(opcode::nop)) {
+        ++c.pc;
+        if (present) read_bits(run, 8);
+    } else if (!present) {
+        if (!execute(run, m & ~mode_read)) return false;
+    } else {
+        if (!(m & mode_tag_kept)) {
+            read_bits(run, 8);
+            m |= mode_tag_consumed;
+        }
+        if (!execute(run, m | mode_read)) {
+            if (c.error == error_overlong_soft) {
+                if (flag) *flag = 0;
+            } else if (c.error != error_none) {
+                return false;
+            }
+        }
+    }
+    if (fetch_8(run) != mark_ber_optional_end) return fail(run, error_ber_optional_unclosed);
+    return true;
+}
+
+bool op_optional_any(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    overlength_scope overlength(run, 1);
+    uint8_t* flag = nullptr;
+    if (storing(mode) && !store_field_at(run, 0, 8, &flag)) return false;
+    uint8_t* const before = c.position;
+    if (!execute(run, mode)) {
+        if (c.error == error_overlong_soft) return true;
+        if (c.error != error_none) return false;
+    }
+    if (flag && c.position != before) *flag = 1;
+    return true;
+}
+
+bool op_ber_alternative(unpack_run& run, uint32_t mode) {
+    const uint32_t w = fetch_8(run);
+    const uint32_t tag = fetch_32(run);
+    return run_alternative(run, mode, w, tag, true);
+}
+
+bool op_alternative_any(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    uint32_t m = mode;
+    if (c.state & state_alternative_taken) m &= ~mode_read;
+    uint8_t* flag = nullptr;
+    if (storing(m)) {
+        if (!reserve(run, c.current_block, 1) || !store_field_at(run, 0, 8, &flag)) return false;
+    }
+    while (peek_program(run) != static_cast<uint8_t>(opcode::end_alternative)) {
+        if (program_exhausted(run)) return false;
+        if (execute(run, m) && reading(m)) {
+            c.state |= state_alternative_taken;
+            if (flag) *flag = 1;
+        } else if (resource_error(c.error)) {
+            // A buffer too small ends the decode; any other failure only
+            // means that this alternative was not taken.
+            return false;
+        }
+    }
+    return true;
+}
+
+bool op_rest_octets(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    uint64_t length = 0;
+    const uint32_t depth = indefinite_depth(mode);
+    if (reading(mode) && depth >= 1) {
+        const uintptr_t from = address(c.position);
+        const uintptr_t end = address(c.end);
+        length = end > from ? end - from : 0;
+        uint32_t d = depth;
+        // Beyond the input every octet reads as 0, so this walk ends after
+        // at most `depth` zero pairs there.
+        if (end >= from + 2) {
+            uintptr_t i = end - 2;
+            for (;;) {
+                if (input_octet(run, i) == 0 && input_octet(run, i + 1) == 0) {
+                    if (--d == 0) {
+                        length = i - from;
+                        break;
+                    }
+                    if (i < from + 2) break;
+                    i -= 2;
+                } else {
+                    if (i == from) break;
+                    --i;
+                }
+            }
+        }
+    } else if (mode & mode_write) {
+        length = address(c.end) > address(c.position) ? address(c.end) - address(c.position) : 0;
+    }
+    uint8_t* slot = nullptr;
+    if (storing(mode) && (!store_field(run, uint32_t(length), 32) || !pointer_slot(run, &slot))) return false;
+    const uint64_t kept = length < rest_octets_kept ? length : rest_octets_kept;
+    if (sizing(mode)) return open_block(run, slot, rest_octets_kept) != nullptr;
+    if (reading(mode) && (mode & mode_write)) {
+        block_record* b = open_block(run, slot, kept);
+        if (!b) return false;
+        copy_bits_in(run, b->fill, 8 * kept);
+        b->fill += size_t(kept);
+        advance_position(run, length - kept);
+    } else if (reading(mode)) {
+        advance_position(run, length);
+    }
+    return true;
+}
+
+}  // namespace ksv::bytecode::unpacking

@@ -1,0 +1,174 @@
+// The unpack engine's working parts: one call's run state, the block arena,
+// the bounded bit reader and the interpreter. The optional-element machinery
+// (element_scan.cpp) and the BER instructions (ber_unpack.cpp) build on these.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/bytecode/unpack_context.h"
+
+namespace ksv::bytecode::unpacking {
+
+// One ksv_unpack or ksv_pseudo_alloc call. The variables that a single-
+// threaded design would keep process-wide (the over-long mode and the
+// call-control codesets) live here, so concurrent calls never meet.
+struct unpack_run {
+    codec_context* context;
+    const uint8_t* program;
+    uint32_t program_size;
+    // The caller's input. Octets outside it read as 0 and are never touched,
+    // whatever `position` and `end` say.
+    uint8_t* input_start;
+    uint8_t* input_limit;
+    uint8_t overlength_mode;
+    uint8_t codeset_mode;
+    uint8_t current_codeset;
+    uint8_t nonlocking_pending;
+    uint8_t saved_codeset;
+};
+
+constexpr uint8_t codeset_mode_off = 255;
+constexpr uint8_t codeset_mode_call_control = 3;
+constexpr uint16_t call_control_setup_structure = 1350;
+constexpr uint8_t no_matched_ie = 24;
+
+// Decodes `input_bits` bits at `input` as `structure_id` of `program` into
+// `output`. Returns the bits the structure and its blocks take, or -1 with
+// the failure report at the start of the output.
+int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
+                   uint32_t output_octets, uint8_t* input, uint32_t input_bits);
+// The buffer size in bits that a decode of `structure_id` needs at most.
+int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* work,
+                         uint32_t work_octets);
+
+// Width classes: sizes and alignments of integer fields.
+constexpr uint32_t width_class(uint32_t width) { return width <= 8 ? 0 : width <= 16 ? 1 : 2; }
+constexpr uint32_t class_pointer = 3;
+constexpr uint32_t class_size(uint32_t c) { return c == 0 ? 1 : c == 1 ? 2 : 4; }
+constexpr uint32_t class_alignment(uint32_t c) { return c == 0 ? 1 : c == 1 ? 2 : 4; }
+
+inline bool storing(uint32_t mode) { return (mode & (mode_write | mode_size)) != 0; }
+inline bool reading(uint32_t mode) { return (mode & mode_read) != 0; }
+inline bool sizing(uint32_t mode) { return (mode & mode_size) != 0; }
+inline bool decoding(uint32_t mode) { return (mode & (mode_read | mode_write)) == (mode_read | mode_write); }
+
+inline bool fail(unpack_run& run, uint8_t code) {
+    run.context->error = code;
+    return false;
+}
+
+// Program operands at pc, big-endian; pc advances. Beyond the program they
+// read as 0 (op_end).
+uint8_t fetch_8(unpack_run& run);
+uint16_t fetch_16(unpack_run& run);
+uint32_t fetch_32(unpack_run& run);
+uint8_t peek_program(const unpack_run& run);
+inline bool program_exhausted(const unpack_run& run) { return run.context->pc >= run.program_size; }
+
+// Read position helpers. Addresses are compared as integers so that
+// positions outside the input (before it after op_back_octet, or beyond it
+// after a skip) are well-defined.
+inline uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+inline bool at_end(const unpack_run& run) { return run.context->position == run.context->end; }
+inline bool before_end(const unpack_run& run) { return address(run.context->position) < address(run.context->end); }
+inline bool beyond_end(const unpack_run& run) { return address(run.context->position) > address(run.context->end); }
+// Moves `position` by `octets`, saturating instead of wrapping around.
+void advance_position(unpack_run& run, uint64_t octets);
+uint8_t* offset_address(uint8_t* base, uint64_t octets);
+
+struct read_position {
+    uint8_t* position;
+    uint8_t bit_offset;
+};
+inline read_position save_position(const unpack_run& run) {
+    return {run.context->position, run.context->bit_offset};
+}
+inline void restore_position(unpack_run& run, read_position p) {
+    run.context->position = p.position;
+    run.context->bit_offset = p.bit_offset;
+}
+inline bool same_position(const unpack_run& run, read_position p) {
+    return run.context->position == p.position && run.context->bit_offset == p.bit_offset;
+}
+
+// The input octet at `at`, or 0 outside the input.
+inline uint8_t input_octet(const unpack_run& run, uintptr_t at) {
+    return at >= address(run.input_start) && at < address(run.input_limit) ? *reinterpret_cast<const uint8_t*>(at)
+                                                                           : 0;
+}
+
+// Bit reader.
+void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count);
+uint32_t read_bits(unpack_run& run, uint32_t width);
+bool match_bits(unpack_run& run, uint32_t width, uint32_t expected);
+// Reads `width` bits and puts the read position back; `after` receives the
+// position behind them.
+uint32_t peek_bits(unpack_run& run, uint32_t width, read_position* after);
+
+// Arena.
+block_record* record_at(const unpack_run& run, uint32_t index);
+block_record* find_record(unpack_run& run, const uint8_t* block);
+// Makes room for `need` bytes at the block's fill; null (error set) when the
+// buffer has no room.
+block_record* reserve(unpack_run& run, const uint8_t* block, uint64_t need);
+// Opens a block of `size` bytes whose address goes into `owner`; null (error
+// set) when there is no room. The new block is not made current.
+block_record* open_block(unpack_run& run, uint8_t* owner, uint64_t size);
+bool close_block(unpack_run& run, const uint8_t* block);
+// Appends a field of `width` bits to the current block.
+bool store_field(unpack_run& run, uint32_t value, uint32_t width);
+// As store_field; `at` receives the field's address.
+bool store_field_at(unpack_run& run, uint32_t value, uint32_t width, uint8_t** at);
+// Appends a null pointer slot to the current block; `slot` receives its address.
+bool pointer_slot(unpack_run& run, uint8_t** slot);
+void write_pointer(uint8_t* slot, const uint8_t* value);
+void write_field(uint8_t* at, uint32_t value, uint32_t width);
+inline uint8_t* align_up(uint8_t* p, uint32_t alignment) {
+    return reinterpret_cast<uint8_t*>((address(p) + alignment - 1) & ~uintptr_t(alignment - 1));
+}
+
+// Interpreter.
+bool execute(unpack_run& run, uint32_t mode);        // the instruction at pc
+bool run_structure(unpack_run& run, uint32_t mode);  // until op_end
+// Runs structure `id` and puts pc back afterwards.
+bool run_substructure(unpack_run& run, uint16_t id, uint32_t mode);
+// Executes instructions until the program byte at pc is `stop`, which is
+// left in place. Fails at the first failing instruction.
+bool execute_until(unpack_run& run, uint8_t stop, uint32_t mode);
+// Opens a 16-byte block for `slot`, makes it current and runs `id` in it.
+// current_block is put back afterwards.
+bool run_in_new_block(unpack_run& run, uint8_t* slot, uint16_t id, uint32_t mode, bool open);
+
+// Over-long length handling shared by op_var_octets and the BER strings:
+// stores the absent form, consumes the octets, fails with 21; or fails with
+// 20 when over-long lengths are hard errors.
+bool overlong(unpack_run& run, uint32_t mode, uint64_t length, uint32_t length_width);
+
+// Instructions in other units.
+bool op_ie_list(unpack_run& run, uint32_t mode);
+bool op_optional_ie(unpack_run& run, uint32_t mode);
+bool element_scan(unpack_run& run, uint32_t mode);
+
+bool op_ber_numeric_string(unpack_run& run, uint32_t mode);
+bool op_ber_octet_string(unpack_run& run, uint32_t mode);
+bool op_ber_ia5_string(unpack_run& run, uint32_t mode);
+bool op_ber_object_id(unpack_run& run, uint32_t mode);
+bool op_ber_integer(unpack_run& run, uint32_t mode);
+bool op_ber_boolean(unpack_run& run, uint32_t mode);
+bool op_ber_enumerated(unpack_run& run, uint32_t mode);
+bool op_ber_var_octet_string(unpack_run& run, uint32_t mode);
+bool op_ber_sequence(unpack_run& run, uint32_t mode);
+bool op_ber_set(unpack_run& run, uint32_t mode);
+bool op_ber_null(unpack_run& run, uint32_t mode);
+bool op_ber_implicit_tag(unpack_run& run, uint32_t mode);
+bool op_ber_optional(unpack_run& run, uint32_t mode);
+bool op_ber_sequence_of(unpack_run& run, uint32_t mode);
+bool op_optional_any(unpack_run& run, uint32_t mode);
+bool op_ber_alternative(unpack_run& run, uint32_t mode);
+bool op_alternative_any(unpack_run& run, uint32_t mode);
+bool op_rest_octets(unpack_run& run, uint32_t mode);
+
+// Shared by op_alternative and op_ber_alternative.
+bool run_alternative(unpack_run& run, uint32_t mode, uint32_t width, uint32_t value, bool ber);
+
+}  // namespace ksv::bytecode::unpacking
