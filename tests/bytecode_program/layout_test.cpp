@@ -1,0 +1,201 @@
+// Layouts derived by the walker: the worked layouts field for field, layout
+// rules on small structures that isolate one rule each, and invariants
+// over every structure.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/layout.h"
+#include "codec/bytecode/program.h"
+
+namespace {
+
+using namespace ksv::bytecode;
+
+struct expected_field {
+    uint32_t offset;
+    uint32_t size;
+    field_kind kind;
+    const char* name;  // null: not checked
+};
+
+struct expected_layout {
+    uint16_t id;
+    uint32_t size;
+    std::vector<expected_field> fields;
+};
+
+constexpr auto I = field_kind::integer;
+constexpr auto F = field_kind::flag;
+constexpr auto L = field_kind::length;
+constexpr auto A = field_kind::octet_array;
+constexpr auto B = field_kind::octet_block;
+constexpr auto P = field_kind::structure;
+constexpr auto LIST = field_kind::structure_list;
+
+const std::vector<expected_layout>& expected_layouts() {
+    static const std::vector<expected_layout> all = {
+        // Worked examples.
+        {4038, 3, {{0, 1, I, "bits_0"}, {1, 1, I, "bits_1"}, {2, 1, I, "bits_2"}}},
+        {219, 8, {{0, 1, L, "length_0"}, {4, 4, B, "octets_4"}}},
+        {6884, 6,
+         {{0, 1, I, nullptr}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, F, "match_7a.match"},
+          {4, 1, I, "match_7a.bits"}, {5, 1, I, "bits_5"}}},
+        {3941, 40,
+         {{0, 1, I, "bits_0"}, {1, 1, I, "bits_1"}, {2, 1, I, "bits_2"},
+          {3, 1, I, nullptr}, {4, 1, I, nullptr}, {5, 1, I, nullptr}, {6, 1, I, nullptr}, {7, 1, I, nullptr},
+          {8, 1, I, nullptr}, {9, 2, A, "peer_lai_struct.octets"},
+          {11, 1, F, "ie_17.present"}, {12, 1, L, "ie_17.length"}, {16, 4, B, "ie_17.octets"},
+          {20, 1, F, "ie_a1.present"}, {21, 1, I, "ie_a1.bits"}, {22, 1, F, "ie_a2.present"},
+          {23, 1, F, "ie_4a.present"}, {24, 1, L, "ie_4a.length"}, {28, 4, B, "ie_4a.octets"},
+          {32, 1, F, "ie_34.present"}, {33, 1, L, "ie_34.length"}, {36, 4, B, "ie_34.octets"}}},
+        {5503, 40,
+         {{0, 1, F, "alt_a1.selected"}, {4, 4, P, "alt_a1.Invoke"}, {8, 1, F, "alt_a2.selected"},
+          {12, 4, P, "alt_a2.ReturnResult"}, {16, 1, F, nullptr}, {20, 4, P, "alt_a3.ReturnError"},
+          {24, 1, F, nullptr}, {28, 4, P, "alt_a4.Reject"}, {32, 1, F, "alt_a7.selected"},
+          {36, 4, P, "alt_a7.ReturnResult"}}},
+        {5388, 44,
+         {{0, 4, P, "InvokeIdType_0"}, {4, 1, F, "opt_80.present"}, {8, 4, P, "opt_80.InvokeIdType"},
+          {12, 1, F, "alt_any.selected"}, {16, 4, I, "alt_any.value"}, {20, 1, F, "alt_any_2.selected"},
+          {24, 4, L, "alt_any_2.length"}, {28, 4, B, "alt_any_2.octets"}, {32, 1, F, "any.present"},
+          {36, 4, L, "any.length"}, {40, 4, B, "any.octets"}}},
+        {5556, 8, {{0, 4, L, "count_0"}, {4, 4, LIST, "items_4"}}},
+        // inline2 aligns to four before a one-byte field.
+        {4111, 16,
+         {{0, 1, I, nullptr}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, I, nullptr},
+          {4, 1, F, "ie_1c.present"}, {8, 1, L, "ie_1c.ciss_peer_facility_ie_struct.length"},
+          {12, 4, B, "ie_1c.ciss_peer_facility_ie_struct.octets"}}},
+        // A 16-bit length takes class 1.
+        {2830, 24,
+         {{0, 1, I, nullptr}, {4, 4, P, nullptr}, {8, 4, P, nullptr}, {12, 1, I, nullptr}, {13, 1, I, nullptr},
+          {14, 1, I, nullptr}, {15, 1, I, nullptr}, {16, 2, L, "length_16"}, {20, 4, B, "octets_20"}}},
+        // op_length_list: a 16-bit count, then max pointers.
+        {5613, 48, {{0, 2, L, "count_0"}, {4, 44, LIST, "items_4"}}},
+        // Widths of 16 and 32 bits, and a 31-byte end rounded up to 32.
+        {7999, 32,
+         {{0, 2, I, nullptr}, {2, 2, I, nullptr}, {4, 2, I, nullptr}, {6, 2, I, nullptr}, {8, 4, I, nullptr},
+          {12, 2, I, nullptr}, {14, 2, I, nullptr}, {16, 1, I, nullptr}, {17, 1, I, nullptr},
+          {18, 1, I, nullptr}, {19, 1, I, nullptr}, {20, 1, I, nullptr}, {21, 1, I, nullptr},
+          {22, 1, I, nullptr}, {23, 1, I, nullptr}, {24, 1, I, nullptr}, {25, 1, I, nullptr},
+          {26, 1, I, nullptr}, {27, 1, I, nullptr}, {28, 1, I, nullptr}, {29, 1, I, nullptr},
+          {30, 1, I, nullptr}}},
+        // Both alternatives of a choice keep their place; octets in place.
+        {7774, 16,
+         {{0, 1, F, "alt_01.selected"}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, I, nullptr},
+          {4, 1, I, nullptr}, {5, 1, F, "alt_00.selected"}, {6, 1, I, nullptr}, {7, 1, I, nullptr},
+          {8, 1, L, "length_8"}, {12, 4, B, "octets_12"}}},
+        // BER SET in place, BER fixed octet string in place.
+        {4389, 8, {{0, 4, L, "AddressString.length"}, {4, 4, B, "AddressString.octets"}}},
+        {4213, 1, {{0, 1, A, "octets_0"}}},
+    };
+    return all;
+}
+
+TEST(BytecodeLayout, WorkedAndRuleLayouts) {
+    for (const auto& e : expected_layouts()) {
+        const structure_layout* l = layout_of(e.id);
+        ASSERT_NE(l, nullptr) << e.id;
+        SCOPED_TRACE(l->name);
+        EXPECT_EQ(l->size, e.size);
+        ASSERT_EQ(l->fields.size(), e.fields.size());
+        for (size_t i = 0; i < e.fields.size(); ++i) {
+            const field_info& f = l->fields[i];
+            const expected_field& x = e.fields[i];
+            EXPECT_EQ(f.offset, x.offset) << f.name;
+            if (x.size != 0) { EXPECT_EQ(f.size, x.size) << f.name; }
+            EXPECT_EQ(f.kind, x.kind) << f.name;
+            if (x.name != nullptr) { EXPECT_EQ(f.name, x.name); }
+        }
+    }
+    EXPECT_EQ(structure_size(3941), 40u);
+}
+
+TEST(BytecodeLayout, ElementFieldsCarryTheirIeiAndTargets) {
+    const structure_layout* lu = layout_of(3941);
+    ASSERT_NE(lu, nullptr);
+    const field_info& present = lu->fields[10];
+    EXPECT_EQ(present.flag, flag_kind::optional_element);
+    EXPECT_TRUE(present.has_tag);
+    EXPECT_EQ(present.tag, 0x17u);
+    EXPECT_EQ(present.tag_width, 8);
+    const field_info& octets = lu->fields[12];
+    EXPECT_EQ(octets.tag, 0x17u);
+    EXPECT_EQ(octets.maximum, 9u);
+    EXPECT_EQ(lu->fields[static_cast<size_t>(octets.length_field)].name, "ie_17.length");
+
+    const structure_layout* setup = layout_of(1350);
+    ASSERT_NE(setup, nullptr);
+    const field_info& repeat = setup->fields[4];  // after the four header fields
+    EXPECT_EQ(repeat.name, "ie_0d.present");
+    EXPECT_EQ(repeat.tag_width, 4);
+    EXPECT_EQ(setup->fields[5].target, 216);
+    // The same element twice: distinct groups.
+    std::set<std::string> names;
+    for (const auto& f : setup->fields) names.insert(f.name);
+    EXPECT_TRUE(names.count("ie_04.present") && names.count("ie_04_2.present"));
+    EXPECT_TRUE(names.count("ie_0d_3.present"));
+
+    const structure_layout* portion = layout_of(5556);
+    ASSERT_NE(portion, nullptr);
+    EXPECT_EQ(portion->fields[1].target, 5503);
+    EXPECT_EQ(portion->fields[1].count, 1u);
+    EXPECT_EQ(portion->fields[1].length_field, 0);
+}
+
+TEST(BytecodeLayout, UnknownIdsHaveNoLayout) {
+    EXPECT_EQ(layout_of(5), nullptr);
+    EXPECT_EQ(layout_of(65535), nullptr);
+    EXPECT_EQ(structure_size(5), 0u);
+}
+
+TEST(BytecodeLayout, EveryStructureFollowsTheLayoutRules) {
+    const auto& all = all_layouts();
+    ASSERT_EQ(all.size(), structure_count);
+    for (const structure_layout& l : all) {
+        SCOPED_TRACE(l.name);
+        EXPECT_STREQ(l.name, structure_name(l.structure_id));
+        EXPECT_FALSE(l.fields.empty());
+        std::set<std::string> names;
+        uint32_t at = 0;
+        for (size_t i = 0; i < l.fields.size(); ++i) {
+            const field_info& f = l.fields[i];
+            EXPECT_TRUE(names.insert(f.name).second) << "duplicate " << f.name;
+            EXPECT_GE(f.offset, at) << f.name;
+            EXPECT_EQ(f.offset % f.alignment, 0u) << f.name;
+            switch (f.kind) {
+                case field_kind::integer:
+                case field_kind::length:
+                    EXPECT_EQ(f.size, f.width <= 8 ? 1u : (f.width <= 16 ? 2u : 4u)) << f.name;
+                    EXPECT_EQ(f.alignment, f.size) << f.name;
+                    break;
+                case field_kind::flag: EXPECT_EQ(f.size, 1u) << f.name; break;
+                case field_kind::octet_block:
+                case field_kind::structure:
+                case field_kind::chain:
+                    EXPECT_EQ(f.size, 4u) << f.name;
+                    EXPECT_EQ(f.alignment, 4u) << f.name;
+                    break;
+                case field_kind::structure_list: EXPECT_EQ(f.size, 4u * f.count) << f.name; break;
+                case field_kind::octet_array: EXPECT_EQ(f.size, f.count) << f.name; break;
+            }
+            if (f.kind == field_kind::octet_block || f.kind == field_kind::structure_list) {
+                ASSERT_GE(f.length_field, 0) << f.name;
+                ASSERT_LT(static_cast<size_t>(f.length_field), i);
+                EXPECT_EQ(l.fields[static_cast<size_t>(f.length_field)].kind, field_kind::length);
+            }
+            if (f.kind == field_kind::structure || f.kind == field_kind::structure_list) {
+                EXPECT_NE(layout_of(static_cast<uint16_t>(f.target)), nullptr) << f.name;
+            }
+            at = f.offset + f.size;
+        }
+        EXPECT_EQ(l.end, at);
+        EXPECT_EQ(l.size % l.alignment, 0u);
+        EXPECT_GE(l.size, l.end);
+        EXPECT_LT(l.size - l.end, l.alignment);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Printing decoded structures through a field_sink: names and values in
+// layout order, pointers followed into their blocks, octet blocks with their
+// lengths, lists as lists of groups.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "codec/bytecode/bytecode.h"
+
+namespace {
+
+using namespace ksv::bytecode;
+
+// Records every call as one line.
+class recording_sink : public ksv::field_sink {
+public:
+    std::string text;
+    void begin_group(const char* name) override { text += std::string("{") + (name ? name : "-") + "\n"; }
+    void end_group() override { text += "}\n"; }
+    void begin_list(const char* name) override { text += std::string("[") + (name ? name : "-") + "\n"; }
+    void end_list() override { text += "]\n"; }
+    void value(const char* name, uint32_t v, uint32_t width_bits) override {
+        text += std::string(name) + "=" + std::to_string(v) + "/" + std::to_string(width_bits) + "\n";
+    }
+    void octets(const char* name, const uint8_t* data, size_t count) override {
+        text += std::string(name) + ":";
+        for (size_t i = 0; i < count; ++i) {
+            char h[4];
+            std::snprintf(h, sizeof h, "%02X", data[i]);
+            text += h;
+        }
+        text += "\n";
+    }
+};
+
+template <class T>
+void put(uint8_t* block, uint32_t offset, T value) {
+    std::memcpy(block + offset, &value, sizeof value);
+}
+
+TEST(BytecodePrint, ThreeFieldStructure) {
+    const uint8_t decoded[3] = {0x00, 0x05, 0x30};
+    recording_sink sink;
+    ASSERT_TRUE(print(4038, decoded, sink));
+    EXPECT_EQ(sink.text, "bits_0=0/4\nbits_1=5/4\nbits_2=48/8\n");
+}
+
+TEST(BytecodePrint, LocationUpdatingAcceptAsDecoded) {
+    // The decode of 05 02 42 F6 10 00 01 A1: header {0, 5, 2}, digits
+    // {4, 2, F, 6, 1, 0}, octets {00, 01}, element 0xA1 present, the
+    // others absent.
+    alignas(4) uint8_t decoded[40] = {0, 5, 2, 4, 2, 0xF, 6, 1, 0, 0x00, 0x01};
+    decoded[20] = 1;
+    recording_sink sink;
+    ASSERT_TRUE(print(3941, decoded, sink));
+    EXPECT_EQ(sink.text,
+              "bits_0=0/4\nbits_1=5/4\nbits_2=2/8\n"
+              "{peer_lai_struct\n{peer_plmn_id_struct\n"
+              "bits_3=4/4\nbits_4=2/4\nbits_5=15/4\nbits_6=6/4\nbits_7=1/4\nbits_8=0/4\n}\n"
+              "octets:0001\n}\n"
+              "{ie_17\npresent=0/1\nlength=0/8\noctets:\n}\n"
+              "{ie_a1\npresent=1/1\nbits=0/0\n}\n"
+              "{ie_a2\npresent=0/1\n}\n"
+              "{ie_4a\npresent=0/1\nlength=0/8\noctets:\n}\n"
+              "{ie_34\npresent=0/1\nlength=0/8\noctets:\n}\n");
+}
+
+TEST(BytecodePrint, OctetBlockShowsItsLengthAndNeverMoreThanItsMaximum) {
+    uint8_t octets[30];
+    for (uint8_t i = 0; i < 30; ++i) octets[i] = i;
+    alignas(4) uint8_t decoded[8] = {};
+    put<const uint8_t*>(decoded, 4, octets);
+    struct {
+        uint8_t length;
+        const char* expected;
+    } cases[] = {
+        {2, "length_0=2/8\noctets_4:0001\n"},
+        {0, "length_0=0/8\noctets_4:\n"},
+        // A corrupted length cannot make the printer read past the block.
+        {200, "length_0=200/8\noctets_4:000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D\n"},
+    };
+    for (const auto& c : cases) {
+        decoded[0] = c.length;
+        recording_sink sink;
+        ASSERT_TRUE(print(219, decoded, sink));
+        EXPECT_EQ(sink.text, c.expected);
+    }
+}
+
+TEST(BytecodePrint, FollowsPointersAndListsIntoNestedStructures) {
+    // ComponentPortion -> Component (Invoke alternative) -> Invoke with
+    // invoke id 1 and operation code INTEGER 14, as decoded from
+    // 6C 08 A1 06 02 01 01 02 01 0E.
+    alignas(4) uint8_t invoke_id[4] = {};
+    put<uint32_t>(invoke_id, 0, 1);
+    alignas(4) uint8_t invoke[44] = {};
+    put<const uint8_t*>(invoke, 0, invoke_id);
+    invoke[12] = 1;
+    put<uint32_t>(invoke, 16, 14);
+    alignas(4) uint8_t component[40] = {};
+    component[0] = 1;
+    put<const uint8_t*>(component, 4, invoke);
+    alignas(4) uint8_t portion[8] = {};
+    put<uint32_t>(portion, 0, 1);
+    put<const uint8_t*>(portion, 4, component);
+
+    recording_sink sink;
+    ASSERT_TRUE(print(5556, portion, sink));
+    EXPECT_EQ(sink.text,
+              "count_0=1/32\n[items_4\n{-\n"
+              "{alt_a1\nselected=1/1\n{Invoke\n"
+              "{InvokeIdType_0\nvalue_0=1/32\n}\n"
+              "{opt_80\npresent=0/1\n}\n"
+              "{alt_any\nselected=1/1\nvalue=14/32\n}\n"
+              "{alt_any_2\nselected=0/1\nlength=0/32\noctets:\n}\n"
+              "{any\npresent=0/1\nlength=0/32\noctets:\n}\n"
+              "}\n}\n"
+              "{alt_a2\nselected=0/1\n}\n{alt_a3\nselected=0/1\n}\n{alt_a4\nselected=0/1\n}\n"
+              "{alt_a7\nselected=0/1\n}\n"
+              "}\n]\n");
+}
+
+TEST(BytecodePrint, RefusesUnknownIdsAndNullStructures) {
+    const uint8_t decoded[4] = {};
+    recording_sink sink;
+    EXPECT_FALSE(print(5, decoded, sink));
+    EXPECT_FALSE(print(4038, nullptr, sink));
+    EXPECT_EQ(sink.text, "");
+}
+
+}  // namespace
