@@ -1,0 +1,90 @@
+#include "api/family_calls.h"
+
+#include <cstdlib>
+
+#include "codec/bits/decode_status.h"
+#include "codec/bits/runtime_services.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
+
+namespace ksv::api {
+
+namespace {
+// The csn family fixes the window of a structure-id encode at one radio block.
+constexpr uint32_t radio_block_octets = 23;
+constexpr uint32_t csn_failed = 1;
+}  // namespace
+
+void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget) {
+    const rr::rr_codec* coder = rr::find_codec(row.coder_id);
+    const rr::rr_codec* initialiser = rr::find_codec(row.init_id);
+    const rr::rr_codec* releaser = rr::find_codec(row.free_id);
+    // Without its free function a decode could not be undone: refuse it.
+    if (coder == nullptr || coder->decode == nullptr || initialiser == nullptr || releaser == nullptr ||
+        releaser->release == nullptr)
+        return nullptr;
+    void* block = zeroing_alloc(row.size);
+    if (block == nullptr) return nullptr;
+    if (initialiser->init != nullptr) initialiser->init(block);
+    decode_status status{};
+    decode_status_init(&status);
+    coder->decode(block, input, 0, budget, &status);
+    if (decode_status_has_failed(&status)) {
+        releaser->release(block);
+        std::free(block);
+        return nullptr;
+    }
+    return block;
+}
+
+void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, uint32_t budget, bool reset_status) {
+    const rr::rr_codec* coder = rr::find_codec(row.coder_id);
+    if (coder == nullptr || coder->decode == nullptr) return nullptr;
+    void* structure = nullptr;
+    csn::result_create(&structure, row.size);
+    if (structure == nullptr) return nullptr;
+    decode_status status{};
+    if (reset_status) decode_status_init(&status);
+    coder->decode(structure, input, 0, budget, &status);
+    if (decode_status_has_failed(&status)) {
+        csn::result_release(structure);
+        return nullptr;
+    }
+    return structure;
+}
+
+void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budget) {
+    const csn::csn_codec* coder = csn::find_codec(row.coder_id);
+    if (coder == nullptr || coder->decode == nullptr) return nullptr;
+    void* structure = nullptr;
+    csn::result_create(&structure, row.size);
+    if (structure == nullptr) return nullptr;
+    // The record lives only for the call; nobody keeps its address.
+    csn::csn_failure_record failure{};
+    coder->decode(structure, input, 0, budget, &failure, nullptr);
+    if (failure.word[0] == csn_failed) {
+        csn::result_release(structure);
+        return nullptr;
+    }
+    return structure;
+}
+
+uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output) {
+    const rr::rr_codec* coder = rr::find_codec(row.coder_id);
+    if (coder == nullptr || coder->encode == nullptr) return 0;
+    return coder->encode(output, structure, 0);
+}
+
+uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output) {
+    const csn::csn_codec* coder = csn::find_codec(row.coder_id);
+    if (coder == nullptr || coder->encode == nullptr) return 0;
+    return coder->encode(output, structure, 0, radio_block_octets, nullptr);
+}
+
+void release_gen(const structure_entry& row, void* structure, bool free_block) {
+    const rr::rr_codec* releaser = rr::find_codec(row.free_id);
+    if (releaser != nullptr && releaser->release != nullptr) releaser->release(structure);
+    if (free_block) std::free(structure);
+}
+
+}  // namespace ksv::api

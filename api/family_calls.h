@@ -1,0 +1,35 @@
+// Decode, encode and release through the codec families, by a row of the
+// structure table. The dispatchers by structure id and by peer message share
+// these, so every path allocates and releases a family's results one way.
+#pragma once
+
+#include <cstdint>
+
+#include "api/structure_table.h"
+
+namespace ksv::api {
+
+// Each decode returns the new structure, or null when the family has no
+// codec for the row, an allocation failed or the decoder reported failure;
+// a failed attempt has released everything it allocated. `budget` is the
+// decoder's input length in octets.
+
+// Radio resource structure in a block of its own (zeroing_alloc, init).
+void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget);
+
+// Radio resource structure inside a csn_result_block. With `reset_status`
+// the decode_status is reset by decode_status_init, else it starts as 36
+// zero octets.
+void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, uint32_t budget, bool reset_status);
+
+// CSN.1 structure in a csn_result_block.
+void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budget);
+
+// Bits written, 0 when nothing was encoded or the family has no encoder.
+uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output);
+uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output);
+
+// The free function of a gen structure, then the block itself when asked.
+void release_gen(const structure_entry& row, void* structure, bool free_block);
+
+}  // namespace ksv::api

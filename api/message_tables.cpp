@@ -1,0 +1,61 @@
+// Build-time proof that the message-type tables bind each type to a
+// structure of the family the peer paths decode it with, and that every
+// structure made only by msg_peer_unpack is reachable from a table.
+#include "api/message_tables.h"
+
+namespace ksv::api {
+namespace {
+
+using sf = structure_family;
+
+constexpr bool all_of_family(std::span<const type_binding> table, structure_family family) {
+    for (const auto& b : table) {
+        if (!in_structure_table(b.structure_id) || structure_row(b.structure_id).family != family) return false;
+    }
+    return true;
+}
+
+constexpr structure_family family_of(uint16_t id) { return structure_row(id).family; }
+
+constexpr bool types_ascending_within(std::span<const type_binding> table, uint32_t first, uint32_t last) {
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].type < first || table[i].type > last) return false;
+        if (i > 0 && table[i - 1].type >= table[i].type) return false;
+    }
+    return true;
+}
+
+constexpr bool reachable_by_peer(uint16_t id) {
+    if (id == measurement_information_id || id == enhanced_measurement_report_id) return true;
+    for (const auto& binding : rr_bindings)
+        for (const auto& b : binding.types)
+            if (b.structure_id == id) return true;
+    return false;
+}
+
+constexpr bool peer_only_structures_reachable() {
+    for (const auto& e : structure_table)
+        if (e.family == sf::csn_peer_only && !reachable_by_peer(e.id)) return false;
+    return true;
+}
+
+static_assert(all_of_family(dcch_downlink_types, sf::gen));
+static_assert(all_of_family(sacch_downlink_types, sf::gen));
+static_assert(all_of_family(dcch_uplink_4600_types, sf::csn_peer_only));
+static_assert(all_of_family(dcch_uplink_4603_types, sf::csn_peer_only));
+static_assert(all_of_family(sacch_uplink_types, sf::csn_peer_only));
+static_assert(all_of_family(rlcmac_downlink_types, sf::csn));
+static_assert(family_of(structure_for_type(dcch_uplink_4598_types, 50)) == sf::gen &&
+              family_of(structure_for_type(dcch_uplink_4598_types, 15)) == sf::gen);
+static_assert(family_of(18098) == sf::csn_peer_only && family_of(18052) == sf::csn_peer_only &&
+              family_of(18056) == sf::gen_in_csn_block);
+static_assert(family_of(measurement_information_id) == sf::csn_peer_only &&
+              family_of(enhanced_measurement_report_id) == sf::csn_peer_only);
+static_assert(peer_only_structures_reachable());
+static_assert(types_ascending_within(rlcmac_downlink_types, 1, 62));
+static_assert(types_ascending_within(dcch_downlink_types, 0, 63));
+static_assert(types_ascending_within(dcch_uplink_4598_types, 0, 63));
+static_assert(std::size(rlcmac_downlink_types) == 32 && std::size(dcch_downlink_types) == 13);
+
+}  // namespace
+}  // namespace ksv::api

@@ -1,0 +1,89 @@
+// Message types by peer message id: which structure each RR message type and
+// each downlink RLC/MAC control message type stands for. The family, size
+// and codec of each structure come from the structure table.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "api/structure_table.h"
+
+namespace ksv::api {
+
+struct type_binding {
+    uint8_t type;
+    uint16_t structure_id;
+};
+
+constexpr uint16_t no_structure = 65535;
+
+constexpr uint16_t structure_for_type(std::span<const type_binding> table, uint32_t type) {
+    for (const auto& b : table)
+        if (b.type == type) return b.structure_id;
+    return no_structure;
+}
+
+// 6-bit RR message types on a dedicated channel.
+inline constexpr type_binding dcch_downlink_types[] = {
+    {8, 18058},  {10, 18061}, {13, 18060}, {16, 18092}, {18, 18097}, {19, 18095}, {20, 18096},
+    {43, 18055}, {45, 18059}, {46, 18051}, {53, 18049}, {55, 18087}, {59, 18045},
+};
+inline constexpr type_binding dcch_uplink_4598_types[] = {
+    {15, 18062}, {18, 18097}, {22, 18094}, {23, 18093}, {50, 18050}, {52, 18098},
+};
+inline constexpr type_binding dcch_uplink_4600_types[] = {{39, 18066}};
+inline constexpr type_binding dcch_uplink_4602_types[] = {{41, 18052}, {44, 18056}};
+inline constexpr type_binding dcch_uplink_4603_types[] = {{40, 18057}, {47, 18053}};
+
+// RR messages with L2 pseudo length on the downlink SACCH.
+inline constexpr type_binding sacch_downlink_types[] = {{5, 18075}, {6, 18076}, {29, 18074}, {30, 18077}};
+// RR messages on the uplink SACCH.
+inline constexpr type_binding sacch_uplink_types[] = {{21, 18089}, {54, 18088}};
+
+// The short-header measurement messages of the two SACCH directions.
+constexpr uint32_t sacch_downlink_short_header = 5;  // first six bits
+constexpr uint16_t measurement_information_id = 18090;
+constexpr uint32_t sacch_uplink_short_header = 16;  // first octet
+constexpr uint16_t enhanced_measurement_report_id = 18091;
+
+// 6-bit downlink RLC/MAC control message types of a block that carries one
+// control message.
+inline constexpr type_binding rlcmac_downlink_types[] = {
+    {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18134},  {7, 18137},  {8, 18105},  {9, 18108},
+    {10, 18103}, {11, 18138}, {12, 18139}, {13, 18140}, {33, 18100}, {34, 18106}, {35, 18132}, {36, 18135},
+    {37, 18127}, {40, 18123}, {48, 18118}, {49, 18109}, {50, 18110}, {51, 18111}, {52, 18112}, {53, 18113},
+    {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {58, 18121}, {60, 18116}, {61, 18117}, {62, 18122},
+};
+
+// How an RR peer message id reads its header.
+enum class rr_header_form : uint8_t {
+    dcch,            // skip indicator, discriminator, 2 bits, 6-bit type
+    sacch_downlink,  // pseudo length with 01, or the short header
+    sacch_uplink,    // first octet: 6 (RR) or the short header
+};
+
+struct rr_binding {
+    uint32_t peer_id;
+    rr_header_form form;
+    // A discriminator other than RR: the byte-code engine decides, or refuse.
+    bool other_discriminator_to_bytecode;
+    std::span<const type_binding> types;
+};
+
+inline constexpr rr_binding rr_bindings[] = {
+    {4343, rr_header_form::dcch, true, dcch_downlink_types},
+    {4344, rr_header_form::sacch_downlink, false, sacch_downlink_types},
+    {4598, rr_header_form::dcch, true, dcch_uplink_4598_types},
+    {4599, rr_header_form::sacch_uplink, false, sacch_uplink_types},
+    {4600, rr_header_form::dcch, true, dcch_uplink_4600_types},
+    {4602, rr_header_form::dcch, false, dcch_uplink_4602_types},
+    {4603, rr_header_form::dcch, false, dcch_uplink_4603_types},
+};
+
+constexpr const rr_binding* find_rr_binding(uint32_t peer_id) {
+    for (const auto& b : rr_bindings)
+        if (b.peer_id == peer_id) return &b;
+    return nullptr;
+}
+
+}  // namespace ksv::api

@@ -1,0 +1,328 @@
+// msg_peer_unpack: buffer checks, id ranges, the RR header routes of each
+// peer id, the raw RLC/MAC path and the byte-code path. Buffers are exactly
+// as long as their headers say, so the address sanitizer catches any read
+// past a PDU.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "api/dispatch.h"
+#include "api/header_probe.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
+#include "ksvdll/buffers.h"
+#include "tests/api/test_support.h"
+
+namespace ksv::api {
+namespace {
+
+using test::from_hex;
+using test::peer_message;
+using test::raw_peer_message;
+
+void* const untouched = reinterpret_cast<void*>(0x1234);
+constexpr uint16_t sentinel_id = 4321;
+
+struct outcome {
+    int32_t result;
+    uint16_t id;
+    void* out;
+};
+
+outcome peer_unpack(uint32_t peer_id, std::vector<uint8_t>& buffer) {
+    outcome o{0, sentinel_id, untouched};
+    o.result = msg_peer_unpack(peer_id, buffer.data(), &o.id, &o.out);
+    return o;
+}
+
+outcome peer_unpack_pdu(uint32_t peer_id, const char* hex) {
+    std::vector<uint8_t> b = peer_message(from_hex(hex));
+    return peer_unpack(peer_id, b);
+}
+
+void release(const outcome& o) {
+    if (o.result == 1) {
+        EXPECT_EQ(struct_dealloc(o.id, o.out, 1), 1);
+    }
+}
+
+bool landed(uint16_t id) { return rr::find_codec(id) != nullptr || csn::find_codec(id) != nullptr; }
+
+TEST(peer_buffer, pdu_locate_skips_the_header_and_the_head_room) {
+    std::vector<uint8_t> b = peer_message(from_hex("0635"), 2, 3);
+    uint16_t length = 0;
+    EXPECT_EQ(peer_pdu_locate(b.data(), &length), b.data() + 10);
+    EXPECT_EQ(length, 2);
+}
+
+TEST(msg_peer_unpack, null_buffer_gives_65535_and_0) {
+    for (uint32_t id : {0u, 919u, 4343u, 0xFEFEFEFEu}) {
+        uint16_t out_id = sentinel_id;
+        void* out = untouched;
+        EXPECT_EQ(msg_peer_unpack(id, nullptr, &out_id, &out), 0);
+        EXPECT_EQ(out_id, 65535);
+        EXPECT_EQ(out, untouched);
+        out_id = sentinel_id;
+        EXPECT_EQ(msg_peer_unpack_with_length(id, nullptr, &out_id, &out, 36), 0);
+        EXPECT_EQ(out_id, 65535);
+    }
+}
+
+// The whole buffer must be 8 + pdu_length + head_room + tail_room octets; a
+// mismatch leaves the out id as it was. An SMS-SUBMIT shows that a matching
+// length reaches the decoder.
+TEST(msg_peer_unpack_with_length, checks_the_whole_buffer_length) {
+    std::vector<uint8_t> b = peer_message(from_hex("01840a816000000000000004d4f29c0e2b2b2b2b2b2b2b"), 2, 3);
+    ASSERT_EQ(b.size(), 36u);
+    for (uint32_t length : {0u, 7u, 8u, 35u, 37u, 36u + 65536u}) {
+        uint16_t out_id = sentinel_id;
+        void* out = untouched;
+        EXPECT_EQ(msg_peer_unpack_with_length(919, b.data(), &out_id, &out, length), 0) << length;
+        EXPECT_EQ(out_id, sentinel_id) << length;
+        EXPECT_EQ(out, untouched) << length;
+    }
+    outcome o{0, sentinel_id, untouched};
+    o.result = msg_peer_unpack_with_length(919, b.data(), &o.id, &o.out, 36);
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.id, 18153);
+    release(o);
+}
+
+// Parts that add up beyond 65535 would match a length modulo 65536 that
+// cannot hold the PDU: refused like any other mismatch.
+TEST(msg_peer_unpack_with_length, refuses_parts_that_wrap_past_65535) {
+    std::vector<uint8_t> b(8 + 10, 0);
+    const peer_buffer h{40000, 0, 0, 25546};  // 40000 + 25546 = 65546 = 10 mod 65536
+    std::memcpy(b.data(), &h, sizeof h);
+    uint16_t out_id = sentinel_id;
+    void* out = untouched;
+    EXPECT_EQ(msg_peer_unpack_with_length(4343, b.data(), &out_id, &out, 18), 0);
+    EXPECT_EQ(out_id, sentinel_id);
+}
+
+TEST(msg_peer_unpack, sms_ranges_refuse_every_id_but_the_three_tpdus) {
+    for (uint32_t id : {920u, 925u, 928u, 1780u, 1805u, 1807u, 1808u, 1810u, 1828u}) {
+        const outcome o = peer_unpack_pdu(id, "01840a816000000000000004d4f29c0e");
+        EXPECT_EQ(o.result, 0) << id;
+        EXPECT_EQ(o.id, 65535) << id;
+        EXPECT_EQ(o.out, untouched) << id;
+    }
+    const struct {
+        uint32_t peer_id;
+        uint16_t structure_id;
+    } tpdus[] = {{919, 18153}, {1806, 18151}, {1809, 18152}};
+    for (const auto& t : tpdus) {
+        const outcome o = peer_unpack_pdu(t.peer_id, "01840a816000000000000004d4f29c0e");
+        EXPECT_EQ(o.result, 1) << t.peer_id;
+        EXPECT_EQ(o.id, t.structure_id) << t.peer_id;
+        release(o);
+    }
+}
+
+// Refusals that the RR header decides before any codec runs, including PDUs
+// too short for the header field that would be read next.
+TEST(msg_peer_unpack, rr_headers_refuse_without_reading_past_the_pdu) {
+    const struct {
+        uint32_t peer_id;
+        const char* pdu;
+    } cases[] = {
+        {4343, ""},     {4343, "06"},     {4343, "063f"},  // no type octet; unbound type 63
+        {4598, "06"},   {4598, "0635"},   {4600, "0629"},   {4602, "06"},   {4602, "0627"},
+        {4602, "05"},   {4602, "0529"},   {4603, "0329"},   {4603, "0629"},  // discriminator not RR: refused
+        {4344, ""},     {4344, "49"},     {4344, "4905"},   {4344, "4906"},
+        {4344, "490520"}, {4344, "49061f"}, {4344, "18"},   {4344, "15"},  // PD 5; type 31; neither form
+        {4599, ""},     {4599, "06"},     {4599, "0616"},   {4599, "11"},   {4599, "05"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = peer_unpack_pdu(c.peer_id, c.pdu);
+        EXPECT_EQ(o.result, 0) << c.peer_id << " " << c.pdu;
+        EXPECT_EQ(o.id, 65535) << c.peer_id << " " << c.pdu;
+        EXPECT_EQ(o.out, untouched) << c.peer_id << " " << c.pdu;
+    }
+}
+
+// Each RR peer id and header form reaches its structure.
+struct route_case {
+    uint32_t peer_id;
+    const char* pdu;
+    uint16_t structure_id;
+};
+
+const route_case routes[] = {
+    {4343, "063505", 18049},                                   // CIPHERING MODE COMMAND
+    {4343, "060d00", 18060},                                   // CHANNEL RELEASE
+    {4343, "062d00", 18059},                                   // PHYSICAL INFORMATION
+    {4343, "061201", 18097},                                   // RR STATUS, downlink
+    {4343, "062e0fc0380563410306209508238962", 18051},         // ASSIGNMENT COMMAND
+    {4598, "0632", 18050},                                     // CIPHERING MODE COMPLETE
+    {4598, "061201", 18097},                                   // RR STATUS, uplink
+    {4598, "0616035359a6200b601404ef6503b8878d2100", 18094},   // CLASSMARK CHANGE
+    {4598, "0634c430946102f81003100106", 18098},               // GPRS SUSPENSION REQUEST
+    {4600, "062702035359a605f4312949c4", 18066},               // PAGING RESPONSE
+    {4602, "062900", 18052},                                   // ASSIGNMENT COMPLETE
+    {4602, "062c00", 18056},                                   // HANDOVER COMPLETE
+    {4344, "49061d00000000000000000000000000007eff", 18074},   // SI 5, pseudo length
+    {4344, "2d061e87e902f810031097ff2b2b2b2b2b2b2b", 18077},   // SI 6
+    {4599, "061524a420e5516f30d68dc8000000000000", 18089},     // MEASUREMENT REPORT
+};
+
+TEST(msg_peer_unpack, rr_ids_reach_their_structures) {
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.pdu);
+        if (!landed(r.structure_id)) continue;
+        const outcome o = peer_unpack_pdu(r.peer_id, r.pdu);
+        EXPECT_EQ(o.result, 1) << r.peer_id;
+        EXPECT_EQ(o.id, r.structure_id) << r.peer_id;
+        release(o);
+    }
+}
+
+// The PDU sits behind head room; the decoders get it and its length only.
+TEST(msg_peer_unpack, rr_decode_starts_behind_the_head_room) {
+    if (!landed(18049)) GTEST_SKIP() << "CIPHERING MODE COMMAND not built yet";
+    std::vector<uint8_t> b = peer_message(from_hex("063505"), 5, 0);
+    const outcome o = peer_unpack(4343, b);
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.id, 18049);
+    release(o);
+}
+
+// A message of the table whose decoder fails releases what it made.
+TEST(msg_peer_unpack, csn_decode_failure_is_released_and_refused) {
+    if (!landed(18066)) GTEST_SKIP() << "PAGING RESPONSE not built yet";
+    const outcome o = peer_unpack_pdu(4600, "06270003535992617965720000");  // identity length 97
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.id, 65535);
+    EXPECT_EQ(o.out, untouched);
+}
+
+TEST(header_probe, counts_the_optional_octets_of_a_control_header) {
+    const struct {
+        const char* block;
+        uint8_t expected;
+    } cases[] = {
+        {"4084", 0},  // payload type 1
+        {"0084", 0},  // payload type 0
+        {"c084", 0},  // payload type 3
+        {"8000", 1},  // payload type 2, AC 0
+        {"8001", 2},  // payload type 2, AC 1
+        {"bffe", 1},  // every other header bit set, AC 0
+    };
+    for (const auto& c : cases) EXPECT_EQ(header_probe(from_hex(c.block).data()), c.expected) << c.block;
+}
+
+// The raw path: a tag that differs anywhere, or lacks its NUL, sends the
+// buffer to the byte-code engine, which knows no structure for 0xFEFEFEFE.
+TEST(msg_peer_unpack, raw_tag_must_match_to_its_terminating_nul) {
+    const std::vector<uint8_t> dummy = from_hex("47942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
+    for (size_t broken : {size_t(0), size_t(6), size_t(48), size_t(49)}) {
+        std::vector<uint8_t> b = raw_peer_message(dummy, 23);
+        b[12 + broken] = broken == 49 ? '!' : '?';
+        const outcome o = peer_unpack(0xFEFEFEFE, b);
+        EXPECT_EQ(o.result, 0) << broken;
+        EXPECT_EQ(o.id, 65535) << broken;
+    }
+}
+
+struct raw_case {
+    const char* block;
+    uint32_t raw_length;
+    uint16_t structure_id;  // 0: refused
+};
+
+const raw_case raw_cases[] = {
+    {"47942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18127},  // Dummy Control Block
+    {"40847ff76ee67eab2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18100},  // Packet Access Reject
+    {"40882b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18106},  // type 34
+    {"40182b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 6: not a raw type
+    {"40fc2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 63
+};
+
+TEST(msg_peer_unpack, raw_blocks_reach_their_csn_structures) {
+    for (const auto& c : raw_cases) {
+        SCOPED_TRACE(c.block);
+        if (c.structure_id != 0 && !landed(c.structure_id)) continue;
+        std::vector<uint8_t> b = raw_peer_message(from_hex(c.block), c.raw_length);
+        const outcome o = peer_unpack(0xFEFEFEFE, b);
+        EXPECT_EQ(o.result, c.structure_id != 0 ? 1 : 0);
+        EXPECT_EQ(o.id, c.structure_id != 0 ? c.structure_id : 65535);
+        release(o);
+    }
+}
+
+// Payload type 2 with RBSN 0 and FS 0 is one block of several: accepted
+// only when the raw data goes on past 23 octets. The optional octet then
+// moves the message type to octet 2.
+TEST(msg_peer_unpack, raw_split_block_needs_more_than_23_octets) {
+    if (!landed(18127)) GTEST_SKIP() << "Dummy Control Block not built yet";
+    // Payload type 2, RRBP 0, S/P 0, USF 0 | RBSN 0, RTI 0, FS 0, AC 0 | type 37.
+    const std::vector<uint8_t> block = from_hex("8000942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
+    std::vector<uint8_t> exact = raw_peer_message({block.begin(), block.begin() + 23}, 23);
+    const outcome refused = peer_unpack(0xFEFEFEFE, exact);
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.id, 65535);
+    std::vector<uint8_t> longer = raw_peer_message(block, 24);
+    const outcome accepted = peer_unpack(0xFEFEFEFE, longer);
+    EXPECT_EQ(accepted.result, 1);
+    EXPECT_EQ(accepted.id, 18127);
+    release(accepted);
+    // FS 1 (a single block) needs no more data.
+    std::vector<uint8_t> single = from_hex("8002942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
+    std::vector<uint8_t> fs = raw_peer_message(single, 23);
+    const outcome final_segment = peer_unpack(0xFEFEFEFE, fs);
+    EXPECT_EQ(final_segment.result, 1);
+    EXPECT_EQ(final_segment.id, 18127);
+    release(final_segment);
+}
+
+// Raw data shorter than a radio block is read no further than raw_length
+// (the buffer here ends with it); the rest counts as spare padding.
+TEST(msg_peer_unpack, raw_block_is_read_no_further_than_raw_length) {
+    for (uint32_t length : {0u, 1u, 2u, 3u}) {
+        std::vector<uint8_t> b = raw_peer_message(from_hex("4794"), length > 2 ? 2 : length);
+        const outcome o = peer_unpack(0xFEFEFEFE, b);
+        if (length < 2) {
+            EXPECT_EQ(o.result, 0) << length;
+            continue;
+        }
+        if (!landed(18127)) continue;
+        EXPECT_EQ(o.result, 1) << length;
+        EXPECT_EQ(o.id, 18127) << length;
+        release(o);
+    }
+}
+
+// Ids of the RR range without a binding, and ids outside every range, go to
+// the byte-code engine; unknown messages are refused there.
+TEST(msg_peer_unpack, other_ids_take_the_bytecode_path) {
+    for (uint32_t id : {3992u, 4342u, 4601u, 4865u, 1u, 5000u, 0xFEFEFEFDu}) {
+        const outcome o = peer_unpack_pdu(id, "0635");
+        EXPECT_EQ(o.result, 0) << id;
+        EXPECT_EQ(o.id, 65535) << id;
+        EXPECT_EQ(o.out, untouched) << id;
+    }
+}
+
+TEST(msg_peer_print, prints_nothing) {
+    std::vector<uint8_t> b = peer_message(from_hex("063505"));
+    void* a = untouched;
+    void* c = untouched;
+    EXPECT_EQ(msg_peer_print(4343, b.data(), &a, &c), 0);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(c, nullptr);
+    a = untouched;
+    c = untouched;
+    EXPECT_EQ(msg_peer_print(4343, nullptr, &a, &c), 0);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(c, nullptr);
+    void* x = std::malloc(8);
+    void* y = nullptr;
+    EXPECT_EQ(free_printed_peer_message(&x, &y), 1);
+    EXPECT_EQ(x, nullptr);
+    EXPECT_EQ(y, nullptr);
+}
+
+}  // namespace
+}  // namespace ksv::api

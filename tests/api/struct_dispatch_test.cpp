@@ -1,0 +1,241 @@
+// struct_unpack, struct_pack and struct_dealloc: id folding, refusals per
+// family, and round trips through the landed codecs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "api/dispatch.h"
+#include "api/structure_table.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
+#include "tests/api/test_support.h"
+
+namespace ksv::api {
+namespace {
+
+using test::from_hex;
+using test::to_hex;
+
+#define REQUIRE_RR(id) \
+    if (rr::find_codec(id) == nullptr) GTEST_SKIP() << "radio resource codec " << (id) << " not built yet"
+#define REQUIRE_CSN(id) \
+    if (csn::find_codec(id) == nullptr) GTEST_SKIP() << "CSN.1 codec " << (id) << " not built yet"
+
+void* const untouched = reinterpret_cast<void*>(0x1234);
+
+std::vector<uint8_t> radio_block(const char* hex) {
+    std::vector<uint8_t> b = from_hex(hex);
+    b.resize(23, 0x2B);
+    return b;
+}
+
+// Ids that struct_unpack and struct_pack refuse whatever the input: no
+// structure, peer-only and release-only CSN.1, the SMS results, the space
+// between the tables and the byte-code program, and 18044 folded from above.
+const uint32_t refused_by_unpack_and_pack[] = {18044, 18054, 18052, 18053, 18057, 18066, 18088, 18089, 18090,
+                                               18091, 18098, 18141, 18142, 18143, 18144, 18151, 18152, 18153,
+                                               18154, 18157, 20000, 28043, 0x10000u + 18044};
+
+TEST(struct_unpack, refuses_ids_without_a_decoder_and_leaves_out_untouched) {
+    const std::vector<uint8_t> block = radio_block("062900");
+    for (uint32_t id : refused_by_unpack_and_pack) {
+        void* out = untouched;
+        EXPECT_EQ(struct_unpack(id, block.data(), 23, &out), 0) << id;
+        EXPECT_EQ(out, untouched) << id;
+    }
+    void* out = untouched;
+    EXPECT_EQ(struct_unpack(28044, block.data(), 23, &out), 0);  // byte-code only for struct_pack
+    EXPECT_EQ(out, untouched);
+}
+
+TEST(struct_pack, refuses_ids_without_an_encoder) {
+    uint8_t structure[4096] = {};
+    for (uint32_t id : refused_by_unpack_and_pack) {
+        uint8_t output[64] = {};
+        uint32_t bits = 77;
+        EXPECT_EQ(struct_pack(id, structure, output, sizeof output, &bits), 0) << id;
+    }
+    for (uint32_t id : {18147u, 18148u, 18149u, 18150u}) {
+        uint8_t output[64] = {};
+        uint32_t bits = 0;
+        EXPECT_EQ(struct_pack(id, structure, output, sizeof output, &bits), 0) << id;
+    }
+}
+
+TEST(struct_pack, refuses_a_null_structure_for_every_family) {
+    uint8_t output[64] = {};
+    uint32_t bits = 77;
+    for (uint32_t id : {0u, 1000u, 18045u, 18049u, 18056u, 18100u, 18132u, 18145u, 28044u, 40000u}) {
+        EXPECT_EQ(struct_pack(id, nullptr, output, sizeof output, &bits), 0) << id;
+        EXPECT_EQ(bits, 77u) << id;
+    }
+}
+
+TEST(struct_dealloc, null_structure_gives_0_for_every_id) {
+    for (uint32_t id : {0u, 500u, 18044u, 18045u, 18054u, 18056u, 18059u, 18088u, 18100u, 18141u, 18145u, 18146u,
+                        18147u, 18150u, 18151u, 18153u, 18154u, 28044u, 28045u, 65535u})
+        EXPECT_EQ(struct_dealloc(uint16_t(id), nullptr, 1), 0) << id;
+}
+
+// These ids own nothing the library knows how to release: the call reports
+// success and leaves the block alone (freeing it here would be a double free
+// under the address sanitizer if struct_dealloc had released it).
+TEST(struct_dealloc, ids_outside_every_family_do_nothing) {
+    for (uint32_t id : {18044u, 18054u, 18154u, 18156u, 18157u, 18158u, 20000u, 28043u, 28044u}) {
+        void* block = std::malloc(16);
+        EXPECT_NE(struct_dealloc(uint16_t(id), block, 1), 0) << id;
+        std::free(block);
+    }
+}
+
+// Byte-code results are one block: released only when asked.
+TEST(struct_dealloc, bytecode_ids_free_the_block_only_when_asked) {
+    for (uint32_t id : {0u, 18043u, 28045u, 65534u}) {
+        void* kept = std::malloc(16);
+        EXPECT_EQ(struct_dealloc(uint16_t(id), kept, 0), 1) << id;
+        std::free(kept);
+        EXPECT_EQ(struct_dealloc(uint16_t(id), std::malloc(16), 1), 1) << id;
+    }
+}
+
+TEST(struct_unpack, refuses_null_input_and_null_out) {
+    const std::vector<uint8_t> block = radio_block("063505");
+    void* out = untouched;
+    EXPECT_EQ(struct_unpack(18049, nullptr, 23, &out), 0);
+    EXPECT_EQ(out, untouched);
+    EXPECT_EQ(struct_unpack(18049, block.data(), 23, nullptr), 0);
+    EXPECT_EQ(struct_unpack(18100, nullptr, 23, &out), 0);
+    EXPECT_EQ(out, untouched);
+}
+
+// Gen messages: decode from a 23-octet block, encode back to the message
+// octets, release through the structure's free function.
+struct gen_case {
+    uint16_t id;
+    const char* message;
+};
+
+const gen_case gen_cases[] = {
+    {18049, "063505"},                        // CIPHERING MODE COMMAND, A5/3
+    {18050, "063217094332244332244372f5"},    // CIPHERING MODE COMPLETE with IMEISV
+    {18050, "0632"},                          // CIPHERING MODE COMPLETE
+    {18059, "062d00"},                        // PHYSICAL INFORMATION
+    {18060, "060d00"},                        // CHANNEL RELEASE
+    {18094, "0616035359a6200b601404ef6503b8878d2100"},  // CLASSMARK CHANGE
+};
+
+TEST(struct_unpack, gen_round_trips_through_the_three_exports) {
+    for (const auto& c : gen_cases) {
+        SCOPED_TRACE(c.message);
+        if (rr::find_codec(c.id) == nullptr) continue;
+        const std::vector<uint8_t> message = from_hex(c.message);
+        const std::vector<uint8_t> block = radio_block(c.message);
+        void* s = nullptr;
+        // The length argument does not count for gen ids; the id folds to 16 bits.
+        ASSERT_EQ(struct_unpack(0x10000u + c.id, block.data(), 5, &s), 1);
+        ASSERT_NE(s, nullptr);
+        uint8_t output[64];
+        std::memset(output, 0x2B, sizeof output);
+        uint32_t bits = 0;
+        ASSERT_EQ(struct_pack(0x10000u + c.id, s, output, sizeof output, &bits), 1);
+        EXPECT_EQ(bits, message.size() * 8);
+        EXPECT_EQ(to_hex(output, message.size()), c.message);
+        EXPECT_EQ(struct_dealloc(c.id, s, 1), 1);
+    }
+}
+
+TEST(struct_unpack, gen_result_matches_a_decode_through_the_registry) {
+    REQUIRE_RR(18049);
+    const std::vector<uint8_t> block = radio_block("063505");
+    void* s = nullptr;
+    ASSERT_EQ(struct_unpack(18049, block.data(), 23, &s), 1);
+    const rr::rr_codec* codec = rr::find_codec(18049);
+    std::vector<uint8_t> direct(codec->size, 0);
+    if (codec->init != nullptr) codec->init(direct.data());
+    decode_status status{};
+    decode_status_init(&status);
+    codec->decode(direct.data(), block.data(), 0, 23, &status);
+    EXPECT_EQ(std::memcmp(direct.data(), s, codec->size), 0);
+    codec->release(direct.data());
+    struct_dealloc(18049, s, 1);
+}
+
+// With the free flag clear the block stays the caller's; the structure's
+// own inner allocations are released all the same.
+TEST(struct_dealloc, gen_keeps_the_block_when_not_asked) {
+    REQUIRE_RR(18050);
+    const std::vector<uint8_t> block = radio_block("063217094332244332244372f5");
+    void* s = nullptr;
+    ASSERT_EQ(struct_unpack(18050, block.data(), 23, &s), 1);
+    EXPECT_EQ(struct_dealloc(18050, s, 0), 1);
+    std::free(s);
+}
+
+// RR STATUS is decoded by the functions it shares with PHYSICAL INFORMATION.
+TEST(struct_unpack, shared_codec_ids_decode_their_own_message) {
+    REQUIRE_RR(18097);
+    const std::vector<uint8_t> block = radio_block("061201");
+    void* s = nullptr;
+    ASSERT_EQ(struct_unpack(18097, block.data(), 23, &s), 1);
+    uint8_t output[23];
+    uint32_t bits = 0;
+    ASSERT_EQ(struct_pack(18097, s, output, sizeof output, &bits), 1);
+    EXPECT_EQ(to_hex(output, 3), "061201");
+    EXPECT_EQ(struct_dealloc(18097, s, 1), 1);
+}
+
+// CSN.1 messages: 23 octets decode and encode back, padding included.
+struct csn_case {
+    uint16_t id;
+    const char* block;
+};
+
+const csn_case csn_cases[] = {
+    {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Downlink Dummy Control Block
+    {18127, "47942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+    {18100, "40847ff76ee67eab2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Access Reject
+};
+
+TEST(struct_unpack, csn_round_trips_through_the_three_exports) {
+    for (const auto& c : csn_cases) {
+        SCOPED_TRACE(c.block);
+        if (csn::find_codec(c.id) == nullptr) continue;
+        const std::vector<uint8_t> block = from_hex(c.block);
+        void* s = nullptr;
+        ASSERT_EQ(struct_unpack(0x30000u + c.id, block.data(), 0, &s), 1);
+        uint8_t output[23] = {};
+        uint32_t bits = 0;
+        ASSERT_EQ(struct_pack(c.id, s, output, sizeof output, &bits), 1);
+        EXPECT_NE(bits, 0u);
+        EXPECT_EQ(to_hex(output, 23), c.block);
+        EXPECT_EQ(struct_dealloc(c.id, s, 0), 1);  // the flag does not matter: one release
+    }
+}
+
+// A failed decode releases its csn_result_block once (the leak checker and
+// the address sanitizer see the rest) and leaves out untouched.
+TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {
+    REQUIRE_CSN(18133);
+    const std::vector<uint8_t> block = from_hex("4913e00850884013a8048b2b2b2b2b2b2b2b2b2b2b2b2b");
+    void* out = untouched;
+    EXPECT_EQ(struct_unpack(18133, block.data(), 23, &out), 0);
+    EXPECT_EQ(out, untouched);
+}
+
+TEST(struct_unpack, handover_complete_lives_in_a_csn_result_block) {
+    REQUIRE_RR(18056);
+    const std::vector<uint8_t> block = radio_block("062c00");
+    void* s = nullptr;
+    ASSERT_EQ(struct_unpack(18056, block.data(), 23, &s), 1);
+    uint8_t output[23];
+    uint32_t bits = 0;
+    ASSERT_EQ(struct_pack(18056, s, output, sizeof output, &bits), 1);
+    EXPECT_EQ(to_hex(output, 3), "062c00");
+    // Released as a csn_result_block whatever the flag says.
+    EXPECT_EQ(struct_dealloc(18056, s, 0), 1);
+}
+
+}  // namespace
+}  // namespace ksv::api

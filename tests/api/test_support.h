@@ -1,0 +1,60 @@
+// Helpers for the dispatcher tests: peer buffers of exactly the size their
+// header describes (so that the address sanitizer sees any read past them)
+// and hex conversion.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ksvdll/buffers.h"
+
+namespace ksv::test {
+
+inline std::vector<uint8_t> from_hex(std::string_view hex) {
+    std::vector<uint8_t> out;
+    auto nibble = [](char c) -> uint8_t {
+        if (c >= '0' && c <= '9') return uint8_t(c - '0');
+        if (c >= 'a' && c <= 'f') return uint8_t(c - 'a' + 10);
+        return uint8_t(c - 'A' + 10);
+    };
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(nibble(hex[i]) << 4 | nibble(hex[i + 1])));
+    return out;
+}
+
+inline std::string to_hex(const uint8_t* p, size_t n) {
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < n; ++i) {
+        s += digits[p[i] >> 4];
+        s += digits[p[i] & 15];
+    }
+    return s;
+}
+
+// A normal-form peer_buffer: header, head room (0xEE), PDU, tail room (0xEE).
+// The vector holds exactly 8 + head + PDU + tail octets.
+inline std::vector<uint8_t> peer_message(const std::vector<uint8_t>& pdu, uint16_t head_room = 0,
+                                         uint16_t tail_room = 0) {
+    std::vector<uint8_t> b(8 + head_room + pdu.size() + tail_room, 0xEE);
+    const peer_buffer h{uint16_t(pdu.size()), 0, head_room, tail_room};
+    std::memcpy(b.data(), &h, sizeof h);
+    if (!pdu.empty()) std::memcpy(b.data() + 8 + head_room, pdu.data(), pdu.size());
+    return b;
+}
+
+// A raw-form peer_buffer: tag at 12, the block `tag_span` octets after 12,
+// holding exactly the raw octets given.
+inline std::vector<uint8_t> raw_peer_message(const std::vector<uint8_t>& raw, uint32_t raw_length,
+                                             uint32_t tag_span = KSV_RAW_MAC_TAG_SIZE) {
+    std::vector<uint8_t> b(12 + tag_span + raw.size(), 0);
+    std::memcpy(b.data() + 4, &tag_span, 4);
+    std::memcpy(b.data() + 8, &raw_length, 4);
+    std::memcpy(b.data() + 12, KSV_RAW_MAC_TAG, KSV_RAW_MAC_TAG_SIZE);
+    if (!raw.empty()) std::memcpy(b.data() + 12 + tag_span, raw.data(), raw.size());
+    return b;
+}
+
+}  // namespace ksv::test
