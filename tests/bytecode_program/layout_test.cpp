@@ -3,6 +3,8 @@
 // over every structure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -196,6 +198,63 @@ TEST(BytecodeLayout, EveryStructureFollowsTheLayoutRules) {
         EXPECT_GE(l.size, l.end);
         EXPECT_LT(l.size - l.end, l.alignment);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A sizing pass of the unpack engine lays every structure out with every
+// block opened and every value 0: each pointer slot the walker places must
+// then hold an address inside the buffer, and each other field must be 0.
+class sizing_check {
+public:
+    sizing_check(const uint8_t* begin, const uint8_t* end) : begin_(begin), end_(end) {}
+
+    void structure(const structure_layout& l, const uint8_t* base, uint32_t depth) {
+        ASSERT_LT(depth, 16u) << l.name;
+        for (const field_info& f : l.fields) {
+            switch (f.kind) {
+                case field_kind::octet_block:
+                case field_kind::structure:
+                case field_kind::chain:
+                case field_kind::structure_list:
+                    for (uint32_t i = 0; i < f.count; ++i) {
+                        const uint8_t* p;
+                        std::memcpy(&p, base + f.offset + i * sizeof p, sizeof p);
+                        ASSERT_TRUE(p >= begin_ && p < end_) << l.name << " " << f.name << " " << i;
+                        ++pointers_;
+                        if (f.kind == field_kind::structure || f.kind == field_kind::structure_list)
+                            structure(*layout_of(static_cast<uint16_t>(f.target)), p, depth + 1);
+                    }
+                    break;
+                case field_kind::length:  // lists count their maximum in this pass
+                    break;
+                default:
+                    for (uint32_t i = 0; i < f.size; ++i) EXPECT_EQ(base[f.offset + i], 0) << l.name << " " << f.name;
+            }
+        }
+    }
+    uint32_t pointers_ = 0;
+
+private:
+    const uint8_t* begin_;
+    const uint8_t* end_;
+};
+
+TEST(BytecodeLayout, EveryPointerSlotHoldsABlockAfterASizingPass) {
+    static std::vector<uint32_t> storage(64 * 1024);  // 256 KB, aligned to 4
+    uint8_t* buffer = reinterpret_cast<uint8_t*>(storage.data());
+    const uint32_t size = static_cast<uint32_t>(storage.size() * sizeof(uint32_t));
+    uint32_t pointers = 0;
+    for (const structure_layout& l : all_layouts()) {
+        std::fill(storage.begin(), storage.end(), 0u);
+        ASSERT_GT(pseudo_alloc(l.structure_id, buffer, size), 0) << l.name;
+        sizing_check check(buffer, buffer + size);
+        check.structure(l, buffer, 0);
+        pointers += check.pointers_;
+    }
+    EXPECT_GT(pointers, 1000u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codec/bytecode/bytecode.h"
+#include "tests/bytecode_program/test_support.h"
 
 namespace {
 
@@ -128,6 +129,59 @@ TEST(BytecodePrint, RefusesUnknownIdsAndNullStructures) {
     EXPECT_FALSE(print(5, decoded, sink));
     EXPECT_FALSE(print(4038, nullptr, sink));
     EXPECT_EQ(sink.text, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The unpack engine's decodes, printed through the walker's layouts.
+struct decode_case {
+    uint16_t id;
+    const char* input;
+    const char* printed;
+};
+
+const decode_case decodes[] = {
+    {4038, "05 30", "bits_0=0/4\nbits_1=5/4\nbits_2=48/8\n"},
+    {219, "02 E0 90", "length_0=2/8\noctets_4:E090\n"},
+    {6884, "8A 42", "bits_0=1/1\nbits_1=0/3\nbits_2=10/4\n{match_7a\nmatch=0/1\nbits=0/8\n}\nbits_5=66/8\n"},
+    {6884, "7A 81 42", "bits_0=0/1\nbits_1=7/3\nbits_2=10/4\n{match_7a\nmatch=1/1\nbits=129/8\n}\nbits_5=66/8\n"},
+    {3941, "05 02 42 F6 10 00 01 A1",
+     "bits_0=0/4\nbits_1=5/4\nbits_2=2/8\n"
+     "{peer_lai_struct\n{peer_plmn_id_struct\n"
+     "bits_3=4/4\nbits_4=2/4\nbits_5=15/4\nbits_6=6/4\nbits_7=1/4\nbits_8=0/4\n}\n"
+     "octets:0001\n}\n"
+     "{ie_17\npresent=0/1\nlength=0/8\noctets:\n}\n"
+     "{ie_a1\npresent=1/1\nbits=0/0\n}\n"
+     "{ie_a2\npresent=0/1\n}\n"
+     "{ie_4a\npresent=0/1\nlength=0/8\noctets:\n}\n"
+     "{ie_34\npresent=0/1\nlength=0/8\noctets:\n}\n"},
+    {5556, "6C 08 A1 06 02 01 01 02 01 0E",
+     "count_0=1/32\n[items_4\n{-\n"
+     "{alt_a1\nselected=1/1\n{Invoke\n"
+     "{InvokeIdType_0\nvalue_0=1/32\n}\n"
+     "{opt_80\npresent=0/1\n}\n"
+     "{alt_any\nselected=1/1\nvalue=14/32\n}\n"
+     "{alt_any_2\nselected=0/1\nlength=0/32\noctets:\n}\n"
+     "{any\npresent=0/1\nlength=0/32\noctets:\n}\n"
+     "}\n}\n"
+     "{alt_a2\nselected=0/1\n}\n{alt_a3\nselected=0/1\n}\n{alt_a4\nselected=0/1\n}\n"
+     "{alt_a7\nselected=0/1\n}\n"
+     "}\n]\n"},
+};
+
+TEST(BytecodePrint, EngineDecodesPrintFieldByField) {
+    for (const auto& c : decodes) {
+        auto input = ksv_test::hex(c.input);
+        alignas(4) static uint8_t output[4096];
+        std::memset(output, 0, sizeof output);
+        ASSERT_GT(unpack(c.id, output, sizeof output, input.data(), static_cast<uint32_t>(input.size() * 8)), 0)
+            << c.input;
+        recording_sink sink;
+        ASSERT_TRUE(print(c.id, output, sink));
+        EXPECT_EQ(sink.text, c.printed) << c.input;
+    }
 }
 
 }  // namespace
