@@ -1,0 +1,942 @@
+// The operations a radio resource type description is instantiated with.
+//
+// Every type is a plain struct plus one function template
+//     template <class Op> void describe(Op& op, T& s);
+// that names its wire fields in order. The same text becomes the decoder,
+// encoder, initialiser, release and printer below, so the directions cannot
+// drift apart. Widths and codes are literal constants at every call site, so
+// after inlining each field is one shift-and-mask.
+//
+// Parts behind a flag or a choice tag, and list items, are written as
+// generic lambdas taking the operation: [&](auto& o) { o.field(...); }, so
+// that the decoder can run the initialiser over the same part before
+// decoding it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "codec/bits/bits.h"
+#include "codec/bits/decode_status.h"
+#include "codec/bits/field_sink.h"
+#include "codec/bits/runtime_services.h"
+
+namespace ksv::rr {
+
+// Reported through decode_status word 2 when growing an array fails during
+// a decode: the structure stays consistent (every buffer it points to is
+// owned and sized by its capacity), so the caller's release frees it all.
+constexpr uint32_t allocation_failure_code = 255;
+
+// An alternative of a choice: the code that selects it, the code's width.
+template <class F>
+struct alternative_t {
+    uint32_t code;
+    uint32_t width;
+    const char* name;
+    F part;
+};
+template <class F>
+alternative_t<F> alternative(uint32_t code, uint32_t width, const char* name, F part) {
+    return {code, width, name, part};
+}
+
+// An optional information element of an IEI-scanned message.
+enum class ie_form : uint8_t { tv, tlv, type1 };
+template <class F>
+struct ie_t {
+    uint8_t iei;  // for type 1: the high half, low half 0
+    ie_form form;
+    uint8_t value_octets;  // tv: octets after the IEI
+    const char* name;
+    uint8_t& flag;
+    F value;
+};
+// TV: the value has a fixed size of `value_octets` after the IEI.
+template <class F>
+ie_t<F> ie_tv(uint8_t iei, uint8_t value_octets, const char* name, uint8_t& flag, F value) {
+    return {iei, ie_form::tv, value_octets, name, flag, value};
+}
+// TLV: the value starts with a length octet (read by the value itself).
+template <class F>
+ie_t<F> ie_tlv(uint8_t iei, const char* name, uint8_t& flag, F value) {
+    return {iei, ie_form::tlv, 0, name, flag, value};
+}
+// Type 1: a 4-bit value in the low half of the IEI octet.
+template <class F>
+ie_t<F> ie_type1(uint8_t iei_high, const char* name, uint8_t& flag, F value) {
+    return {uint8_t(iei_high & 0xF0), ie_form::type1, 0, name, flag, value};
+}
+
+class initializer;
+class releaser;
+template <class T>
+void init_structure(T& s);
+template <class T>
+void free_structure(T& s);
+
+namespace detail {
+template <class T>
+constexpr bool is_field = std::is_integral_v<T>;
+
+// Zero or initialise one array slot.
+template <class T>
+void init_slot(T& slot) {
+    if constexpr (is_field<T>) slot = 0;
+    else init_structure(slot);
+}
+template <class T>
+void free_slot(T& slot) {
+    if constexpr (!is_field<T>) free_structure(slot);
+    else (void)slot;
+}
+
+// Grows `items` by one chunk; false (nothing changed) when the capacity
+// would wrap its member or the allocation fails.
+template <class C, class T>
+bool grow(C& capacity, T*& items, uint32_t chunk, bool& allocation_failed) {
+    const uint32_t old_capacity = capacity;
+    const uint32_t new_capacity = old_capacity + chunk;
+    if (new_capacity > uint32_t(C(~C(0)))) return false;  // clamped to the room of the member
+    void* block = services.reallocate(items, uint32_t(new_capacity * sizeof(T)), uint32_t(old_capacity * sizeof(T)));
+    if (block == nullptr) {
+        allocation_failed = true;
+        return false;
+    }
+    if (items != nullptr && old_capacity == 0) services.release(items);
+    items = static_cast<T*>(block);
+    capacity = C(new_capacity);
+    for (uint32_t i = old_capacity; i < new_capacity; ++i) init_slot(items[i]);
+    return true;
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- decoder
+
+// State shared by the decoders of one top-level decode.
+struct decode_run {
+    const uint8_t* base;  // octet 0 of the caller's buffer
+    uint32_t limit;       // octets of the caller's buffer; never read at or past
+    decode_status* status;
+    bool allocation_failed;
+};
+
+class decoder {
+public:
+    static constexpr uint32_t no_guard = 0xFFFFFFFFu;
+
+    decoder(decode_run& run, uint32_t pos, uint32_t budget_octets, uint32_t guard_bits = no_guard)
+        : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits) {}
+
+    uint32_t bits_read() const { return pos_ - start_; }
+    uint32_t result() const { return bits_read() - skipped_; }
+    uint32_t position() const { return pos_; }
+
+    template <class M>
+    void field(const char*, M& member, uint32_t width) {
+        member = M(read(width));
+    }
+    // A field whose width is the value of an earlier field plus one.
+    template <class M, class W>
+    void field_sized(const char*, M& member, const W& width_field) {
+        member = M(read(uint32_t(width_field) + 1));
+    }
+    template <class M, size_t N>
+    void fields(const char*, M (&members)[N], uint32_t width) {
+        for (auto& m : members) m = M(read(width));
+    }
+    // Bits whose value is fixed: read and passed over.
+    void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    template <class M>
+    void lh_bit(const char*, M& member) {
+        const uint32_t offset = pos_ % 8;
+        member = M(read(1) != padding_bit(offset) ? 1 : 0);
+    }
+    template <class T>
+    void element(const char*, T& s) {
+        nested(s, no_guard);
+    }
+    template <class T>
+    void element_guarded(const char*, T& s, uint32_t bits_before) {
+        nested(s, bits_before);
+    }
+    template <class T, size_t N>
+    void elements(const char* name, T (&items)[N]) {
+        for (auto& e : items) element(name, e);
+    }
+    // True when the type was given a guard and its budget is used up exactly.
+    bool budget_used_up() const { return guard_ != no_guard && bits_read() == r_ * 8 - guard_; }
+
+    template <class M, class F>
+    void optional(const char*, M& flag, F&& part) {
+        flag = M(read(1));
+        if (flag == 1) run_part(part);
+    }
+    template <class M, class F>
+    void optional_inverted(const char*, M& flag, F&& part) {
+        flag = M(read(1));
+        if (flag == 0) run_part(part);
+    }
+    template <class M, class F>
+    void optional_lh(const char*, M& flag, F&& part) {
+        const uint32_t offset = pos_ % 8;
+        flag = M(read(1) != padding_bit(offset) ? 1 : 0);
+        if (flag == 1) run_part(part);
+    }
+
+    template <class Tag, class... F>
+    void choice(const char*, Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
+        const uint32_t peeked = peek(widest);
+        tag = Tag(peeked);
+        bool matched = false;
+        (try_alternative(tag, peeked, widest, alternatives, matched), ...);
+    }
+    template <class Tag, class FL, class FH>
+    void choice_lh(const char*, Tag& tag, FL&& low, FH&& high) {
+        const uint32_t offset = pos_ % 8;
+        tag = Tag(read(1) != padding_bit(offset) ? 1 : 0);
+        if (tag == 0) run_part(low);
+        else run_part(high);
+    }
+
+    template <class C, class T, class F>
+    void continuation_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&& item) {
+        count = 0;
+        while (read(1) == 1) {
+            if ((count >= capacity || capacity == 0) &&
+                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                return stop_array();
+            item(*this, items[count]);
+            ++count;
+        }
+    }
+    template <class C, class T>
+    void counted_string(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t,
+                        bool minus_one = false, uint32_t item_width = 8) {
+        take_octets(count, capacity, items, read(count_width) + (minus_one ? 1 : 0), item_width);
+    }
+    // Octets whose number an earlier field gives (value - `less`, at least 0).
+    template <class C, class T, class W>
+    void octets_sized(const char*, C& count, C& capacity, T*& items, const W& length_field, uint32_t less,
+                      uint32_t) {
+        take_octets(count, capacity, items, uint32_t(length_field) > less ? uint32_t(length_field) - less : 0, 8);
+    }
+    // A length octet (or field) followed by a part that fills that many
+    // octets; the part's unused tail is passed over.
+    template <class F>
+    void length_prefixed(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length = read(length_width);
+        const uint32_t end = pos_ + 8 * length;
+        part(*this);
+        if (pos_ < end) pos_ = end;
+    }
+    template <class C, class T>
+    void take_octets(C& count, C& capacity, T*& items, uint32_t n, uint32_t item_width) {
+        if (n > uint32_t(C(~C(0)))) n = uint32_t(C(~C(0)));
+        if (n >= capacity || capacity == 0) {
+            void* block = services.reallocate(items, n, capacity);
+            if (block == nullptr) {
+                run_.allocation_failed = true;
+                count = 0;
+                return stop_array();
+            }
+            if (items != nullptr && capacity == 0) services.release(items);
+            items = static_cast<T*>(block);
+            capacity = C(n);
+        }
+        count = C(n);
+        for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
+    }
+    template <class C, class T, class F>
+    void counted_array(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t chunk,
+                       F&& item, bool minus_one = false) {
+        const uint32_t n = read(count_width) + (minus_one ? 1 : 0);
+        count = 0;
+        for (uint32_t i = 0; i < n; ++i) {
+            if ((count >= capacity || capacity == 0) &&
+                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                return stop_array();
+            item(*this, items[count]);
+            ++count;
+        }
+    }
+    template <class C, class T, class F>
+    void length_list(const char*, C& count, C& capacity, T*& items, uint32_t length_width, uint32_t chunk,
+                     F&& item) {
+        const uint32_t length = read(length_width);
+        count = 0;
+        if (length == 0) return;
+        const uint32_t first_octet = pos_ / 8;
+        for (;;) {
+            if ((count >= capacity || capacity == 0) &&
+                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                return stop_array();
+            const uint32_t before = pos_ / 8;
+            item(*this, items[count]);
+            ++count;
+            if (pos_ / 8 - first_octet >= length) return;
+            if (pos_ / 8 == before) return;  // an item shorter than an octet would never end the list
+        }
+    }
+
+    template <class... F>
+    void ies(ie_t<F>... list) {
+        (void(list.flag = 0), ...);
+        const uint32_t budget_end = start_ / 8 + r_;
+        while (pos_ / 8 < budget_end && !((list.flag != 0) && ...)) {
+            const uint32_t t = peek(8);
+            bool handled = false;
+            (scan_tv_tlv(t, list, handled, budget_end), ...);
+            (scan_type1(t, list, handled), ...);
+            if (handled) continue;
+            if (t < 0x80) {
+                if (t < 0x10) run_.status->word[8] = 1;
+                skip_tlv(budget_end);
+            } else {
+                skip(8);
+            }
+        }
+    }
+
+    void length_check(uint32_t type_code) {
+        if (bits_read() > r_ * 8) decode_status_fail(run_.status, type_code);
+    }
+
+    void finish() {
+        if (run_.allocation_failed) decode_status_fail(run_.status, allocation_failure_code);
+    }
+
+private:
+    uint32_t available(uint32_t octet) const {
+        uint32_t end = start_ / 8 + r_;
+        if (end > run_.limit) end = run_.limit;
+        return octet < end ? end - octet : 0;
+    }
+    uint32_t peek(uint32_t n) const {
+        const uint32_t octet = pos_ / 8;
+        const uint32_t avail = available(octet);
+        return avail == 0 ? 0 : bits_get_within(run_.base + octet, pos_ % 8, n, avail);
+    }
+    uint32_t read(uint32_t n) {
+        const uint32_t v = peek(n);
+        pos_ += n;
+        return v;
+    }
+    void skip(uint32_t n) {
+        pos_ += n;
+        skipped_ += n;
+    }
+    void skip_tlv(uint32_t budget_end) {
+        const uint32_t octet = pos_ / 8;
+        const uint32_t length = (pos_ += 8, peek(8));
+        pos_ -= 8;
+        if (octet + 2 + length <= budget_end) skip(8 * (2 + length));
+        else skip(8);
+    }
+    void stop_array() {}
+
+    template <class F>
+    void run_part(F& part);
+
+    template <class T>
+    void nested(T& s, uint32_t guard);
+
+    template <class Tag, class F>
+    void try_alternative(Tag& tag, uint32_t peeked, uint32_t widest, alternative_t<F>& a, bool& matched) {
+        if (matched || (peeked >> (widest - a.width)) != a.code) return;
+        matched = true;
+        tag = Tag(read(a.width));
+        run_part(a.part);
+    }
+
+    template <class F>
+    void scan_tv_tlv(uint32_t t, ie_t<F>& ie, bool& handled, uint32_t budget_end) {
+        if (handled || ie.form == ie_form::type1 || t != ie.iei) return;
+        handled = true;
+        if (ie.flag == 0) {
+            ie.flag = 1;
+            pos_ += 8;
+            ie.value(*this);
+        } else if (ie.form == ie_form::tlv) {
+            skip_tlv(budget_end);
+        } else if (pos_ / 8 + 1 + ie.value_octets <= budget_end) {
+            skip(8 * (1 + ie.value_octets));
+        } else {
+            skip(8);
+        }
+    }
+    template <class F>
+    void scan_type1(uint32_t t, ie_t<F>& ie, bool& handled) {
+        if (handled || ie.form != ie_form::type1 || (t & 0xF0) != ie.iei) return;
+        handled = true;
+        if (ie.flag == 0) {
+            ie.flag = 1;
+            pos_ += 4;
+            ie.value(*this);
+        } else {
+            skip(8);
+        }
+    }
+
+    decode_run& run_;
+    uint32_t pos_;
+    uint32_t start_;
+    uint32_t r_;
+    uint32_t guard_;
+    uint32_t skipped_ = 0;
+};
+
+// ---------------------------------------------------------------- encoder
+
+class encoder {
+public:
+    encoder(uint8_t* base, uint32_t pos) : base_(base), pos_(pos), start_(pos) {}
+
+    uint32_t result() const { return pos_ - start_; }
+
+    template <class M>
+    void field(const char*, const M& member, uint32_t width) {
+        write(width, uint32_t(member));
+    }
+    template <class M, class W>
+    void field_sized(const char*, const M& member, const W& width_field) {
+        write(uint32_t(width_field) + 1, uint32_t(member));
+    }
+    template <class M, size_t N>
+    void fields(const char*, const M (&members)[N], uint32_t width) {
+        for (const auto& m : members) write(width, uint32_t(m));
+    }
+    void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
+    template <class M>
+    void lh_bit(const char*, const M& member) {
+        const uint32_t l = padding_bit(pos_ % 8);
+        if (member == 0) write(1, l);
+        else if (member == 1) write(1, l ^ 1u);
+        else pos_ += 1;  // the buffer's bit stays as it was
+    }
+    template <class T>
+    void element(const char*, const T& s) {
+        encoder sub(base_, pos_);
+        describe(sub, const_cast<T&>(s));
+        pos_ += sub.result();
+    }
+    template <class T>
+    void element_guarded(const char* name, const T& s, uint32_t) {
+        element(name, s);
+    }
+    template <class T, size_t N>
+    void elements(const char* name, const T (&items)[N]) {
+        for (const auto& e : items) element(name, e);
+    }
+    bool budget_used_up() const { return false; }
+
+    template <class M, class F>
+    void optional(const char*, const M& flag, F&& part) {
+        if (flag == 0) write(1, 0);
+        else if (flag == 1) {
+            write(1, 1);
+            part(*this);
+        }
+    }
+    template <class M, class F>
+    void optional_inverted(const char*, const M& flag, F&& part) {
+        if (flag == 0) {
+            write(1, 0);
+            part(*this);
+        } else if (flag == 1) {
+            write(1, 1);
+        }
+    }
+    template <class M, class F>
+    void optional_lh(const char*, const M& flag, F&& part) {
+        const uint32_t l = padding_bit(pos_ % 8);
+        if (flag == 0) write(1, l);
+        else if (flag == 1) {
+            write(1, l ^ 1u);
+            part(*this);
+        }
+    }
+
+    template <class Tag, class... F>
+    void choice(const char*, const Tag& tag, uint32_t, alternative_t<F>... alternatives) {
+        bool matched = false;
+        (encode_alternative(uint32_t(tag), alternatives, matched), ...);
+    }
+    template <class Tag, class FL, class FH>
+    void choice_lh(const char*, const Tag& tag, FL&& low, FH&& high) {
+        const uint32_t l = padding_bit(pos_ % 8);
+        if (tag == 0) {
+            write(1, l);
+            low(*this);
+        } else if (tag == 1) {
+            write(1, l ^ 1u);
+            high(*this);
+        }
+    }
+
+    template <class C, class T, class F>
+    void continuation_list(const char*, const C& count, const C&, T* const& items, uint32_t, F&& item) {
+        for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) {
+            write(1, 1);
+            item(*this, items[i]);
+        }
+        write(1, 0);
+    }
+    template <class C, class T>
+    void counted_string(const char*, const C& count, const C&, T* const& items, uint32_t count_width, uint32_t,
+                        bool minus_one = false, uint32_t item_width = 8) {
+        write(count_width, uint32_t(count) - (minus_one ? 1 : 0));
+        for (uint32_t i = 0; i < uint32_t(count); ++i) write(item_width, items != nullptr ? uint32_t(items[i]) : 0);
+    }
+    template <class C, class T, class W>
+    void octets_sized(const char*, const C& count, const C&, T* const& items, const W&, uint32_t, uint32_t) {
+        for (uint32_t i = 0; i < uint32_t(count); ++i) write(8, items != nullptr ? uint32_t(items[i]) : 0);
+    }
+    // Writes the part, pads it to a whole octet with spare padding and puts
+    // the number of octets into the length field in front of it.
+    template <class F>
+    void length_prefixed(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length_pos = pos_;
+        pos_ += length_width;
+        const uint32_t first = pos_;
+        part(*this);
+        while (pos_ % 8 != 0) write(1, padding_bit(pos_ % 8));
+        bits_put(base_ + length_pos / 8, length_pos % 8, length_width, (pos_ - first) / 8);
+    }
+    template <class C, class T, class F>
+    void counted_array(const char*, const C& count, const C&, T* const& items, uint32_t count_width, uint32_t,
+                       F&& item, bool minus_one = false) {
+        write(count_width, uint32_t(count) - (minus_one ? 1 : 0));
+        for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) item(*this, items[i]);
+    }
+    template <class C, class T, class F>
+    void length_list(const char*, const C& count, const C&, T* const& items, uint32_t length_width, uint32_t,
+                     F&& item) {
+        const uint32_t length_pos = pos_;
+        const uint32_t q = pos_ / 8;
+        pos_ += length_width;
+        for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) item(*this, items[i]);
+        const uint32_t octets = pos_ / 8 - (q + 1);
+        if (length_width == 5 && octets >= 32) overflow_report(nullptr, 0);
+        bits_put(base_ + length_pos / 8, length_pos % 8, length_width, octets);
+    }
+
+    template <class... F>
+    void ies(ie_t<F>... list) {
+        (encode_ie(list), ...);
+    }
+
+    void length_check(uint32_t) {}
+    void finish() {}
+
+private:
+    void write(uint32_t n, uint32_t v) {
+        bits_put(base_ + pos_ / 8, pos_ % 8, n, v);
+        pos_ += n;
+    }
+    template <class F>
+    void encode_alternative(uint32_t tag, alternative_t<F>& a, bool& matched) {
+        if (matched || tag != a.code) return;
+        matched = true;
+        write(a.width, a.code);
+        a.part(*this);
+    }
+    template <class F>
+    void encode_ie(ie_t<F>& ie) {
+        if (ie.flag == 0) return;
+        if (ie.form == ie_form::type1) write(4, uint32_t(ie.iei) >> 4);
+        else write(8, ie.iei);
+        ie.value(*this);
+    }
+
+    uint8_t* base_;
+    uint32_t pos_;
+    uint32_t start_;
+};
+
+// ------------------------------------------------------------ initializer
+
+// Zeroes fields and sets up owned arrays with one chunk of initialised slots.
+// A failed allocation leaves the array empty with capacity 0; a decode then
+// tries to grow it and reports the failure.
+class initializer {
+public:
+    template <class M>
+    void field(const char*, M& member, uint32_t) {
+        member = 0;
+    }
+    template <class M, class W>
+    void field_sized(const char*, M& member, const W&) {
+        member = 0;
+    }
+    template <class M, size_t N>
+    void fields(const char*, M (&members)[N], uint32_t) {
+        for (auto& m : members) m = 0;
+    }
+    void constant(const char*, uint32_t, uint32_t) {}
+    template <class M>
+    void lh_bit(const char*, M& member) {
+        member = 0;
+    }
+    template <class T>
+    void element(const char*, T& s) {
+        init_structure(s);
+    }
+    template <class T>
+    void element_guarded(const char*, T& s, uint32_t) {
+        init_structure(s);
+    }
+    template <class T, size_t N>
+    void elements(const char*, T (&items)[N]) {
+        for (auto& e : items) init_structure(e);
+    }
+    bool budget_used_up() const { return false; }
+    // Parts behind a flag or tag are set up by the decoder when selected.
+    template <class M, class F>
+    void optional(const char*, M& flag, F&&) {
+        flag = 0;
+    }
+    template <class M, class F>
+    void optional_inverted(const char*, M& flag, F&&) {
+        flag = 0;
+    }
+    template <class M, class F>
+    void optional_lh(const char*, M& flag, F&&) {
+        flag = 0;
+    }
+    template <class Tag, class... F>
+    void choice(const char*, Tag& tag, uint32_t, alternative_t<F>...) {
+        tag = 0;
+    }
+    template <class Tag, class FL, class FH>
+    void choice_lh(const char*, Tag& tag, FL&&, FH&&) {
+        tag = 0;
+    }
+    template <class C, class T, class F>
+    void continuation_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class C, class T>
+    void counted_string(const char*, C& count, C& capacity, T*& items, uint32_t, uint32_t chunk, bool = false,
+                        uint32_t = 8) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class C, class T, class W>
+    void octets_sized(const char*, C& count, C& capacity, T*& items, const W&, uint32_t, uint32_t chunk) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class F>
+    void length_prefixed(const char*, uint32_t, F&& part) {
+        part(*this);
+    }
+    template <class C, class T, class F>
+    void counted_array(const char*, C& count, C& capacity, T*& items, uint32_t, uint32_t chunk, F&&, bool = false) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class C, class T, class F>
+    void length_list(const char*, C& count, C& capacity, T*& items, uint32_t, uint32_t chunk, F&&) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class... F>
+    void ies(ie_t<F>... list) {
+        ((list.flag = 0, list.value(*this)), ...);
+    }
+    void length_check(uint32_t) {}
+    void finish() {}
+
+    template <class C, class T>
+    static void setup(C& count, C& capacity, T*& items, uint32_t chunk) {
+        count = 0;
+        capacity = 0;
+        items = static_cast<T*>(services.allocate(chunk * sizeof(T)));
+        if (items == nullptr) return;
+        capacity = C(chunk);
+        for (uint32_t i = 0; i < chunk; ++i) detail::init_slot(items[i]);
+    }
+};
+
+// --------------------------------------------------------------- releaser
+
+class releaser {
+public:
+    template <class M>
+    void field(const char*, M&, uint32_t) {}
+    template <class M, class W>
+    void field_sized(const char*, M&, const W&) {}
+    template <class M, size_t N>
+    void fields(const char*, M (&)[N], uint32_t) {}
+    void constant(const char*, uint32_t, uint32_t) {}
+    template <class M>
+    void lh_bit(const char*, M&) {}
+    template <class T>
+    void element(const char*, T& s) {
+        free_structure(s);
+    }
+    template <class T>
+    void element_guarded(const char*, T& s, uint32_t) {
+        free_structure(s);
+    }
+    template <class T, size_t N>
+    void elements(const char*, T (&items)[N]) {
+        for (auto& e : items) free_structure(e);
+    }
+    bool budget_used_up() const { return false; }
+    template <class M, class F>
+    void optional(const char*, M& flag, F&& part) {
+        if (flag == 1) part(*this);
+    }
+    template <class M, class F>
+    void optional_inverted(const char*, M& flag, F&& part) {
+        if (flag == 0) part(*this);
+    }
+    template <class M, class F>
+    void optional_lh(const char*, M& flag, F&& part) {
+        if (flag == 1) part(*this);
+    }
+    template <class Tag, class... F>
+    void choice(const char*, Tag& tag, uint32_t, alternative_t<F>... alternatives) {
+        bool matched = false;
+        ((matched || uint32_t(tag) != alternatives.code ? void() : (matched = true, alternatives.part(*this))), ...);
+    }
+    template <class Tag, class FL, class FH>
+    void choice_lh(const char*, Tag& tag, FL&& low, FH&& high) {
+        if (tag == 0) low(*this);
+        else if (tag == 1) high(*this);
+    }
+    template <class C, class T, class F>
+    void continuation_list(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
+        release(capacity, items);
+    }
+    template <class C, class T>
+    void counted_string(const char*, C&, C&, T*& items, uint32_t, uint32_t, bool = false, uint32_t = 8) {
+        if (items != nullptr) services.release(items);
+        items = nullptr;
+    }
+    template <class C, class T, class W>
+    void octets_sized(const char*, C&, C&, T*& items, const W&, uint32_t, uint32_t) {
+        if (items != nullptr) services.release(items);
+        items = nullptr;
+    }
+    template <class F>
+    void length_prefixed(const char*, uint32_t, F&& part) {
+        part(*this);
+    }
+    template <class C, class T, class F>
+    void counted_array(const char*, C&, C& capacity, T*& items, uint32_t, uint32_t, F&&, bool = false) {
+        release(capacity, items);
+    }
+    template <class C, class T, class F>
+    void length_list(const char*, C&, C& capacity, T*& items, uint32_t, uint32_t, F&&) {
+        release(capacity, items);
+    }
+    // Every optional IE's value was set up by the initialiser: free them all.
+    template <class... F>
+    void ies(ie_t<F>... list) {
+        (list.value(*this), ...);
+    }
+    void length_check(uint32_t) {}
+    void finish() {}
+
+private:
+    // Slots beyond the capacity do not exist, whatever the count says.
+    template <class C, class T>
+    static void release(C& capacity, T*& items) {
+        if (items == nullptr) return;
+        for (uint32_t i = 0; i < uint32_t(capacity); ++i) detail::free_slot(items[i]);
+        services.release(items);
+        items = nullptr;
+    }
+};
+
+// ---------------------------------------------------------------- printer
+
+class printer {
+public:
+    explicit printer(field_sink& sink) : sink_(sink) {}
+
+    template <class M>
+    void field(const char* name, const M& member, uint32_t width) {
+        sink_.value(name, uint32_t(member), width);
+    }
+    template <class M, class W>
+    void field_sized(const char* name, const M& member, const W& width_field) {
+        sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
+    }
+    template <class M, size_t N>
+    void fields(const char* name, const M (&members)[N], uint32_t width) {
+        if constexpr (sizeof(M) == 1) {
+            if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), N);
+        }
+        sink_.begin_list(name);
+        for (const auto& m : members) sink_.value(nullptr, uint32_t(m), width);
+        sink_.end_list();
+    }
+    template <class M>
+    void lh_bit(const char* name, const M& member) {
+        sink_.value(name, uint32_t(member), 1);
+    }
+    void constant(const char*, uint32_t, uint32_t) {}
+    template <class T>
+    void element(const char* name, const T& s) {
+        sink_.begin_group(name);
+        describe(*this, const_cast<T&>(s));
+        sink_.end_group();
+    }
+    template <class T>
+    void element_guarded(const char* name, const T& s, uint32_t) {
+        element(name, s);
+    }
+    template <class T, size_t N>
+    void elements(const char* name, const T (&items)[N]) {
+        sink_.begin_list(name);
+        for (const auto& e : items) element(nullptr, e);
+        sink_.end_list();
+    }
+    bool budget_used_up() const { return false; }
+    template <class M, class F>
+    void optional(const char* name, const M& flag, F&& part) {
+        if (flag == 1) group(name, part);
+    }
+    template <class M, class F>
+    void optional_inverted(const char* name, const M& flag, F&& part) {
+        if (flag == 0) group(name, part);
+    }
+    template <class M, class F>
+    void optional_lh(const char* name, const M& flag, F&& part) {
+        if (flag == 1) group(name, part);
+    }
+    template <class Tag, class... F>
+    void choice(const char* name, const Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
+        sink_.begin_group(name);
+        sink_.value("tag", uint32_t(tag), widest);
+        bool matched = false;
+        ((matched || uint32_t(tag) != alternatives.code ? void()
+                                                        : (matched = true, group(alternatives.name, alternatives.part))),
+         ...);
+        sink_.end_group();
+    }
+    template <class Tag, class FL, class FH>
+    void choice_lh(const char* name, const Tag& tag, FL&& low, FH&& high) {
+        sink_.begin_group(name);
+        sink_.value("tag", uint32_t(tag), 1);
+        if (tag == 0) group("L", low);
+        else if (tag == 1) group("H", high);
+        sink_.end_group();
+    }
+    template <class C, class T, class F>
+    void continuation_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T>
+    void counted_string(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, uint32_t,
+                        bool = false, uint32_t = 8) {
+        const uint32_t n = uint32_t(count) < uint32_t(capacity) ? uint32_t(count) : uint32_t(capacity);
+        sink_.octets(name, items, items != nullptr ? n : 0);
+    }
+    template <class C, class T, class W>
+    void octets_sized(const char* name, const C& count, const C& capacity, T* const& items, const W&, uint32_t,
+                      uint32_t chunk) {
+        counted_string(name, count, capacity, items, 0, chunk);
+    }
+    template <class F>
+    void length_prefixed(const char* name, uint32_t, F&& part) {
+        group(name, part);
+    }
+    template <class C, class T, class F>
+    void counted_array(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, uint32_t,
+                       F&& item, bool = false) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T, class F>
+    void length_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, uint32_t,
+                     F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    template <class... F>
+    void ies(ie_t<F>... list) {
+        ((list.flag != 0 ? group(list.name, list.value) : void()), ...);
+    }
+    void length_check(uint32_t) {}
+    void finish() {}
+
+private:
+    template <class F>
+    void group(const char* name, F& part) {
+        sink_.begin_group(name);
+        part(*this);
+        sink_.end_group();
+    }
+    template <class C, class T, class F>
+    void list(const char* name, const C& count, const C& capacity, T* const& items, F& item) {
+        sink_.begin_list(name);
+        const uint32_t n = uint32_t(count) < uint32_t(capacity) ? uint32_t(count) : uint32_t(capacity);
+        for (uint32_t i = 0; i < n && items != nullptr; ++i) {
+            if constexpr (detail::is_field<T>) {
+                item(*this, items[i]);
+            } else {
+                sink_.begin_group(nullptr);
+                item(*this, items[i]);
+                sink_.end_group();
+            }
+        }
+        sink_.end_list();
+    }
+
+    field_sink& sink_;
+};
+
+// -------------------------------------------------------------- plumbing
+
+template <class T>
+void init_structure(T& s) {
+    services.fill_second(&s, 0, sizeof(T));
+    initializer op;
+    describe(op, s);
+}
+
+template <class T>
+void free_structure(T& s) {
+    releaser op;
+    describe(op, s);
+}
+
+template <class F>
+void decoder::run_part(F& part) {
+    initializer in;
+    part(in);
+    part(*this);
+}
+
+template <class T>
+void decoder::nested(T& s, uint32_t guard) {
+    const uint32_t budget = r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
+    decoder sub(run_, pos_, budget, guard);
+    describe(sub, s);
+    pos_ += sub.result();
+}
+
+// The five operations of a type as the registry binds them.
+template <class T>
+struct type_codec {
+    static void init(void* s) { init_structure(*static_cast<T*>(s)); }
+    static uint32_t decode(void* s, const uint8_t* p, uint32_t bit, uint32_t remaining, decode_status* status) {
+        decode_run run{p, remaining, status, false};
+        decoder op(run, bit % 8, remaining);
+        describe(op, *static_cast<T*>(s));
+        if (run.allocation_failed) decode_status_fail(status, allocation_failure_code);
+        return op.result();
+    }
+    static uint32_t encode(uint8_t* p, const void* s, uint32_t bit) {
+        encoder op(p, bit % 8);
+        describe(op, *const_cast<T*>(static_cast<const T*>(s)));
+        return op.result();
+    }
+    static void release(void* s) { free_structure(*static_cast<T*>(s)); }
+    static void print(const void* s, field_sink& sink) {
+        printer op(sink);
+        describe(op, *const_cast<T*>(static_cast<const T*>(s)));
+    }
+};
+
+}  // namespace ksv::rr
