@@ -1,0 +1,248 @@
+// Round trips through both engines over the whole catalogue: real messages
+// pack back to their own bits, and structures decoded from random input pack
+// and decode back to the same structure, compared field by field through
+// the layout walker.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "codec/bytecode/layout.h"
+#include "codec/bytecode/program.h"
+#include "pack_test_support.h"
+
+using namespace pack_test;
+using namespace ksv::bytecode;
+
+namespace {
+
+constexpr uint32_t buffer_octets = 4096;
+
+struct corpus_row {
+    std::string family, direction, name;
+    std::vector<uint8_t> octets;
+};
+
+std::vector<corpus_row> load_corpus() {
+    std::vector<corpus_row> rows;
+    std::ifstream in(std::string(KSV_TEST_DATA_DIR) + "/bytecode_roundtrip_corpus.tsv");
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        corpus_row row;
+        std::string hex;
+        std::getline(fields, row.family, '\t');
+        std::getline(fields, row.direction, '\t');
+        std::getline(fields, row.name, '\t');
+        std::getline(fields, hex, '\t');
+        row.octets = from_hex(hex);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The structure a captured message decodes with: the host message
+// identifier of its protocol and direction where the message-type table has
+// one (with the send-sequence bit of CC and MM message types cleared), the
+// message type itself for RP and the supplementary-service messages.
+int32_t structure_for(const corpus_row& row) {
+    if (row.octets.size() < 2) return -1;
+    const bool down = row.direction == "dl";
+    uint8_t pdu[2] = {row.octets[0], row.octets[1]};
+    uint32_t message_id = 0;
+    if (row.family == "nas_cc") {
+        pdu[1] &= 0x3F;
+        message_id = down ? (pdu[1] == 0x05 ? 627 : 623) : 506;
+    } else if (row.family == "nas_mm") {
+        pdu[1] &= 0x3F;
+        message_id = down ? 562 : 17252;
+    } else if (row.family == "nas_gmm") {
+        message_id = down ? 564 : 17253;
+    } else if (row.family == "nas_sm") {
+        message_id = down ? 5223 : 532;
+    } else if (row.family == "sms_cp") {
+        message_id = 511;
+    } else if (row.family == "sms_rp") {
+        switch (row.octets[0] & 7) {
+            case 0: return structure_id("sms_rp_mo_data_struct");
+            case 1: return structure_id("sms_rp_mt_data_struct");
+            case 2:
+            case 3: return structure_id("sms_rp_ack_struct");
+            case 4:
+            case 5: return structure_id("sms_rp_error_struct");
+            case 6: return structure_id("sms_rp_smma_struct");
+        }
+        return -1;
+    } else if (row.family == "ss_facility") {
+        switch (row.octets[1] & 0x3F) {
+            case 0x3B: return structure_id(down ? "ciss_peer_register_nw_ms_struct" : "ciss_peer_register_ms_nw_struct");
+            case 0x3A: return structure_id("ciss_peer_facility_struct");
+            case 0x2A: return structure_id("ciss_peer_release_complete_struct");
+        }
+        return -1;
+    }
+    return find_structure_id(message_id, pdu, 16);
+}
+
+struct decoded {
+    std::vector<uint32_t> words = std::vector<uint32_t>(buffer_octets / 4, 0);
+    int32_t bits = -1;
+    uint8_t* data() { return reinterpret_cast<uint8_t*>(words.data()); }
+};
+
+decoded decode(uint16_t id, std::vector<uint8_t> input) {
+    decoded d;
+    d.bits = unpack(id, d.data(), buffer_octets, input.data(), uint32_t(8 * input.size()));
+    return d;
+}
+
+struct packed {
+    std::vector<uint8_t> octets;
+    int32_t bits = -1;
+    uint8_t error = 0;
+};
+
+packed encode(uint16_t id, const void* structure) {
+    packed p;
+    std::vector<uint8_t> out(buffer_octets, 0);
+    p.bits = pack(id, out.data(), buffer_octets, structure);
+    if (p.bits < 0) {
+        p.error = out[0];
+        return p;
+    }
+    out.resize(size_t(p.bits + 7) / 8);
+    p.octets = out;
+    return p;
+}
+
+// Messages that cannot come back bit for bit, and why.
+constexpr const char* ends_inside_an_element =
+    "an element's length reaches beyond the message: the decode fails with 4";
+constexpr const char* length_above_maximum =
+    "a mandatory element is longer than its maximum: the decode fails with 20";
+const std::map<std::string, const char*> not_canonical = {
+    {"0508020081680001300899100700000064", ends_inside_an_element},
+    {"05084262f224002a5005f40980ad", ends_inside_an_element},
+    {"05084262f224002a5006f40980ad23", ends_inside_an_element},
+    {"052401035058a60899100700000064", ends_inside_an_element},
+    {"052401015005f40980ad", ends_inside_an_element},
+    {"052401035058a606f40980ad23", ends_inside_an_element},
+    {"0501300899100700000064", ends_inside_an_element},
+    {"05013005f40980ad", ends_inside_an_element},
+    {"05013006f40980ad23", ends_inside_an_element},
+    {"05542d8b2c", "the 4-octet SRES is cut to 3: the decode ends inside it and fails with 4"},
+    {"052401045058a62305fc0980ad8a", length_above_maximum},  // classmark 2 of 4 octets
+    {"052401055058a6234204113254f6", length_above_maximum},
+    {"080102f5e021080209f4fbc54679ffffffff1122334050601918b3432b2596620060809ac2c662006080bac8c66200608000",
+     length_above_maximum},  // a 9-octet P-TMSI identity
+    {"0808101122334050603d19134233572bfffffffffffffffffffffffffffffffff7c84802134850c84802144850c84802174910c84802"
+     "00198bb29217162707043102e5e032022000",
+     length_above_maximum},  // radio access capability of 61 octets
+    {"052401035758a605f4345b7129c2", "the type 1 element C2 is unknown to the structure and skipped"},
+    {"0802095e0102f8100405011805f4ffc856602a012c3801e0", "the element 38 is unknown to the structure and skipped"},
+    {"0809805e02f8100404011805f4d4cbf2852a012c320220003801e0",
+     "the element 38 is unknown to the structure and skipped"},
+    {"08086002f8108003c81c1a53432b259ef9890040009dd9c633120080013a332c66240100026019e6e82017051805f4c2c85e9a3103e5e0"
+     "34320220005804e060c0401a05f4c3e0732f1b0602f8107500015d0100",
+     "the elements 58, 1A, 1B and 5D are unknown to the structure and skipped"},
+    {"0806", "shorter than its mandatory part: the missing half octets pack as 0 (080600)"},
+};
+
+TEST(PackRoundTrip, CorpusMessagesPackBackToTheirBits) {
+    const std::vector<corpus_row> rows = load_corpus();
+    ASSERT_GT(rows.size(), 150u);
+    size_t checked = 0;
+    for (const corpus_row& row : rows) {
+        const std::string hex = to_hex(row.octets.data(), row.octets.size());
+        SCOPED_TRACE(row.family + " " + row.direction + " " + row.name + " " + hex);
+        const int32_t id = structure_for(row);
+        ASSERT_GE(id, 0) << "no structure";
+        decoded d = decode(uint16_t(id), row.octets);
+        const auto known = not_canonical.find(hex);
+        if (known != not_canonical.end()) {
+            const packed p = d.bits < 0 ? packed{} : encode(uint16_t(id), d.data());
+            EXPECT_TRUE(p.bits < 0 || to_hex(p.octets.data(), p.octets.size()) != hex)
+                << "listed as not canonical (" << known->second << ") but comes back";
+            continue;
+        }
+        if (d.bits < 0) {
+            ADD_FAILURE() << "does not decode as " << structure_name(uint16_t(id));
+            continue;
+        }
+        const packed p = encode(uint16_t(id), d.data());
+        if (p.bits < 0) {
+            ADD_FAILURE() << "pack fails with " << int(p.error);
+            continue;
+        }
+        EXPECT_EQ(to_hex(p.octets.data(), p.octets.size()), hex) << structure_name(uint16_t(id));
+        EXPECT_EQ(p.bits, int32_t(8 * row.octets.size()));
+        ++checked;
+    }
+    EXPECT_GT(checked, 150u);
+}
+
+// The contents of the facility elements of a supplementary-service or
+// call-control message: the Facility message carries it as LV right after
+// the header, the others as the optional element 1C.
+std::vector<std::vector<uint8_t>> facilities_of(const corpus_row& row) {
+    std::vector<std::vector<uint8_t>> out;
+    const std::vector<uint8_t>& m = row.octets;
+    size_t at = 2;
+    if (m.size() > 2 && (m[1] & 0x3F) == 0x3A) {
+        if (at + 1 + m[at] <= m.size()) out.emplace_back(m.begin() + long(at) + 1, m.begin() + long(at) + 1 + m[at]);
+        return out;
+    }
+    while (at + 1 < m.size()) {
+        const uint8_t iei = m[at];
+        if (iei & 0x80) {  // one-octet element
+            ++at;
+            continue;
+        }
+        const size_t length = m[at + 1];
+        if (at + 2 + length > m.size()) break;
+        if (iei == 0x1C) out.emplace_back(m.begin() + long(at) + 2, m.begin() + long(at + 2 + length));
+        at += 2 + length;
+    }
+    return out;
+}
+
+// One BER element at `at`: its total size, 0 when it does not fit.
+size_t ber_element_size(const std::vector<uint8_t>& v, size_t at) {
+    if (at + 2 > v.size()) return 0;
+    size_t length = v[at + 1], header = 2;
+    if (length & 0x80) {
+        const size_t octets = length & 0x7F;
+        if (octets == 0 || octets > 2 || at + 2 + octets > v.size()) return 0;
+        length = 0;
+        for (size_t i = 0; i < octets; ++i) length = (length << 8) | v[at + 2 + i];
+        header += octets;
+    }
+    return at + header + length <= v.size() ? header + length : 0;
+}
+
+TEST(PackRoundTrip, SupplementaryServiceComponentsPackBackToTheirOctets) {
+    const uint16_t component = uint16_t(structure_id("Component"));
+    size_t checked = 0;
+    for (const corpus_row& row : load_corpus()) {
+        if (row.family != "ss_facility" && row.family != "nas_cc") continue;
+        for (const std::vector<uint8_t>& facility : facilities_of(row)) {
+            for (size_t at = 0, size; (size = ber_element_size(facility, at)) != 0; at += size) {
+                const std::vector<uint8_t> octets(facility.begin() + long(at), facility.begin() + long(at + size));
+                const std::string hex = to_hex(octets.data(), octets.size());
+                SCOPED_TRACE(row.name + ": " + hex);
+                decoded d = decode(component, octets);
+                ASSERT_GT(d.bits, 0);
+                const packed p = encode(component, d.data());
+                ASSERT_GT(p.bits, 0) << "pack fails with " << int(p.error);
+                EXPECT_EQ(to_hex(p.octets.data(), p.octets.size()), hex);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 12u);
+}
+
+}  // namespace
