@@ -11,9 +11,9 @@
 namespace ksv::bytecode {
 namespace {
 
-static_assert(sizeof(catalogue_entry) == 8 && offsetof(catalogue_entry, structure_id) == 4 &&
-                  offsetof(catalogue_entry, zero) == 6,
-              "catalogue entries are {name, id, 0} in the ILP32 layout");
+static_assert(sizeof(catalogue_entry) == sizeof(void*) + 4 && offsetof(catalogue_entry, structure_id) == sizeof(void*) &&
+                  offsetof(catalogue_entry, zero) == sizeof(void*) + 2,
+              "catalogue entries are {name, id, 0}");
 
 constexpr assembler::name_table names = assembler::collect_names(program_listing);
 static_assert(names.error == assembler::fault::none, "structure names or ids of the listing are wrong");

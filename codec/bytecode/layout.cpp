@@ -376,6 +376,12 @@ uint32_t structure_size(uint16_t structure_id) {
     return l != nullptr ? l->size : 0;
 }
 
+const field_info* find_field(const structure_layout& layout, std::string_view name) {
+    for (const field_info& f : layout.fields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
 const char* field_kind_name(field_kind kind) {
     switch (kind) {
         case field_kind::integer: return "integer";

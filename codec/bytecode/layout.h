@@ -81,6 +81,9 @@ const structure_layout* layout_of(uint16_t structure_id);
 // The structure's size in bytes, 0 when the id names none.
 uint32_t structure_size(uint16_t structure_id);
 
+// The field of a layout with the given dotted name, or null.
+const field_info* find_field(const structure_layout& layout, std::string_view name);
+
 // Every layout, in program order.
 const std::vector<structure_layout>& all_layouts();
 

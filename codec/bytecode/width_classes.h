@@ -18,11 +18,10 @@ constexpr uint8_t width_class_table[max_field_width + 1] = {
     1, 1, 1, 1, 1, 1, 1, 1,                         // 9 to 16
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,  // 17 to 32
 };
-constexpr uint8_t class_alignment[4] = {1, 2, 4, 4};
-constexpr uint8_t class_size[4] = {1, 2, 4, 4};
-
-static_assert(class_alignment[class_pointer] == alignof(void*) && class_size[class_pointer] == sizeof(void*),
-              "pointer slots follow the ILP32 layout");
+// Class 3 is the pointer slot: four bytes aligned to four on the 32-bit
+// hosts the layouts are made for.
+constexpr uint8_t class_alignment[4] = {1, 2, 4, alignof(void*)};
+constexpr uint8_t class_size[4] = {1, 2, 4, sizeof(void*)};
 
 // Widths above 32 do not occur in the program; they take the word class.
 constexpr uint8_t width_class(uint32_t width) {

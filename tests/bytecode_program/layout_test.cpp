@@ -127,6 +127,8 @@ TEST(BytecodeLayout, ElementFieldsCarryTheirIeiAndTargets) {
     EXPECT_EQ(octets.tag, 0x17u);
     EXPECT_EQ(octets.maximum, 9u);
     EXPECT_EQ(lu->fields[static_cast<size_t>(octets.length_field)].name, "ie_17.length");
+    EXPECT_EQ(find_field(*lu, "ie_17.octets"), &octets);
+    EXPECT_EQ(find_field(*lu, "ie_17"), nullptr);
 
     const structure_layout* setup = layout_of(1350);
     ASSERT_NE(setup, nullptr);
