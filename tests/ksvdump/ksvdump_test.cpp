@@ -1,0 +1,141 @@
+// ksvdump run as a user runs it: exit codes, output and error messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "api/dispatch.h"
+#include "codec/bytecode/bytecode.h"
+
+namespace {
+
+struct run_result {
+    int exit_code;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+run_result ksvdump(const std::string& arguments) {
+    const std::string out = testing::TempDir() + "ksvdump_out.txt";
+    const std::string err = testing::TempDir() + "ksvdump_err.txt";
+    const std::string command = std::string(KSVDUMP_PATH) + " " + arguments + " >" + out + " 2>" + err;
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Ksvdump, HelpAndMissingSubcommand) {
+    const run_result help = ksvdump("--help");
+    EXPECT_EQ(help.exit_code, 0);
+    for (const char* command : {"names", "lookup", "struct", "peer"}) EXPECT_TRUE(contains(help.out, command)) << command;
+    EXPECT_NE(ksvdump("").exit_code, 0);
+    EXPECT_NE(ksvdump("no-such-command").exit_code, 0);
+}
+
+TEST(Ksvdump, NamesListsTheCatalogueById) {
+    const run_result r = ksvdump("names");
+    if (ksv::bytecode::catalogue_size() == 0) {
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_TRUE(contains(r.err, "catalogue is empty"));
+        return;
+    }
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out.substr(0, 20), "    0 imeisv_struct\n");
+    EXPECT_TRUE(contains(r.out, " 2032 cc_peer_release_nw_ms_struct\n"));
+    EXPECT_TRUE(contains(r.out, " 5388 Invoke\n"));
+    EXPECT_TRUE(r.out.size() >= 28 && r.out.substr(r.out.size() - 27) == " 7999 llc_xid_param_struct\n");
+    size_t lines = 0;
+    for (char c : r.out) lines += c == '\n';
+    EXPECT_EQ(lines, ksv::bytecode::catalogue_size());
+}
+
+struct lookup_case {
+    const char* arguments;
+    int exit_code;     // -1: any non-zero code (the argument parser's own)
+    const char* out;   // exact standard output on success
+    const char* err;   // part of the error message otherwise
+};
+
+TEST(Ksvdump, LookUp) {
+    const lookup_case cases[] = {
+        {"lookup 623 032D", 0, "2032 cc_peer_release_nw_ms_struct\n", ""},
+        {"lookup 627 '03 05 04 60'", 0, "1350 cc_peer_setup_nw_ms_struct\n", ""},
+        {"lookup 0x232 0525", 0, "3760 mm_peer_cm_service_prompt_struct\n", ""},
+        {"lookup 624 032D", 2, "", "unknown message id 624"},
+        {"lookup abc 032D", 2, "", "'abc' is not a number"},
+        {"lookup 506 0345", 1, "", "no structure for message type 0x45 under message id 506"},
+        {"lookup 623 03", 2, "", "at least two octets"},
+        {"lookup 623 032", 2, "", "odd number of digits"},
+        {"lookup 623 03zz", 2, "", "'z' at position 3 is not a hex digit"},
+        {"lookup 623", -1, "", "HEX is required"},
+    };
+    for (const lookup_case& c : cases) {
+        const run_result r = ksvdump(c.arguments);
+        SCOPED_TRACE(c.arguments);
+        if (c.exit_code < 0) {
+            EXPECT_NE(r.exit_code, 0);
+        } else {
+            EXPECT_EQ(r.exit_code, c.exit_code);
+        }
+        if (c.exit_code == 0) {
+            EXPECT_EQ(r.out, c.out);
+        } else {
+            EXPECT_TRUE(contains(r.err, c.err)) << r.err;
+        }
+    }
+}
+
+TEST(Ksvdump, StructRefusesWhatItCannotName) {
+    const run_result unknown = ksvdump("struct no_such_struct 00");
+    EXPECT_EQ(unknown.exit_code, 2);
+    EXPECT_TRUE(contains(unknown.err, "unknown structure 'no_such_struct'"));
+    const run_result too_large = ksvdump("struct 70000 00");
+    EXPECT_EQ(too_large.exit_code, 2);
+    const run_result bad_hex = ksvdump("struct mm_peer_null_struct 05g0");
+    EXPECT_EQ(bad_hex.exit_code, 2);
+}
+
+// mm_peer_null_struct, 05 30: three one-byte fields {0, 5, 0x30}. Whether
+// the decode path is built in yet is the library's own answer.
+TEST(Ksvdump, StructDecodesAndPrints) {
+    const uint8_t input[2] = {0x05, 0x30};
+    void* out = nullptr;
+    const bool decodes = ksv::api::struct_unpack(4038, input, 2, &out) == 1;
+    if (decodes) ksv::api::struct_dealloc(4038, out, 1);
+
+    const run_result text = ksvdump("struct mm_peer_null_struct 0530");
+    const run_result json = ksvdump("struct 4038 0530 --json");
+    if (!decodes) {
+        EXPECT_EQ(text.exit_code, 1);
+        EXPECT_TRUE(contains(text.err, "did not decode"));
+        return;
+    }
+    EXPECT_EQ(text.exit_code, 0) << text.err;
+    EXPECT_TRUE(contains(text.out, "mm_peer_null_struct (4038)\n")) << text.out;
+    EXPECT_TRUE(contains(text.out, ": 5 (0x5)")) << text.out;
+    EXPECT_TRUE(contains(text.out, ": 48 (0x30)")) << text.out;
+    EXPECT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_TRUE(contains(json.out, "\"structure\": \"mm_peer_null_struct\"")) << json.out;
+    EXPECT_TRUE(contains(json.out, "\"id\": 4038")) << json.out;
+    EXPECT_TRUE(contains(json.out, ": 48")) << json.out;
+}
+
+TEST(Ksvdump, PeerRefusesWhatDoesNotDecode) {
+    const run_result r = ksvdump("peer 624 032D");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(contains(r.err, "did not decode"));
+    EXPECT_EQ(ksvdump("peer 623 0").exit_code, 2);
+}
+
+}  // namespace

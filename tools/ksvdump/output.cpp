@@ -1,0 +1,157 @@
+#include "tools/ksvdump/output.h"
+
+#include <cstdio>
+
+#include "tools/ksvdump/command.h"
+
+namespace ksvdump {
+
+namespace {
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+bool is_separator(char c) { return c == ' ' || c == '\t' || c == ':'; }
+}  // namespace
+
+std::vector<uint8_t> parse_hex(std::string_view text) {
+    std::vector<uint8_t> octets;
+    int pending = -1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (is_separator(c)) {
+            if (pending >= 0) throw usage_error("hex: a lone digit before position " + std::to_string(i + 1));
+            continue;
+        }
+        const int d = hex_digit(c);
+        if (d < 0)
+            throw usage_error(std::string("hex: '") + c + "' at position " + std::to_string(i + 1) +
+                              " is not a hex digit");
+        if (pending < 0) {
+            pending = d;
+        } else {
+            octets.push_back(uint8_t(pending << 4 | d));
+            pending = -1;
+        }
+    }
+    if (pending >= 0) throw usage_error("hex: odd number of digits (octets are two digits each)");
+    return octets;
+}
+
+uint32_t parse_number(std::string_view text, const char* what) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = hex ? text.substr(2) : text;
+    if (digits.empty()) throw usage_error(std::string(what) + ": a number is needed");
+    uint64_t v = 0;
+    for (char c : digits) {
+        const int d = hex ? hex_digit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        if (d < 0) throw usage_error(std::string(what) + ": '" + std::string(text) + "' is not a number");
+        v = v * (hex ? 16 : 10) + uint64_t(d);
+        if (v > 0xFFFFFFFFu) throw usage_error(std::string(what) + ": '" + std::string(text) + "' is too large");
+    }
+    return uint32_t(v);
+}
+
+std::string hex_string(const uint8_t* data, size_t count) {
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    s.reserve(2 * count);
+    for (size_t i = 0; i < count; ++i) {
+        s.push_back(digits[data[i] >> 4]);
+        s.push_back(digits[data[i] & 15]);
+    }
+    return s;
+}
+
+// ---- text
+
+std::string text_sink::label(const char* name) {
+    if (!levels_.empty() && levels_.back().is_list) return "[" + std::to_string(levels_.back().items++) + "]";
+    return name != nullptr ? name : "?";
+}
+
+void text_sink::line(const std::string& s) {
+    out_.append(2 * levels_.size(), ' ');
+    out_ += s;
+    out_ += '\n';
+}
+
+void text_sink::begin_group(const char* name) {
+    line(label(name) + ":");
+    levels_.push_back({false, 0});
+}
+
+void text_sink::end_group() {
+    if (!levels_.empty()) levels_.pop_back();
+}
+
+void text_sink::begin_list(const char* name) {
+    line(label(name) + ":");
+    levels_.push_back({true, 0});
+}
+
+void text_sink::end_list() {
+    if (!levels_.empty()) levels_.pop_back();
+}
+
+void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
+    const int digits = width_bits == 0 ? 1 : int((width_bits > 32 ? 32 : width_bits) + 3) / 4;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%0*X", digits, v);
+    line(label(name) + ": " + std::to_string(v) + " (0x" + hex + ")");
+}
+
+void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
+    std::string s = label(name) + ":";
+    for (size_t i = 0; i < count; ++i) {
+        char o[4];
+        std::snprintf(o, sizeof o, " %02X", data[i]);
+        s += o;
+    }
+    s += " (" + std::to_string(count) + (count == 1 ? " octet)" : " octets)");
+    line(s);
+}
+
+// ---- JSON
+
+json_sink::json_sink() : root_(nlohmann::ordered_json::object()) { stack_.push_back(&root_); }
+
+nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json item) {
+    nlohmann::ordered_json& top = *stack_.back();
+    if (top.is_array()) {
+        top.push_back(std::move(item));
+        return top.back();
+    }
+    std::string key = name != nullptr ? name : "item";
+    if (top.contains(key)) {
+        for (int n = 2;; ++n) {
+            const std::string candidate = key + "_" + std::to_string(n);
+            if (!top.contains(candidate)) {
+                key = candidate;
+                break;
+            }
+        }
+    }
+    top[key] = std::move(item);
+    return top[key];
+}
+
+void json_sink::begin_group(const char* name) { stack_.push_back(&add(name, nlohmann::ordered_json::object())); }
+
+void json_sink::end_group() {
+    if (stack_.size() > 1) stack_.pop_back();
+}
+
+void json_sink::begin_list(const char* name) { stack_.push_back(&add(name, nlohmann::ordered_json::array())); }
+
+void json_sink::end_list() {
+    if (stack_.size() > 1) stack_.pop_back();
+}
+
+void json_sink::value(const char* name, uint32_t v, uint32_t) { add(name, v); }
+
+void json_sink::octets(const char* name, const uint8_t* data, size_t count) { add(name, hex_string(data, count)); }
+
+}  // namespace ksvdump

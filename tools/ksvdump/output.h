@@ -1,0 +1,68 @@
+// Input parsing and the two printers of ksvdump: annotated text and JSON.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codec/bits/field_sink.h"
+
+namespace ksvdump {
+
+// Hex digits, upper or lower case; spaces, tabs and ':' between octets are
+// allowed. Odd digit counts and other characters are a usage_error.
+std::vector<uint8_t> parse_hex(std::string_view text);
+
+// A decimal or 0x-prefixed hexadecimal number of at most 32 bits, else a
+// usage_error naming `what`.
+uint32_t parse_number(std::string_view text, const char* what);
+
+// "name: value (0x..)" lines, two spaces of indent per level; groups and
+// lists open with "name:" and list items are numbered "[i]".
+class text_sink final : public ksv::field_sink {
+public:
+    void begin_group(const char* name) override;
+    void end_group() override;
+    void begin_list(const char* name) override;
+    void end_list() override;
+    void value(const char* name, uint32_t v, uint32_t width_bits) override;
+    void octets(const char* name, const uint8_t* data, size_t count) override;
+    const std::string& text() const { return out_; }
+
+private:
+    // The label of the next line: the name, or the item number in a list.
+    std::string label(const char* name);
+    void line(const std::string& s);
+    struct level {
+        bool is_list;
+        uint32_t items;
+    };
+    std::vector<level> levels_;
+    std::string out_;
+};
+
+// Groups become objects, lists arrays, values numbers and octets hex
+// strings, in field order, so that the document can be read back into the
+// structure it came from. A name repeated inside one object gets "_2", "_3".
+class json_sink final : public ksv::field_sink {
+public:
+    json_sink();
+    void begin_group(const char* name) override;
+    void end_group() override;
+    void begin_list(const char* name) override;
+    void end_list() override;
+    void value(const char* name, uint32_t v, uint32_t width_bits) override;
+    void octets(const char* name, const uint8_t* data, size_t count) override;
+    const nlohmann::ordered_json& document() const { return root_; }
+
+private:
+    nlohmann::ordered_json& add(const char* name, nlohmann::ordered_json item);
+    nlohmann::ordered_json root_;
+    std::vector<nlohmann::ordered_json*> stack_;
+};
+
+std::string hex_string(const uint8_t* data, size_t count);
+
+}  // namespace ksvdump
