@@ -239,10 +239,10 @@ bool store_field_at(unpack_run& run, uint32_t value, uint32_t width, uint8_t** a
     block_record* r = reserve(run, run.context->current_block, 8);
     if (!r) return false;
     const uint32_t c = width_class(width);
-    r->fill = align_up(r->fill, class_alignment(c));
+    r->fill = align_up(r->fill, class_alignment[c]);
     write_field(r->fill, value, width);
     if (at) *at = r->fill;
-    r->fill += class_size(c);
+    r->fill += class_size[c];
     return true;
 }
 
@@ -251,7 +251,7 @@ bool store_field(unpack_run& run, uint32_t value, uint32_t width) { return store
 bool pointer_slot(unpack_run& run, uint8_t** slot) {
     block_record* r = reserve(run, run.context->current_block, 8);
     if (!r) return false;
-    r->fill = align_up(r->fill, class_alignment(class_pointer));
+    r->fill = align_up(r->fill, class_alignment[class_pointer]);
     write_pointer(r->fill, nullptr);
     *slot = r->fill;
     r->fill += sizeof(void*);
@@ -444,7 +444,7 @@ bool op_inline(unpack_run& run, uint32_t mode) {
     if (storing(mode)) {
         block_record* r = reserve(run, run.context->current_block, 8);
         if (!r) return false;
-        r->fill = align_up(r->fill, class_alignment(c > 3 ? 3 : c));
+        r->fill = align_up(r->fill, class_alignment[c > 3 ? 3 : c]);
     }
     return run_substructure(run, id, mode);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "codec/bytecode/unpack_context.h"
+#include "codec/bytecode/width_classes.h"
 
 namespace ksv::bytecode::unpacking {
 
@@ -40,12 +41,6 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
 // The buffer size in bits that a decode of `structure_id` needs at most.
 int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* work,
                          uint32_t work_octets);
-
-// Width classes: sizes and alignments of integer fields.
-constexpr uint32_t width_class(uint32_t width) { return width <= 8 ? 0 : width <= 16 ? 1 : 2; }
-constexpr uint32_t class_pointer = 3;
-constexpr uint32_t class_size(uint32_t c) { return c == 0 ? 1 : c == 1 ? 2 : 4; }
-constexpr uint32_t class_alignment(uint32_t c) { return c == 0 ? 1 : c == 1 ? 2 : 4; }
 
 inline bool storing(uint32_t mode) { return (mode & (mode_write | mode_size)) != 0; }
 inline bool reading(uint32_t mode) { return (mode & mode_read) != 0; }
