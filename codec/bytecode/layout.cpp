@@ -21,10 +21,27 @@ constexpr uint32_t pointer_alignment = alignof(void*);
 // Nesting of inline sub-structures and bodies; the program nests a few levels.
 constexpr uint32_t max_depth = 32;
 
-std::string hex2(uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02x", static_cast<unsigned>(v));
+// "ie_" and 0x17 -> "ie_17".
+std::string tagged(const char* prefix, uint32_t v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%02x", prefix, static_cast<unsigned>(v));
     return text;
+}
+
+// "bits" and 3 -> "bits_3".
+std::string numbered(std::string base, uint32_t n) {
+    base.push_back('_');
+    base.append(std::to_string(n));
+    return base;
+}
+
+// "ie_17" and "length" -> "ie_17.length".
+std::string dotted(const std::string& path, const std::string& name) {
+    if (path.empty()) return name;
+    std::string joined = path;
+    joined.push_back('.');
+    joined.append(name);
+    return joined;
 }
 
 uint32_t round_up(uint32_t v, uint32_t a) { return (v + a - 1) / a * a; }
@@ -71,9 +88,9 @@ public:
         for (auto& f : fields_) {
             const scope& s = scopes_[f.scope_index];
             std::string leaf = f.role;
-            if (s.root || uses[{f.scope_index, f.role}] > 1) leaf += "_" + std::to_string(f.info.offset);
+            if (s.root || uses[{f.scope_index, f.role}] > 1) leaf = numbered(leaf, f.info.offset);
             f.info.leaf = s.path.empty() ? 0 : static_cast<uint32_t>(s.path.size() + 1);
-            f.info.name = s.path.empty() ? leaf : s.path + "." + leaf;
+            f.info.name = dotted(s.path, leaf);
             layout.alignment = std::max(layout.alignment, f.info.alignment);
             layout.fields.push_back(std::move(f.info));
         }
@@ -87,9 +104,9 @@ private:
                         uint32_t tag) {
         scope& p = scopes_[parent];
         const uint32_t n = ++p.groups[base];
-        const std::string name = n == 1 ? base : base + "_" + std::to_string(n);
+        const std::string name = n == 1 ? base : numbered(base, n);
         scope s;
-        s.path = p.path.empty() ? name : p.path + "." + name;
+        s.path = dotted(p.path, name);
         s.flag = flag;
         s.has_tag = has_tag;
         s.tag_width = tag_width;
@@ -294,13 +311,13 @@ private:
                 return one(next, scope_index, depth + 1);
             case opcode::optional_ie: {
                 const uint32_t iei = operand_32(p + 2);
-                const uint32_t g = open_group(scope_index, "ie_" + hex2(iei), flag_kind::optional_element, true, p[1], iei);
+                const uint32_t g = open_group(scope_index, tagged("ie_", iei), flag_kind::optional_element, true, p[1], iei);
                 flag_field(g, "present", pc);
                 return skip_mark(one(next, g, depth + 1), mark_optional_ie_end);
             }
             case opcode::ber_optional: {
                 const uint32_t tag = operand_32(p + n - 4);
-                const uint32_t g = open_group(scope_index, "opt_" + hex2(tag), flag_kind::ber_optional, true, 8, tag);
+                const uint32_t g = open_group(scope_index, tagged("opt_", tag), flag_kind::ber_optional, true, 8, tag);
                 flag_field(g, "present", pc);
                 return skip_mark(one(next, g, depth + 1), mark_ber_optional_end);
             }
@@ -311,19 +328,19 @@ private:
             }
             case opcode::octet_match: {
                 const uint32_t v = operand_32(p + 1);
-                const uint32_t g = open_group(scope_index, "match_" + hex2(v), flag_kind::octet_match, true, 8, v);
+                const uint32_t g = open_group(scope_index, tagged("match_", v), flag_kind::octet_match, true, 8, v);
                 flag_field(g, "match", pc);
                 return one(next, g, depth + 1);
             }
             case opcode::alternative: {
                 const uint32_t v = operand_32(p + 2);
-                const uint32_t g = open_group(scope_index, "alt_" + hex2(v), flag_kind::alternative, true, p[1], v);
+                const uint32_t g = open_group(scope_index, tagged("alt_", v), flag_kind::alternative, true, p[1], v);
                 flag_field(g, "selected", pc);
                 return body_to_end_alternative(next, g, depth + 1);
             }
             case opcode::ber_alternative: {
                 const uint32_t tag = operand_32(p + 2);
-                const uint32_t g = open_group(scope_index, "alt_" + hex2(tag), flag_kind::ber_alternative, true, 8, tag);
+                const uint32_t g = open_group(scope_index, tagged("alt_", tag), flag_kind::ber_alternative, true, 8, tag);
                 flag_field(g, "selected", pc);
                 return body_to_end_alternative(next, g, depth + 1);
             }
