@@ -4,13 +4,17 @@
 // the layout walker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 
 #include "codec/bytecode/layout.h"
+#include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
+#include "codec/bytecode/width_classes.h"
 #include "pack_test_support.h"
 
 using namespace pack_test;
@@ -243,6 +247,216 @@ TEST(PackRoundTrip, SupplementaryServiceComponentsPackBackToTheirOctets) {
         }
     }
     EXPECT_GE(checked, 12u);
+}
+
+// Field-by-field comparison of two decoded structures of the same id,
+// following their pointers. The fields of an element whose flag is 0 in
+// both do not count (an over-long element keeps the block it had opened); a
+// BOOLEAN compares by truth (pack writes FF for any true value) and a raw
+// parameter by the at most 256 octets kept.
+class structure_comparison {
+public:
+    std::vector<std::string> differences;
+
+    void compare(uint16_t id, const uint8_t* a, const uint8_t* b, const std::string& path, int depth = 0) {
+        const structure_layout* layout = layout_of(id);
+        if (layout == nullptr || depth > 16) return;
+        std::string absent_group;  // "group." of an element absent in both
+        for (const field_info& f : layout->fields) {
+            const std::string where = path + "." + f.name;
+            if (!absent_group.empty() && f.name.compare(0, absent_group.size(), absent_group) == 0) continue;
+            absent_group.clear();
+            if (f.kind == field_kind::flag && value(f, a) == 0 && value(f, b) == 0 && !f.group_path().empty()) {
+                absent_group = std::string(f.group_path()) + ".";
+                continue;
+            }
+            switch (f.kind) {
+                case field_kind::length:
+                    if (counts_a_list(*layout, f)) break;  // compared with the list
+                    [[fallthrough]];
+                case field_kind::integer:
+                case field_kind::flag:
+                    if (value(f, a) != value(f, b)) differ(where, value(f, a), value(f, b));
+                    break;
+                case field_kind::octet_array:
+                    if (std::memcmp(a + f.offset, b + f.offset, f.count) != 0) differ(where, 0, 1);
+                    break;
+                case field_kind::octet_block: {
+                    const uint32_t length = value(layout->fields[size_t(f.length_field)], a) * f.unit;
+                    const uint8_t* pa = pointer(a + f.offset);
+                    const uint8_t* pb = pointer(b + f.offset);
+                    if (length == 0) break;
+                    if (pa == nullptr || pb == nullptr || std::memcmp(pa, pb, length) != 0) differ(where, 0, 1);
+                    break;
+                }
+                case field_kind::structure:
+                    both(uint16_t(f.target), pointer(a + f.offset), pointer(b + f.offset), where, depth);
+                    break;
+                case field_kind::structure_list: {
+                    uint32_t used = f.count;
+                    if (f.length_field != no_field) {
+                        // An element that decoded from no input (a choice with
+                        // no alternative taken) packs to nothing and is not
+                        // found again: it does not count.
+                        const uint32_t used_a = value(layout->fields[size_t(f.length_field)], a);
+                        const uint32_t used_b = value(layout->fields[size_t(f.length_field)], b);
+                        used = std::min(used_a, used_b);
+                        for (uint32_t i = used; i < used_a && i < f.count; ++i)
+                            if (encode(uint16_t(f.target), pointer(a + f.offset + 4 * i)).bits != 0)
+                                differ(where + ".count", used_a, used_b);
+                        if (used_b > used_a) differ(where + ".count", used_a, used_b);
+                    }
+                    for (uint32_t i = 0; i < used && i < f.count; ++i)
+                        both(uint16_t(f.target), pointer(a + f.offset + 4 * i), pointer(b + f.offset + 4 * i),
+                             where + "[" + std::to_string(i) + "]", depth);
+                    break;
+                }
+                case field_kind::chain:
+                    both(uint16_t(f.target), pointer(a + f.offset), pointer(b + f.offset), where, depth);
+                    break;
+            }
+        }
+    }
+
+    // Whether a written part of the structure holds a BER string or raw
+    // parameter the decoder did not read (a tag that did not match leaves
+    // length 0 and a null pointer): pack refuses those with 17.
+    static bool holds_unread_string(uint16_t id, const uint8_t* a, int depth = 0) {
+        const structure_layout* layout = layout_of(id);
+        if (layout == nullptr || depth > 16) return false;
+        std::string absent_group;
+        for (const field_info& f : layout->fields) {
+            if (!absent_group.empty() && f.name.compare(0, absent_group.size(), absent_group) == 0) continue;
+            absent_group.clear();
+            if (f.kind == field_kind::flag && value(f, a) == 0 && !f.group_path().empty()) {
+                absent_group = std::string(f.group_path()) + ".";
+                continue;
+            }
+            const uint8_t* p = f.width_class == class_pointer ? pointer(a + f.offset) : nullptr;
+            if (f.kind == field_kind::octet_block && p == nullptr && f.opcode >= uint8_t(opcode::ber_numeric_string) &&
+                f.opcode <= uint8_t(opcode::rest_octets))
+                return true;
+            if (f.kind == field_kind::structure && p != nullptr && holds_unread_string(uint16_t(f.target), p, depth + 1))
+                return true;
+            if (f.kind == field_kind::structure_list) {
+                const uint32_t used = f.length_field != no_field ? value(layout->fields[size_t(f.length_field)], a) : f.count;
+                for (uint32_t i = 0; i < used && i < f.count; ++i) {
+                    const uint8_t* item = pointer(a + f.offset + 4 * i);
+                    if (item != nullptr && holds_unread_string(uint16_t(f.target), item, depth + 1)) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool counts_a_list(const structure_layout& layout, const field_info& f) {
+        const int32_t index = int32_t(&f - layout.fields.data());
+        for (const field_info& other : layout.fields)
+            if (other.kind == field_kind::structure_list && other.length_field == index) return true;
+        return false;
+    }
+
+    static const uint8_t* pointer(const uint8_t* slot) {
+        const uint8_t* p;
+        std::memcpy(&p, slot, sizeof p);
+        return p;
+    }
+
+    static uint32_t value(const field_info& f, const uint8_t* base) {
+        uint32_t v = 0;
+        if (f.size == 1) v = base[f.offset];
+        if (f.size == 2) {
+            uint16_t v16;
+            std::memcpy(&v16, base + f.offset, 2);
+            v = v16;
+        }
+        if (f.size == 4) std::memcpy(&v, base + f.offset, 4);
+        if (f.opcode == uint8_t(opcode::ber_boolean)) return v != 0;
+        if (f.opcode == uint8_t(opcode::rest_octets) && v > 256) return 256;
+        return v;
+    }
+
+    void both(uint16_t target, const uint8_t* a, const uint8_t* b, const std::string& where, int depth) {
+        if ((a == nullptr) != (b == nullptr)) return differ(where, a != nullptr, b != nullptr);
+        if (a != nullptr) compare(target, a, b, where, depth + 1);
+    }
+
+    void differ(const std::string& where, uint32_t a, uint32_t b) {
+        differences.push_back(where + ": " + std::to_string(a) + " / " + std::to_string(b));
+    }
+};
+
+// A random BER element: universal and context tags, primitive contents of
+// up to four octets, constructed ones of up to three elements.
+void random_ber(std::mt19937& random, std::vector<uint8_t>& out, int depth) {
+    static const uint8_t universal[] = {0x01, 0x02, 0x04, 0x05, 0x06, 0x0A, 0x12, 0x16, 0x30, 0x31};
+    uint8_t tag;
+    switch (random() % 3) {
+        case 0: tag = universal[random() % sizeof universal]; break;
+        case 1: tag = uint8_t(0x80 + random() % 10); break;
+        default: tag = uint8_t(0xA0 + random() % 10); break;
+    }
+    std::vector<uint8_t> content;
+    if ((tag & 0x20) != 0 && depth < 3) {
+        const uint32_t children = random() % 4;
+        for (uint32_t i = 0; i < children; ++i) random_ber(random, content, depth + 1);
+    } else if (tag != 0x05) {
+        content.resize(tag == 0x01 ? 1 : random() % 5);
+        for (uint8_t& o : content) o = uint8_t(random());
+    }
+    out.push_back(tag);
+    if (content.size() >= 0x80) out.push_back(0x81);
+    out.push_back(uint8_t(content.size()));
+    out.insert(out.end(), content.begin(), content.end());
+}
+
+TEST(PackRoundTrip, DecodedRandomInputPacksAndDecodesBackToTheSameStructure) {
+    // Deterministic: mt19937's output sequence is fixed by the standard.
+    std::mt19937 random(20261218);
+    const uint16_t* ids = structure_ids();
+    size_t structures_round_tripped = 0, unread_strings = 0;
+    for (uint32_t k = 0; k < structure_count; ++k) {
+        const uint16_t id = ids[k];
+        SCOPED_TRACE(structure_name(id));
+        size_t decoded_inputs = 0;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            std::vector<uint8_t> input;
+            if (attempt % 2 == 0) {
+                input.resize(1 + random() % 48);
+                for (uint8_t& o : input) o = uint8_t(random());
+            } else {
+                random_ber(random, input, 0);
+            }
+            const std::string input_hex = to_hex(input.data(), input.size());
+            decoded first = decode(id, input);
+            if (first.bits < 0) continue;
+            ++decoded_inputs;
+            const packed message = encode(id, first.data());
+            if (message.bits < 0 && message.error == 17 &&
+                structure_comparison::holds_unread_string(id, first.data())) {
+                ++unread_strings;
+                continue;
+            }
+            ASSERT_GE(message.bits, 0) << "pack fails with " << int(message.error) << " on " << input_hex;
+            decoded second = decode(id, message.octets);
+            ASSERT_GE(second.bits, 0) << "the packed message does not decode: " << input_hex << " -> "
+                                      << to_hex(message.octets.data(), message.octets.size());
+            structure_comparison cmp;
+            cmp.compare(id, first.data(), second.data(), structure_name(id));
+            ASSERT_TRUE(cmp.differences.empty())
+                << input_hex << " -> " << to_hex(message.octets.data(), message.octets.size()) << ": "
+                << cmp.differences.front();
+            // Packing the second decode gives the same message again.
+            const packed again = encode(id, second.data());
+            EXPECT_EQ(again.octets, message.octets);
+        }
+        if (decoded_inputs > 0) ++structures_round_tripped;
+
+    }
+    EXPECT_GE(structures_round_tripped, 280u);
+    std::printf("structures round-tripped from random input: %zu of %u (%zu decodes left a string unread)\n",
+                structures_round_tripped, structure_count, unread_strings);
 }
 
 }  // namespace
