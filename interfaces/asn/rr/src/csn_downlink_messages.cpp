@@ -65,15 +65,16 @@ void describe(Op& op, reject_struct& s) {
 template <class Op>
 void describe(Op& op, iu_mode_reject& s) {
     op.field("g_rnti_extension", s.g_rnti_extension, 4);
-    op.list("rb_ids", s.rb_ids, [&](uint8_t& id) { op.field("rb_id", id, 5); });
+    op.list("rb_ids", s.rb_id_count, s.rb_ids, [&](uint8_t& id) { op.field("rb_id", id, 5); });
 }
 
 template <class Op>
 void describe(Op& op, access_reject_release_5& s) {
-    op.list("iu_mode_rejects", s.iu_mode_rejects, [&](iu_mode_reject& r) { describe(op, r); });
-    op.additions("release_6", s.release_6, s.additions.earlier_release, [&] {
-        op.list("agb_mode_rejects", s.additions.agb_mode_rejects, [&](agb_mode_reject& r) {
-            op.list("pfis", r, [&](uint8_t& pfi) { op.field("pfi", pfi, 7); });
+    op.list("iu_mode_rejects", s.iu_mode_rejects.count, s.iu_mode_rejects.items, [&](iu_mode_reject& r) { describe(op, r); });
+    op.additions("release_6", s.release_6, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
+        auto& rejects = s.additions.agb_mode_rejects;
+        op.list("agb_mode_rejects", rejects.count, rejects.items, [&](agb_mode_reject& r) {
+            op.list("pfis", r.count, r.items, [&](uint8_t& pfi) { op.field("pfi", pfi, 7); });
         });
     });
     op.padding();
@@ -82,10 +83,10 @@ void describe(Op& op, access_reject_release_5& s) {
 template <class Op>
 void describe(Op& op, access_reject_rest& s) {
     op.truncation(s.rejects_present, [&] {
-        op.list("additional_rejects", s.additional_rejects, [&](reject_struct& r) { describe(op, r); });
+        op.list("additional_rejects", s.additional_rejects.count, s.additional_rejects.items, [&](reject_struct& r) { describe(op, r); });
     });
     op.truncation(s.additions_present, [&] {
-        op.additions("release_5", s.release_5, s.additions.earlier_release,
+        op.additions("release_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data,
                      [&] { op.structure("release_5_additions", s.additions.release_5); });
     });
 }
@@ -113,7 +114,7 @@ void describe(Op& op, packet_polling_request& s) {
         else op.field("tqi", s.address.tqi, 16);
     });
     op.field("type_of_ack", s.type_of_ack, 1);
-    op.additions("release_5", s.release_5, s.additions.earlier_release,
+    op.additions("release_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data,
                  [&] { op.structure("release_5_additions", s.additions.release_5); });
 }
 

@@ -63,7 +63,8 @@ struct reject_struct {
 
 struct iu_mode_reject {
     uint8_t g_rnti_extension;
-    csn_list<uint8_t> rb_ids;
+    uint16_t rb_id_count;
+    uint8_t* rb_ids;
 };
 
 // An A/Gb mode Reject struct is its list of PFIs.
@@ -153,7 +154,7 @@ static_assert(offsetof(packet_tbf_release, tbf_release_cause) == 34 && sizeof(pa
 static_assert(sizeof(reject_address) == 12 && offsetof(reject_address, address) == 4);
 static_assert(offsetof(reject_struct, reject_id) == 4 && offsetof(reject_struct, wait_present) == 16);
 static_assert(offsetof(reject_struct, wait) == 20 && sizeof(reject_struct) == 24);
-static_assert(sizeof(iu_mode_reject) == 12 && sizeof(access_reject_release_5) == 20);
+static_assert(sizeof(iu_mode_reject) == 8 && offsetof(iu_mode_reject, rb_id_count) == 2 && sizeof(access_reject_release_5) == 20);
 static_assert(offsetof(access_reject_rest, additional_rejects) == 4);
 static_assert(offsetof(access_reject_rest, additions_present) == 12);
 static_assert(offsetof(access_reject_rest, release_5) == 16 && offsetof(access_reject_rest, additions) == 20);

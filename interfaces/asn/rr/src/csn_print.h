@@ -63,38 +63,37 @@ public:
         if (word == 2) body();
     }
     template <class F>
-    void additions(const char* name, const uint32_t& word, const csn_bit_string& earlier, F&& body) {
+    void additions(const char* name, const uint32_t& word, const uint16_t& earlier_count, const uint8_t* earlier,
+                   F&& body) {
         sink.value(name, word, 32);
-        if (word == 1) print_bits("earlier_release_bits", earlier.data, earlier.count);
+        if (word == 1) print_bits("earlier_release_bits", earlier, earlier_count);
         if (word == 2) body();
     }
     template <class T, class F>
-    void list(const char* name, const csn_list<T>& l, F&& element, uint32_t = 1) {
-        items(name, l, element);
+    void list(const char* name, const uint16_t& count, T* items, F&& element, uint32_t = 1) {
+        print_items(name, count, items, element);
     }
     template <class T, class C, class F>
-    void counted_list(const char* name, const csn_list<T>& l, C&&, F&& element) {
-        items(name, l, element);
+    void counted_list(const char* name, const uint16_t& count, T* items, C&&, F&& element) {
+        print_items(name, count, items, element);
     }
     template <class T, class F>
-    void repeat_to_end(const char* name, const uint32_t&, const csn_list<T>& l, F&& element) {
-        items(name, l, element);
+    void repeat_to_end(const char* name, const uint32_t&, const uint16_t& count, T* items, F&& element) {
+        print_items(name, count, items, element);
     }
     template <class F>
     void truncation(const uint32_t& flag, F&& part) {
         if (flag != 0) part();
     }
     template <class C>
-    void bits(const char* name, const csn_bit_string& s, C&&) {
-        print_bits(name, s.data, s.count);
-    }
+    void bits(const char* name, const uint16_t& count, const uint8_t* data, C&&) { print_bits(name, data, count); }
     template <class C>
-    void octets(const char* name, const csn_octet_string& s, C&&) {
-        sink.octets(name, s.data, s.data != nullptr ? s.count : 0);
+    void octets(const char* name, const uint16_t& count, const uint8_t* data, C&&) {
+        sink.octets(name, data, data != nullptr ? count : 0);
     }
-    void rest_bits(const char* name, const csn_bit_string& s) { print_bits(name, s.data, s.count); }
-    void rest_octets(const char* name, const csn_octet_string& s) {
-        sink.octets(name, s.data, s.data != nullptr ? s.count : 0);
+    void rest_bits(const char* name, const uint16_t& count, const uint8_t* data) { print_bits(name, data, count); }
+    void rest_octets(const char* name, const uint16_t& count, const uint8_t* data) {
+        sink.octets(name, data, data != nullptr ? count : 0);
     }
     template <uint32_t K>
     void inline_bits(const char* name, const uint8_t (&items)[K], uint32_t n) {
@@ -140,12 +139,12 @@ private:
         sink.end_group();
     }
     template <class T, class F>
-    void items(const char* name, const csn_list<T>& l, F& element) {
+    void print_items(const char* name, uint32_t count, T* items, F& element) {
         sink.begin_list(name);
-        if (l.items != nullptr) {
-            for (uint32_t i = 0; i < l.count; ++i) {
+        if (items != nullptr) {
+            for (uint32_t i = 0; i < count; ++i) {
                 sink.begin_group(nullptr);
-                element(l.items[i]);
+                element(items[i]);
                 sink.end_group();
             }
         }

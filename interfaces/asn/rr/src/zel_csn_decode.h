@@ -40,11 +40,12 @@ public:
         csn_alloc(context, &block, size);
         return block;
     }
-    void take_bits(csn_bit_string& s, uint32_t n) {
+    void take_bits(uint16_t& count, uint8_t*& data, uint32_t n) {
         need(n);
-        s.count = uint16_t(n);
-        s.data = static_cast<uint8_t*>(alloc((n + 7) / 8));
-        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, s.data, n);
+        if (n > 0xFFFF) fail(csn_decode_file, __LINE__);
+        count = uint16_t(n);
+        data = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, data, n);
         pos += n;
     }
     // The bits left in the window. The cursor never passes the end (every
@@ -154,7 +155,7 @@ public:
     }
     // { null | 0 bit ** = < no string > | 1 < additions > }
     template <class F>
-    void additions(const char*, uint32_t& word, csn_bit_string& earlier, F&& body) {
+    void additions(const char*, uint32_t& word, uint16_t& earlier_count, uint8_t*& earlier, F&& body) {
         enter();
         if (left() == 0) {
             word = 0;
@@ -163,24 +164,26 @@ public:
             body();
         } else {
             word = 1;
-            take_bits(earlier, rest());
+            take_bits(earlier_count, earlier, rest());
         }
         leave();
     }
     // { 1 < X > } ** 0, or { 0 < X > } ** 1 with continue_bit 0.
     template <class T, class F>
-    void list(const char*, csn_list<T>& l, F&& element, uint32_t continue_bit = 1) {
+    void list(const char*, uint16_t& count, T*& items, F&& element, uint32_t continue_bit = 1) {
         enter();
         uint32_t room = 2;
-        l.count = 0;
-        void* items = alloc(room * sizeof(T));
-        l.items = static_cast<T*>(items);
+        count = 0;
+        void* block = alloc(room * sizeof(T));
+        items = static_cast<T*>(block);
         while (read(1) == continue_bit) {
-            std::memset(static_cast<void*>(&l.items[l.count]), 0, sizeof(T));
-            element(l.items[l.count]);
-            if (++l.count == room) {
-                csn_realloc(context, &items, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
-                l.items = static_cast<T*>(items);
+            // The part a resize adds is not cleared; absent members stay 0.
+            std::memset(static_cast<void*>(&items[count]), 0, sizeof(T));
+            element(items[count]);
+            if (++count == room) {
+                if (room + 2 > 0xFFFF) fail(csn_decode_file, __LINE__);
+                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
+                items = static_cast<T*>(block);
                 room += 2;
             }
         }
@@ -189,19 +192,19 @@ public:
     // < X > * count, the count from the description's `count` (a named
     // value read back, or a constant).
     template <class T, class C, class F>
-    void counted_list(const char*, csn_list<T>& l, C&& count, F&& element) {
+    void counted_list(const char*, uint16_t& count, T*& items, C&& how_many, F&& element) {
         enter();
-        const uint32_t n = count();
+        const uint32_t n = how_many();
         if (n > 0xFFFF) fail(csn_decode_file, __LINE__);
-        l.count = uint16_t(n);
-        l.items = static_cast<T*>(alloc(n * uint32_t(sizeof(T))));
-        for (uint32_t i = 0; i < n; ++i) element(l.items[i]);
+        count = uint16_t(n);
+        items = static_cast<T*>(alloc(n * uint32_t(sizeof(T))));
+        for (uint32_t i = 0; i < n; ++i) element(items[i]);
         leave();
     }
     // Records repeated to the end of the message; one that would run past
     // the end is dropped.
     template <class T, class F>
-    void repeat_to_end(const char*, uint32_t& flag, csn_list<T>& l, F&& element) {
+    void repeat_to_end(const char*, uint32_t& flag, uint16_t& count, T*& list_items, F&& element) {
         enter();
         flag = left() == 0 ? 0 : 1;
         if (flag != 0) {
@@ -209,8 +212,8 @@ public:
             std::jmp_buf* const outer = overrun;
             volatile uint32_t room = 2;
             void* volatile items = alloc(room * sizeof(T));
-            l.count = 0;
-            l.items = static_cast<T*>(items);
+            count = 0;
+            list_items = static_cast<T*>(items);
             volatile uint32_t start = pos;
             // A drop may come from inside a sub-window of the element.
             const uint8_t* const outer_base = base;
@@ -222,13 +225,13 @@ public:
                 overrun = &drop;
                 while (left() > 0) {
                     start = pos;
-                    std::memset(static_cast<void*>(&l.items[l.count]), 0, sizeof(T));
-                    element(l.items[l.count]);
-                    if (++l.count == room) {
+                    std::memset(static_cast<void*>(&list_items[count]), 0, sizeof(T));
+                    element(list_items[count]);
+                    if (++count == room) {
                         void* block = items;
                         csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
                         items = block;
-                        l.items = static_cast<T*>(block);
+                        list_items = static_cast<T*>(block);
                         room = room + 2;
                     }
                 }
@@ -256,35 +259,35 @@ public:
     // A bit string whose length the description computes (a constant over
     // 32 bits, a named value with its offset, a cell-info table).
     template <class C>
-    void bits(const char*, csn_bit_string& s, C&& count) {
+    void bits(const char*, uint16_t& count, uint8_t*& data, C&& how_many) {
         enter();
-        take_bits(s, count());
+        take_bits(count, data, how_many());
         leave();
     }
     template <class C>
-    void octets(const char*, csn_octet_string& s, C&& count) {
+    void octets(const char*, uint16_t& count, uint8_t*& data, C&& how_many) {
         enter();
-        const uint32_t n = count();
+        const uint32_t n = how_many();
         need_octets(n);
-        s.count = uint16_t(n);
-        s.data = static_cast<uint8_t*>(alloc(n));
-        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, s.data, 8 * n);
+        count = uint16_t(n);
+        data = static_cast<uint8_t*>(alloc(n));
+        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, data, 8 * n);
         pos += 8 * n;
         leave();
     }
     // bit ** / bit (*): the rest of the window.
-    void rest_bits(const char*, csn_bit_string& s) {
+    void rest_bits(const char*, uint16_t& count, uint8_t*& data) {
         enter();
-        take_bits(s, rest());
+        take_bits(count, data, rest());
         leave();
     }
     // octet **: the whole octets left; a final partial octet is kept too.
-    void rest_octets(const char*, csn_octet_string& s) {
+    void rest_octets(const char*, uint16_t& count, uint8_t*& data) {
         enter();
         const uint32_t n = rest();
-        s.count = uint16_t(n / 8);
-        s.data = static_cast<uint8_t*>(alloc((n + 7) / 8));
-        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, s.data, n);
+        count = uint16_t(n / 8);
+        data = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, data, n);
         pos += n;
         leave();
     }

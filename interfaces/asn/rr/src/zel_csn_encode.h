@@ -124,11 +124,12 @@ public:
         leave();
     }
     template <class F>
-    void additions(const char*, const uint32_t& word, const csn_bit_string& earlier, F&& body) {
+    void additions(const char*, const uint32_t& word, const uint16_t& earlier_count, const uint8_t* earlier,
+                   F&& body) {
         enter();
         if (word == 1) {
             write(1, 0);
-            put_bits(earlier.data, earlier.count);
+            put_bits(earlier, earlier_count);
         } else if (word == 2) {
             write(1, 1);
             body();
@@ -138,30 +139,30 @@ public:
         leave();
     }
     template <class T, class F>
-    void list(const char*, const csn_list<T>& l, F&& element, uint32_t continue_bit = 1) {
+    void list(const char*, const uint16_t& count, T* items, F&& element, uint32_t continue_bit = 1) {
         enter();
-        if (l.count > 0 && l.items == nullptr) fail(csn_encode_file, __LINE__);
-        for (uint32_t i = 0; i < l.count; ++i) {
+        if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < count; ++i) {
             write(1, continue_bit);
-            element(l.items[i]);
+            element(items[i]);
         }
         write(1, continue_bit ^ 1u);
         leave();
     }
     // The elements as stored; the count field was written from its member.
     template <class T, class C, class F>
-    void counted_list(const char*, const csn_list<T>& l, C&&, F&& element) {
+    void counted_list(const char*, const uint16_t& count, T* items, C&&, F&& element) {
         enter();
-        if (l.count > 0 && l.items == nullptr) fail(csn_encode_file, __LINE__);
-        for (uint32_t i = 0; i < l.count; ++i) element(l.items[i]);
+        if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < count; ++i) element(items[i]);
         leave();
     }
     template <class T, class F>
-    void repeat_to_end(const char*, const uint32_t&, const csn_list<T>& l, F&& element) {
+    void repeat_to_end(const char*, const uint32_t&, const uint16_t& count, T* items, F&& element) {
         enter();
         if (left() > 0) {
-            if (l.count > 0 && l.items == nullptr) fail(csn_encode_file, __LINE__);
-            for (uint32_t i = 0; i < l.count; ++i) element(l.items[i]);
+            if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+            for (uint32_t i = 0; i < count; ++i) element(items[i]);
         }
         leave();
     }
@@ -173,25 +174,25 @@ public:
     }
     // The string's own count decides how many bits are written.
     template <class C>
-    void bits(const char*, const csn_bit_string& s, C&&) {
+    void bits(const char*, const uint16_t& count, const uint8_t* data, C&&) {
         enter();
-        put_bits(s.data, s.count);
+        put_bits(data, count);
         leave();
     }
     template <class C>
-    void octets(const char*, const csn_octet_string& s, C&&) {
+    void octets(const char*, const uint16_t& count, const uint8_t* data, C&&) {
         enter();
-        put_bits(s.data, 8u * s.count);
+        put_bits(data, 8u * count);
         leave();
     }
-    void rest_bits(const char*, const csn_bit_string& s) {
+    void rest_bits(const char*, const uint16_t& count, const uint8_t* data) {
         enter();
-        put_bits(s.data, s.count);
+        put_bits(data, count);
         leave();
     }
-    void rest_octets(const char*, const csn_octet_string& s) {
+    void rest_octets(const char*, const uint16_t& count, const uint8_t* data) {
         enter();
-        put_bits(s.data, 8u * s.count);
+        put_bits(data, 8u * count);
         leave();
     }
     template <uint32_t K>

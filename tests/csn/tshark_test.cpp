@@ -1,0 +1,223 @@
+// Each message checked field by field against Wireshark's RLC/MAC dissector
+// as a black-box peer: every field it shows, in its order, must have our
+// decoded value. Skipped when tshark is not installed.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "tests/csn/csn_test_support.h"
+
+namespace {
+
+using namespace ksv::csn;
+using csn_test::decoded;
+using csn_test::from_hex;
+using fields = std::vector<std::pair<std::string, uint32_t>>;
+
+bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (p == nullptr) return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+    return out;
+}
+
+// tshark's fields per frame: the name and the value of the bits its
+// showname marks (".... ..10  1111 10.. = ...").
+std::vector<fields> tshark_fields(const std::vector<std::string>& frames) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ksv_csn_tshark_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::FILE* f = std::fopen((dir / "frames.txt").c_str(), "w");
+        for (const std::string& hex : frames) {
+            std::fprintf(f, "0000");
+            for (size_t i = 0; i < hex.size(); i += 2) std::fprintf(f, " %s", hex.substr(i, 2).c_str());
+            std::fprintf(f, "\n");
+        }
+        std::fclose(f);
+    }
+    run("text2pcap -q -l 147 " + (dir / "frames.txt").string() + " " + (dir / "frames.pcap").string() +
+        " 2>/dev/null");
+    const std::string pdml = run("tshark -r " + (dir / "frames.pcap").string() +
+                                 " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_rlcmac_dl\",\"0\",\"\",\"0\",\"\"'"
+                                 " -T pdml 2>/dev/null");
+    fs::remove_all(dir);
+
+    std::vector<fields> out;
+    const std::regex field(R"re(<field name="(gsm_rlcmac\.[^"]+)" showname="([^"]*)")re");
+    std::stringstream lines(pdml);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("<packet>") != std::string::npos) out.emplace_back();
+        std::smatch m;
+        if (out.empty() || !std::regex_search(line, m, field)) continue;
+        const std::string name = m[1].str().substr(std::string("gsm_rlcmac.").size());
+        const std::string shown = m[2].str();
+        const size_t eq = shown.find(" = ");
+        if (name.find("padding") != std::string::npos || eq == std::string::npos) continue;
+        uint32_t v = 0;
+        bool any = false;
+        for (size_t i = 0; i < eq; ++i) {
+            if (shown[i] != '0' && shown[i] != '1') continue;
+            v = (v << 1) | uint32_t(shown[i] - '0');
+            any = true;
+        }
+        if (any) out.back().emplace_back(name, v);
+    }
+    return out;
+}
+
+// The same fields from our decoded structures.
+void head(fields& f, const mac_header& h, uint8_t message_type, uint8_t page_mode) {
+    f.emplace_back("dl_payload_type", h.payload_type);
+    if (h.payload_type < 2) {
+        f.emplace_back("rrbp", h.header.basic.rrbp);
+        f.emplace_back("s_p", h.header.basic.sp);
+        f.emplace_back("usf", h.header.basic.usf);
+    } else {
+        const mac_header_extended& e = h.header.extended;
+        f.insert(f.end(), {{"rrbp", e.rrbp}, {"s_p", e.sp}, {"usf", e.usf}, {"dl.rbsn", e.rbsn}, {"dl.rti", e.rti},
+                           {"dl.fs", e.fs}, {"dl.ac", e.ac}});
+        if (e.ac == 1)
+            f.insert(f.end(), {{"dl.pr", e.optional_octet.pr}, {"dl.tfi", e.optional_octet.tfi},
+                               {"dl.d", e.optional_octet.d}});
+    }
+    f.emplace_back("dl.message_type", message_type);
+    f.emplace_back("page_mode", page_mode);
+}
+
+void tfi(fields& f, const global_tfi& t) {
+    f.emplace_back("global.tfi", t.direction);
+    if (t.direction == 0) f.emplace_back("ul.tfi", t.tfi.uplink_tfi);
+    else f.emplace_back("dl.tfi", t.tfi.downlink_tfi);
+}
+
+void request_reference(fields& f, const packet_request_reference& r) {
+    f.emplace_back("dl.pua_random_access_information", r.random_access_information);
+    f.emplace_back("dl.pua_frame_number", r.frame_number >> 8);  // shown as two octets
+    f.emplace_back("dl.pua_frame_number", r.frame_number & 0xFF);
+}
+
+void reject(fields& f, const reject_struct& r) {
+    if (r.id == 0) {
+        f.emplace_back("dl.reject_id_choice", 0);
+        f.emplace_back("tlli", r.reject_id.tlli);
+    } else {
+        f.emplace_back("dl.reject_id_choice", 2 + r.reject_id.address.kind);
+        if (r.reject_id.address.kind == 0) request_reference(f, r.reject_id.address.address.request_reference);
+        else tfi(f, r.reject_id.address.address.tfi);
+    }
+    f.emplace_back("reject.wait_exist", r.wait_present);
+    if (r.wait_present == 1) {
+        f.emplace_back("dl.par_wait_indication", r.wait.wait_indication);
+        f.emplace_back("dl.par_wait_indication_size", r.wait.wait_indication_size);
+    }
+}
+
+fields ours(const decoded& d) {
+    fields f;
+    switch (d.codec->structure_id) {
+    case 18132: {
+        const auto& m = d.as<packet_pdch_release>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        f.insert(f.end(), {{"packet_pdch_release", 1}, {"dl.ppr_timeslots_available", m.timeslots_available}});
+        break;
+    }
+    case 18101: {
+        const auto& m = d.as<packet_queueing_notification>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        f.emplace_back("packet_queueing_notif", 7);
+        request_reference(f, m.request_reference);
+        f.emplace_back("dl.tqi", m.tqi);
+        break;
+    }
+    case 18105: {
+        const auto& m = d.as<packet_tbf_release>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        f.emplace_back("dl.packetbf_release", 0);
+        tfi(f, m.tfi);
+        f.insert(f.end(), {{"dl.packetbf_release_uplink_release", m.uplink_release},
+                           {"dl.packetbf_release_downlink_release", m.downlink_release},
+                           {"dl.packetbf_release_tbf_release_cause", m.tbf_release_cause}});
+        break;
+    }
+    case 18133: {
+        const auto& m = d.as<packet_polling_request>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        static const uint32_t codes[] = {0b0, 0b10, 0b110};
+        f.emplace_back("dl.packet_polling_id.choice", codes[m.addressing]);
+        if (m.addressing == 0) tfi(f, m.address.tfi);
+        else if (m.addressing == 1) f.emplace_back("tlli", m.address.tlli);
+        else f.emplace_back("dl.tqi", m.address.tqi);
+        f.emplace_back("dl.ack_type", m.type_of_ack);
+        break;
+    }
+    case 18127: {
+        const auto& m = d.as<packet_downlink_dummy_control_block>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        f.emplace_back("persistent_level_exist", m.persistence_level_present);
+        if (m.persistence_level_present == 1)
+            for (uint8_t level : m.persistence_level) f.emplace_back("persistent_level", level >> 4);
+        break;
+    }
+    case 18100: {
+        const auto& m = d.as<packet_access_reject>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        reject(f, m.reject);
+        for (uint32_t i = 0; i < m.rest.additional_rejects.count; ++i) {
+            f.emplace_back("packet_access_reject.reject_exist", 1);
+            reject(f, m.rest.additional_rejects.items[i]);
+        }
+        f.emplace_back("packet_access_reject.reject_exist", 0);
+        break;
+    }
+    default:
+        break;
+    }
+    return f;
+}
+
+std::string show(const fields& f) {
+    std::string s;
+    for (const auto& [name, v] : f) s += name + "=" + std::to_string(v) + "\n";
+    return s;
+}
+
+TEST(csn_tshark, every_field_tshark_shows_has_our_value) {
+    if (!have("tshark") || !have("text2pcap")) GTEST_SKIP() << "tshark not installed";
+    std::vector<std::pair<uint16_t, std::string>> blocks = {
+        {18132, "408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18132, "9bd7998f87ab2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18101, "401af68efbbc48d32b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18105, "6d2167132b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18133, "4010b000048d3d2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18133, "4b13d7ddeb2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18133, "40113f2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18127, "4094891a2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18100, "40849ff891a3d5552b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+    };
+    for (const auto& [name, hex] : csn_test::corpus_rows()) {
+        if (name == "Packet Downlink Dummy Control Block") blocks.emplace_back(18127, hex);
+        if (name == "Packet Access Reject") blocks.emplace_back(18100, hex);
+    }
+    std::vector<std::string> frames;
+    for (const auto& b : blocks) frames.push_back(b.second);
+    const std::vector<fields> theirs = tshark_fields(frames);
+    ASSERT_EQ(theirs.size(), blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        decoded d(blocks[i].first, from_hex(blocks[i].second));
+        ASSERT_TRUE(d.ok()) << blocks[i].second;
+        EXPECT_EQ(show(ours(d)), show(theirs[i])) << blocks[i].second;
+    }
+}
+
+}  // namespace
