@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +146,47 @@ TEST(FindByValue, IdsAreReturnedUnchanged) {
     const uint16_t table[] = {4, 0, 5, 0xFFFF};
     EXPECT_EQ(find_structure_id_by_value(table, 2, 4), 0);
     EXPECT_EQ(find_structure_id_by_value(table, 2, 5), 0xFFFF);
+}
+
+std::vector<uint8_t> from_hex(const std::string& hex) {
+    std::vector<uint8_t> octets;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) octets.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    return octets;
+}
+
+// Real messages captured by other projects: each maps to the structure its
+// name says, under the identifier of its protocol and direction, and a
+// message type octet with send-sequence bits maps to nothing.
+TEST(MessageTypes, RealMessagesMapToTheirStructures) {
+    std::ifstream file(KSV_TEST_DATA_DIR "/nas_message_types.tsv");
+    ASSERT_TRUE(file.is_open());
+    std::string line;
+    size_t rows = 0, mapped = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string id_text, hex, name, expected;
+        std::getline(fields, id_text, '\t');
+        std::getline(fields, hex, '\t');
+        std::getline(fields, name, '\t');
+        std::getline(fields, expected, '\t');
+        const std::vector<uint8_t> pdu = from_hex(hex);
+        const int32_t got = find_structure_id(uint32_t(std::stoul(id_text)), pdu.data(), uint32_t(pdu.size() * 8));
+        SCOPED_TRACE(id_text + " " + name + " " + hex.substr(0, 8));
+        ++rows;
+        if (expected == "-") {
+            EXPECT_EQ(got, not_found);
+            continue;
+        }
+        ++mapped;
+        const char* got_name = nullptr;
+        for (const message_type_entry& e : message_type_entries)
+            if (e.structure_id == got) got_name = e.structure_name;
+        ASSERT_NE(got_name, nullptr);
+        EXPECT_EQ(std::string(got_name), expected);
+    }
+    EXPECT_GT(rows, 90u);
+    EXPECT_GT(mapped, 50u);
 }
 
 // The names beside the ids are the catalogue's names for those ids.
