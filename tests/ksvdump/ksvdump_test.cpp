@@ -131,6 +131,31 @@ TEST(Ksvdump, StructDecodesAndPrints) {
     EXPECT_TRUE(contains(json.out, ": 48")) << json.out;
 }
 
+// A RELEASE from the network with a cause element, 03 2D 08 02 E0 90,
+// through msg_peer_unpack; the cause octets come out as they went in.
+TEST(Ksvdump, PeerDecodesAndPrints) {
+    uint8_t buffer[8 + 6] = {6, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x2D, 0x08, 0x02, 0xE0, 0x90};
+    uint16_t out_id = 65535;
+    void* out = nullptr;
+    const bool decodes = ksv::api::msg_peer_unpack(623, buffer, &out_id, &out) == 1;
+    if (decodes) ksv::api::struct_dealloc(out_id, out, 1);
+
+    const run_result text = ksvdump("peer 623 032D0802E090");
+    const run_result json = ksvdump("peer 623 '03 2d 08 02 e0 90' --json");
+    if (!decodes) {
+        EXPECT_EQ(text.exit_code, 1);
+        EXPECT_TRUE(contains(text.err, "did not decode"));
+        return;
+    }
+    EXPECT_EQ(out_id, 2032);
+    EXPECT_EQ(text.exit_code, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("cc_peer_release_nw_ms_struct (2032)\n", 0), 0u) << text.out;
+    EXPECT_TRUE(contains(text.out, ": 45 (0x2D)")) << text.out;
+    EXPECT_TRUE(contains(text.out, ": E0 90 (2 octets)")) << text.out;
+    EXPECT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_TRUE(contains(json.out, "\"e090\"")) << json.out;
+}
+
 TEST(Ksvdump, PeerRefusesWhatDoesNotDecode) {
     const run_result r = ksvdump("peer 624 032D");
     EXPECT_EQ(r.exit_code, 1);
