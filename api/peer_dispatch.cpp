@@ -151,20 +151,31 @@ uint32_t load_u32(const uint8_t* p) {
     return v;
 }
 
+constexpr size_t unknown_size = SIZE_MAX;
+
 // A raw downlink RLC/MAC control block marked by its text tag. The block is
 // decoded from a 23-octet copy: the octets the host gave (raw_length, at
-// most 23) and spare padding after them, so nothing past the raw data is read.
-int32_t raw_path(void* buffer, uint16_t* out_id, void** out) {
+// most 23, and no more than the buffer holds when its size is known) and
+// spare padding after them, so nothing past the raw data is read. A buffer
+// of known size too small for the tag cannot carry one.
+int32_t raw_path(void* buffer, size_t buffer_octets, uint16_t* out_id, void** out) {
     const auto* raw = static_cast<const uint8_t*>(buffer);
     const auto* tag = reinterpret_cast<const uint8_t*>(KSV_RAW_MAC_TAG);
+    constexpr size_t block_offset = raw_tag_offset + KSV_RAW_MAC_TAG_SIZE;
+    if (buffer_octets < block_offset) return bytecode_path(raw_rlcmac_id, locate(buffer), out_id, out);
     for (size_t i = 0; i < KSV_RAW_MAC_TAG_SIZE; ++i)
         if (raw[raw_tag_offset + i] != tag[i]) return bytecode_path(raw_rlcmac_id, locate(buffer), out_id, out);
 
     const uint32_t tag_span = load_u32(raw + 4);
     const uint32_t raw_length = load_u32(raw + 8);
+    size_t available = std::min<uint32_t>(raw_length, radio_block_octets);
+    if (buffer_octets != unknown_size) {
+        const bool inside = tag_span < buffer_octets && raw_tag_offset + tag_span < buffer_octets;
+        available = inside ? std::min(available, buffer_octets - raw_tag_offset - tag_span) : 0;
+    }
     uint8_t block[radio_block_octets];
     std::memset(block, spare_padding, sizeof block);
-    std::memcpy(block, raw + raw_tag_offset + tag_span, std::min<uint32_t>(raw_length, radio_block_octets));
+    if (available != 0) std::memcpy(block, raw + raw_tag_offset + tag_span, available);
 
     const uint32_t payload_type = block[0] >> 6;
     const uint32_t rbsn = block[1] >> 7;
@@ -188,13 +199,11 @@ int32_t sms_path(uint32_t peer_id, const pdu_view& pdu, uint16_t* out_id, void**
 
 bool in_range(uint32_t v, uint32_t first, uint32_t last) { return v >= first && v <= last; }
 
-}  // namespace
-
-int32_t msg_peer_unpack(uint32_t peer_message_id, void* buffer, uint16_t* out_id, void** out) {
+int32_t peer_unpack(uint32_t peer_message_id, void* buffer, size_t buffer_octets, uint16_t* out_id, void** out) {
     uint16_t ignored_id = 0;
     if (out_id == nullptr) out_id = &ignored_id;
     if (buffer == nullptr || out == nullptr) return refuse(out_id);
-    if (peer_message_id == raw_rlcmac_id) return raw_path(buffer, out_id, out);
+    if (peer_message_id == raw_rlcmac_id) return raw_path(buffer, buffer_octets, out_id, out);
     const pdu_view pdu = locate(buffer);
     if (in_range(peer_message_id, 3992, 4865)) {
         if (const rr_binding* binding = find_rr_binding(peer_message_id))
@@ -206,18 +215,27 @@ int32_t msg_peer_unpack(uint32_t peer_message_id, void* buffer, uint16_t* out_id
     return bytecode_path(peer_message_id, pdu, out_id, out);
 }
 
+}  // namespace
+
+int32_t msg_peer_unpack(uint32_t peer_message_id, void* buffer, uint16_t* out_id, void** out) {
+    return peer_unpack(peer_message_id, buffer, unknown_size, out_id, out);
+}
+
 int32_t msg_peer_unpack_with_length(uint32_t peer_message_id, void* buffer, uint16_t* out_id, void** out,
                                     uint32_t buffer_octets) {
     if (buffer == nullptr) {
         if (out_id != nullptr) *out_id = no_structure;
         return 0;
     }
+    // A length below the header's own 8 octets can never match: refused
+    // before the header is read.
+    if (buffer_octets < sizeof(peer_buffer)) return 0;
     const auto* header = static_cast<const peer_buffer*>(buffer);
     const uint32_t parts = uint32_t(header->pdu_length) + header->head_room + header->tail_room;
     // The parts are compared modulo 65536, so a header whose parts add up to
     // more would pass with a length that cannot hold its PDU: refuse those.
     if (buffer_octets - 8 != parts % 65536 || parts > 65535) return 0;
-    return msg_peer_unpack(peer_message_id, buffer, out_id, out);
+    return peer_unpack(peer_message_id, buffer, buffer_octets, out_id, out);
 }
 
 int32_t msg_peer_print(uint32_t, const void*, void** text_a, void** text_b) {

@@ -294,6 +294,33 @@ TEST(msg_peer_unpack, raw_block_is_read_no_further_than_raw_length) {
     }
 }
 
+// With its size known, a buffer under the raw id is read no further than
+// it goes: too short for the tag, it is a normal-form buffer for the
+// byte-code engine; a block that runs past the end is cut there.
+TEST(msg_peer_unpack_with_length, raw_id_reads_no_further_than_the_buffer) {
+    std::vector<uint8_t> normal = peer_message(from_hex("4794"));
+    uint16_t out_id = sentinel_id;
+    void* out = untouched;
+    EXPECT_EQ(msg_peer_unpack_with_length(0xFEFEFEFE, normal.data(), &out_id, &out, uint32_t(normal.size())), 0);
+    EXPECT_EQ(out_id, 65535);
+    // Raw header whose normal-form reading matches the buffer (pdu_length 6,
+    // head room 50 from tag_span), and two raw octets although raw_length says 23.
+    std::vector<uint8_t> raw = raw_peer_message(from_hex("4794"), 23);
+    const uint16_t pdu_length = 6;
+    std::memcpy(raw.data(), &pdu_length, 2);
+    ASSERT_EQ(raw.size(), 8u + 6 + 50);
+    const outcome o = [&] {
+        outcome r{0, sentinel_id, untouched};
+        r.result = msg_peer_unpack_with_length(0xFEFEFEFE, raw.data(), &r.id, &r.out, uint32_t(raw.size()));
+        return r;
+    }();
+    if (landed(18127)) {
+        EXPECT_EQ(o.result, 1);
+        EXPECT_EQ(o.id, 18127);
+        release(o);
+    }
+}
+
 // Ids of the RR range without a binding, and ids outside every range, go to
 // the byte-code engine; unknown messages are refused there.
 TEST(msg_peer_unpack, other_ids_take_the_bytecode_path) {

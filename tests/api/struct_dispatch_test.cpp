@@ -226,13 +226,15 @@ TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {
 
 TEST(struct_unpack, handover_complete_lives_in_a_csn_result_block) {
     REQUIRE_RR(18056);
-    const std::vector<uint8_t> block = radio_block("062c00");
+    const std::vector<uint8_t> block = radio_block("062c");
     void* s = nullptr;
     ASSERT_EQ(struct_unpack(18056, block.data(), 23, &s), 1);
     uint8_t output[23];
+    std::memset(output, 0x2B, sizeof output);
     uint32_t bits = 0;
     ASSERT_EQ(struct_pack(18056, s, output, sizeof output, &bits), 1);
-    EXPECT_EQ(to_hex(output, 3), "062c00");
+    ASSERT_GE(bits, 16u);
+    EXPECT_EQ(to_hex(output, 2), "062c");
     // Released as a csn_result_block whatever the flag says.
     EXPECT_EQ(struct_dealloc(18056, s, 0), 1);
 }

@@ -51,10 +51,16 @@ TEST(structure_table, shared_functions_are_found_under_the_owner) {
         EXPECT_NE(coder->decode, nullptr) << row.id;
         EXPECT_NE(coder->encode, nullptr) << row.id;
         EXPECT_NE(releaser->release, nullptr) << row.id;
-        if (row.coder_id != row.id) {
-            // Types that share all four operations are bound to the same functions.
-            EXPECT_EQ(rr::find_codec(row.id)->decode, coder->decode) << row.id;
-            EXPECT_EQ(rr::find_codec(row.id)->release, releaser->release) << row.id;
+        // The family's own record of the id must be bound to the same
+        // functions, or the two bindings would release differently.
+        const rr::rr_codec* own = rr::find_codec(row.id);
+        EXPECT_EQ(own->decode, coder->decode) << row.id;
+        EXPECT_EQ(own->encode, coder->encode) << row.id;
+        EXPECT_EQ(own->init, initialiser->init) << row.id;
+        // A free function borrowed alone (18068, 18128) comes from a type of
+        // another layout; the family may give the id an equivalent one.
+        if (row.free_id == row.init_id) {
+            EXPECT_EQ(own->release, releaser->release) << row.id;
         }
     }
 }
