@@ -167,7 +167,7 @@ bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t secon
     if (storing(m) && (!store_field_at(run, uint32_t(octets), 32, &length_field) || !pointer_slot(run, &slot)))
         return false;
     if (sizing(m)) {
-        if (!open_block(run, slot, string ? max : object_id_size_bound)) return false;
+        if (!open_sized_block(run, slot, string ? max : object_id_size_bound)) return false;
     } else if (reading(m) && (m & mode_write)) {
         if (indefinite) {
             octets = indefinite_content(run);

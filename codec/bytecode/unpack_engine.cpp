@@ -165,6 +165,9 @@ bool grow_block(unpack_run& run, uint32_t index, uint64_t n) {
         if (in_range(r->owner, low, high)) r->owner += step;
     }
     std::memmove(s + step, s, moved);
+    // The room the block gains held the start of the moved blocks; clear it
+    // so that no stale copy of them (pointers among it) stays behind.
+    std::memset(s, 0, step);
     for (uint32_t j = index + 1; j < c.record_count; ++j) {
         block_record* r = record_at(run, j);
         r->start += step;
@@ -201,7 +204,9 @@ block_record* open_block(unpack_run& run, uint8_t* owner, uint64_t size) {
     uint8_t* r_address = context_bytes(run) - uintptr_t(below);
     c.record_limit = r_address;
     const uint64_t k = round4(size);
-    if (k >= uint64_t(r_address - c.arena_top)) {
+    // The block may end where the record starts: that is exactly the room the
+    // sizing mode counts, so a buffer of the size it gives is enough.
+    if (k > uint64_t(r_address - c.arena_top)) {
         fail(run, error_no_block_room);
         return nullptr;
     }
@@ -290,6 +295,14 @@ bool execute_until(unpack_run& run, uint8_t stop, uint32_t mode) {
     return true;
 }
 
+bool open_sized_block(unpack_run& run, uint8_t* slot, uint64_t size) {
+    // A decode opens the block at the length it read and then reserves that
+    // length in it, which grows it; the same reservation here keeps the size
+    // an upper bound of what a decode of the longest element takes.
+    block_record* b = open_block(run, slot, size);
+    return b && reserve(run, b->start, size);
+}
+
 bool overlong(unpack_run& run, uint32_t mode, uint64_t length, uint32_t length_width) {
     if (run.overlength_mode == 0) return fail(run, error_overlong_hard);
     if (storing(mode)) {
@@ -365,7 +378,7 @@ bool counted_octets(unpack_run& run, uint32_t mode, uint32_t stored_length, uint
                     uint64_t size_bound) {
     uint8_t* slot = nullptr;
     if (storing(mode) && (!store_field(run, stored_length, w) || !pointer_slot(run, &slot))) return false;
-    if (sizing(mode)) return open_block(run, slot, size_bound) != nullptr;
+    if (sizing(mode)) return open_sized_block(run, slot, size_bound);
     if (reading(mode) && (mode & mode_write)) {
         block_record* b = open_block(run, slot, octets);
         if (!b) return false;

@@ -134,6 +134,10 @@ bool execute_until(unpack_run& run, uint8_t stop, uint32_t mode);
 // current_block is put back afterwards.
 bool run_in_new_block(unpack_run& run, uint8_t* slot, uint16_t id, uint32_t mode, bool open);
 
+// Sizing: opens the block for `slot` as a decode of a `size`-octet element
+// would leave it, reservation included.
+bool open_sized_block(unpack_run& run, uint8_t* slot, uint64_t size);
+
 // Over-long length handling shared by op_var_octets and the BER strings:
 // stores the absent form, consumes the octets, fails with 21; or fails with
 // 20 when over-long lengths are hard errors.

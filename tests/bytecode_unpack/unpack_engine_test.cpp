@@ -127,9 +127,15 @@ TEST(UnpackSizing, MessageTypeOnlyStructure) {
 
 TEST(UnpackSizing, BlocksOpenAtTheirMaximum) {
     output_buffer work(4096);
-    // First block 16, octet block of 30 rounded to 32, one record below the
-    // context.
-    EXPECT_EQ(size_of(worked(), id::cause, work), 8 * (16 + 32 + 16 + 88));
+    // First block 16; the octet block opens at 30 rounded to 32 and grows by
+    // 32 when the 30 octets are reserved in it, as in a decode of 30 octets;
+    // one record below the context.
+    EXPECT_EQ(size_of(worked(), id::cause, work), 8 * (16 + 64 + 16 + 88));
+    std::vector<uint8_t> longest(31, 0x11);
+    longest[0] = 30;
+    input_octets in(longest);
+    output_buffer exact(16 + 64 + 16 + 88);
+    EXPECT_EQ(decode(worked(), id::cause, exact, in), 8 * (16 + 64));
 }
 
 TEST(UnpackSizing, MisalignedBufferIsRefusedWithSeven) {
@@ -167,10 +173,10 @@ TEST(UnpackFailures, BufferSmallerThanTheContextIsRefusedUntouched) {
 }
 
 TEST(UnpackFailures, FirstBlockThatDoesNotFitIsRefusedWithoutReport) {
-    output_buffer out(104, 0xEE);  // 16 bytes of arena: the first block would reach the context
+    output_buffer out(100, 0xEE);  // 12 bytes of arena: the first block would run into the context
     input_octets in({0x05, 0x30});
     EXPECT_EQ(decode(worked(), id::mm_null, out, in), -1);
-    for (uint32_t i = 0; i < 16; ++i) EXPECT_EQ(out.u8(i), 0xEE);
+    for (uint32_t i = 0; i < 12; ++i) EXPECT_EQ(out.u8(i), 0xEE);
 }
 
 TEST(UnpackFailures, BufferTooSmallReportsTheResourceError) {
@@ -180,7 +186,7 @@ TEST(UnpackFailures, BufferTooSmallReportsTheResourceError) {
     };
     // The cause element needs its first block, a record below the context
     // and an octet block that grows by 16.
-    const room_case cases[] = {{108, 9}, {124, 10}, {128, 15}};
+    const room_case cases[] = {{108, 9}, {120, 10}, {124, 15}, {88 + 36 + 16 - 1, 15}};
     for (const auto& rc : cases) {
         output_buffer out(rc.size);
         input_octets in({0x02, 0xE0, 0x90});
