@@ -10,6 +10,8 @@
 
 #include "api/dispatch.h"
 #include "codec/bytecode/bytecode.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
 
 namespace {
 
@@ -58,6 +60,19 @@ TEST(Ksvdump, NamesListsTheCatalogueById) {
     size_t lines = 0;
     for (char c : r.out) lines += c == '\n';
     EXPECT_EQ(lines, ksv::bytecode::catalogue_size());
+
+    // --all adds the structure table's radio resource and CSN.1 structures.
+    const run_result all = ksvdump("names --all");
+    EXPECT_EQ(all.exit_code, 0);
+    EXPECT_EQ(all.out.substr(0, r.out.size()), r.out);
+    std::string expected_tail;
+    for (uint32_t id = 18045; id <= 18150; ++id) {
+        const char* name = nullptr;
+        if (const auto* c = ksv::rr::find_codec(uint16_t(id))) name = c->name;
+        else if (const auto* c = ksv::csn::find_codec(uint16_t(id))) name = c->name;
+        if (name != nullptr) expected_tail += std::to_string(id) + " " + name + "\n";
+    }
+    EXPECT_EQ(all.out.substr(r.out.size()), expected_tail);
 }
 
 struct lookup_case {

@@ -1,4 +1,5 @@
-// ksvdump names: the structure catalogue, by id.
+// ksvdump names [--all]: the structure catalogue, by id; with --all also
+// the radio resource and CSN.1 structures of the structure table.
 // ksvdump lookup MSG_ID HEX: the structure a captured PDU maps to.
 #include <algorithm>
 #include <cstdio>
@@ -8,18 +9,25 @@
 
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/message_types.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/output.h"
 
 namespace {
 
-void list_names() {
+void list_names(bool all) {
     const uint32_t n = ksv::bytecode::catalogue_size();
     if (n == 0) throw std::runtime_error("the structure catalogue is empty in this build");
     std::vector<const ksv::bytecode::catalogue_entry*> by_id;
     for (uint32_t i = 0; i < n; ++i) by_id.push_back(&ksv::bytecode::catalogue_entries()[i]);
     std::sort(by_id.begin(), by_id.end(), [](auto a, auto b) { return a->structure_id < b->structure_id; });
     for (const auto* e : by_id) std::printf("%5u %s\n", unsigned(e->structure_id), e->name);
+    if (!all) return;
+    for (uint32_t id = 18045; id <= 18150; ++id) {
+        if (const auto* c = ksv::rr::find_codec(uint16_t(id))) std::printf("%5u %s\n", unsigned(id), c->name);
+        else if (const auto* c = ksv::csn::find_codec(uint16_t(id))) std::printf("%5u %s\n", unsigned(id), c->name);
+    }
 }
 
 std::string known_identifiers() {
@@ -57,7 +65,9 @@ void look_up(const std::string& message_id_text, const std::string& hex) {
 
 const ksvdump::command_registrar catalogue_commands([](CLI::App& app) {
     auto* names = app.add_subcommand("names", "list the byte-code structure catalogue (id and name)");
-    names->callback(list_names);
+    static bool all = false;
+    names->add_flag("--all", all, "also list the radio resource and CSN.1 structures");
+    names->callback([] { list_names(all); });
 
     auto* lookup = app.add_subcommand("lookup", "name the structure a captured layer-3 PDU decodes into");
     static std::string message_id, hex;
