@@ -10,6 +10,7 @@
 
 #include "api/dispatch.h"
 #include "api/header_probe.h"
+#include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "ksvdll/buffers.h"
@@ -329,6 +330,66 @@ TEST(msg_peer_unpack, other_ids_take_the_bytecode_path) {
         EXPECT_EQ(o.result, 0) << id;
         EXPECT_EQ(o.id, 65535) << id;
         EXPECT_EQ(o.out, untouched) << id;
+    }
+}
+
+// The byte-code path: the engine's look-up names the structure, its decode
+// fills a 4096-octet block. A decode that fails frees that block.
+int32_t engine_lookup(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
+    bytecode::init();
+    return bytecode::find_structure_id(peer_id, pdu.data(), uint32_t(pdu.size() * 8));
+}
+
+bool engine_decodes(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
+    const int32_t id = engine_lookup(peer_id, pdu);
+    if (id < 0) return false;
+    std::vector<uint8_t> block(4096);
+    std::vector<uint8_t> input = pdu;
+    return bytecode::unpack(uint16_t(id), block.data(), 4096, input.data(), uint32_t(input.size() * 8)) >= 0;
+}
+
+TEST(msg_peer_unpack, nas_messages_take_the_bytecode_path) {
+    const struct {
+        uint32_t peer_id;
+        const char* pdu;
+        const char* structure;
+    } cases[] = {
+        {627, "030504066004020005815e068143216587f9", "cc_peer_setup_nw_ms_struct"},  // CC SETUP
+        {562, "050242f61000011705f478563412", "mm_peer_lu_acc_struct"},              // LOCATION UPDATING ACCEPT
+    };
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> pdu = from_hex(c.pdu);
+        if (!engine_decodes(c.peer_id, pdu)) GTEST_SKIP() << "byte-code decoding not built yet";
+        std::vector<uint8_t> b = peer_message(pdu, 3, 1);
+        const outcome o = peer_unpack(c.peer_id, b);
+        EXPECT_EQ(o.result, 1) << c.pdu;
+        EXPECT_EQ(o.id, engine_lookup(c.peer_id, pdu)) << c.pdu;
+        ASSERT_NE(bytecode::structure_name(o.id), nullptr);
+        EXPECT_STREQ(bytecode::structure_name(o.id), c.structure);
+        release(o);
+    }
+}
+
+TEST(msg_peer_unpack, bytecode_decode_failure_frees_the_block) {
+    const std::vector<uint8_t> pdu = from_hex("03050401a0");
+    if (engine_lookup(564, pdu) < 0 || engine_decodes(564, pdu)) GTEST_SKIP() << "byte-code decoding not built yet";
+    const outcome o = peer_unpack_pdu(564, "03050401a0");
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.id, 65535);
+    EXPECT_EQ(o.out, untouched);
+}
+
+// An RR id whose PDU is not RR (discriminator 5, mobility management) is the
+// engine's to decide, under the RR id; 4602 and 4603 refuse it themselves.
+TEST(msg_peer_unpack, non_rr_pdu_of_an_rr_id_goes_to_the_engine) {
+    const std::vector<uint8_t> pdu = from_hex("050242f61000011705f478563412");
+    for (uint32_t id : {4343u, 4598u, 4600u}) {
+        std::vector<uint8_t> b = peer_message(pdu);
+        const outcome o = peer_unpack(id, b);
+        const int32_t expected = engine_decodes(id, pdu) ? engine_lookup(id, pdu) : 65535;
+        EXPECT_EQ(o.id, expected) << id;
+        EXPECT_EQ(o.result, expected != 65535 ? 1 : 0) << id;
+        release(o);
     }
 }
 

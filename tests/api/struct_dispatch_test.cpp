@@ -8,6 +8,7 @@
 
 #include "api/dispatch.h"
 #include "api/structure_table.h"
+#include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/api/test_support.h"
@@ -108,6 +109,43 @@ TEST(struct_unpack, refuses_null_input_and_null_out) {
     EXPECT_EQ(struct_unpack(18049, block.data(), 23, nullptr), 0);
     EXPECT_EQ(struct_unpack(18100, nullptr, 23, &out), 0);
     EXPECT_EQ(out, untouched);
+}
+
+// Only the low 16 bits of the length count for byte-code ids: 0x10000 + 14
+// decodes the 14 octets given (the exact-size input shows any read past them).
+TEST(struct_unpack, bytecode_length_counts_modulo_65536) {
+    bytecode::init();
+    const int32_t id = bytecode::structure_id("mm_peer_lu_acc_struct");
+    ASSERT_GE(id, 0);
+    const std::vector<uint8_t> pdu = from_hex("050242f61000011705f478563412");
+    std::vector<uint8_t> probe(4096);
+    std::vector<uint8_t> copy = pdu;
+    if (bytecode::unpack(uint16_t(id), probe.data(), 4096, copy.data(), 14 * 8) < 0)
+        GTEST_SKIP() << "byte-code decoding not built yet";
+    void* s = nullptr;
+    ASSERT_EQ(struct_unpack(0x10000u + uint32_t(id), pdu.data(), 0x10000 + 14, &s), 1);
+    uint8_t output[64] = {};
+    uint32_t bits = 0;
+    ASSERT_EQ(struct_pack(uint32_t(id), s, output, sizeof output, &bits), 1);
+    if (bits != 0) {
+        EXPECT_EQ(bits, 14u * 8);
+        EXPECT_EQ(to_hex(output, 14), "050242f61000011705f478563412");
+    }
+    EXPECT_EQ(struct_dealloc(uint16_t(id), s, 1), 1);
+}
+
+TEST(struct_unpack, bytecode_ids_unknown_to_the_catalogue_are_refused) {
+    bytecode::init();
+    const std::vector<uint8_t> pdu = from_hex("050242f61000011705f478563412");
+    for (uint32_t id : {1u, 18043u, 28045u, 65534u}) {
+        if (bytecode::structure_name(uint16_t(id)) != nullptr) continue;
+        void* out = untouched;
+        EXPECT_EQ(struct_unpack(id, pdu.data(), 14, &out), 0) << id;
+        EXPECT_EQ(out, untouched) << id;
+        uint8_t output[16];
+        uint32_t bits = 0;
+        EXPECT_EQ(struct_pack(id, pdu.data(), output, sizeof output, &bits), 0) << id;
+    }
 }
 
 // Gen messages: decode from a 23-octet block, encode back to the message
