@@ -1,5 +1,7 @@
 // The first CSN.1 messages through their codec records: the registry, the
 // worked layouts, real RLC/MAC blocks, round trips and failure codes.
+#include <thread>
+
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
 #include "tests/csn/csn_test_support.h"
@@ -328,6 +330,30 @@ TEST(csn_messages, the_printer_walks_a_decoded_message) {
     EXPECT_EQ(sink.text,
               "mac_header{payload_type=1 basic{rrbp=2 s_p=1 usf=5 }}message_type=8 page_mode=1 "
               "global_tfi{global_tfi=1 downlink_tfi=19 }uplink_release=1 downlink_release=0 tbf_release_cause=2 ");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs share nothing: decodes and encodes on several threads at once give
+// every thread its own exact answers.
+TEST(csn_messages, concurrent_runs_do_not_interfere) {
+    const std::vector<std::pair<uint16_t, std::string>> blocks = {
+        {18132, crafted_blocks[1].hex}, {18101, crafted_blocks[2].hex}, {18100, crafted_blocks[8].hex},
+        {18133, crafted_blocks[6].hex}};
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(blocks.size(), 0);
+    for (size_t t = 0; t < blocks.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 300; ++i) {
+                decoded d(blocks[t].first, from_hex(blocks[t].second));
+                if (!d.ok() || d.encoded() != blocks[t].second) ++mismatches[t];
+            }
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    for (size_t t = 0; t < blocks.size(); ++t) EXPECT_EQ(mismatches[t], 0) << blocks[t].second;
 }
 
 }  // namespace
