@@ -77,9 +77,26 @@ inline void bits_put(uint8_t* p, uint32_t offset, uint32_t n, uint32_t v) {
     else bits_put_24(p, offset, n, v);
 }
 
+namespace detail {
+// The bounded forms stay inside their octets whatever they are given: an
+// offset of 8 or more moves on to its octet, a width above 32 counts as 32.
+// False when the field starts at or beyond the end.
+template <class octet_pointer>
+bool normalise_within(octet_pointer& p, uint32_t& offset, uint32_t& n, size_t& available) {
+    if (n > 32) n = 32;
+    const size_t skip = offset / 8;
+    if (skip >= available) return false;
+    p += skip;
+    available -= skip;
+    offset %= 8;
+    return true;
+}
+}  // namespace detail
+
 // Bounded read: octets at or beyond `available` (counted from p) read as 0
 // and are never touched. `available` may be 0.
 inline uint32_t bits_get_within(const uint8_t* p, uint32_t offset, uint32_t n, size_t available) {
+    if (!detail::normalise_within(p, offset, n, available)) return 0;
     const uint32_t k = detail::field_octets(offset, n == 0 ? 1 : n);
     if (k <= available) return bits_get(p, offset, n);
     uint8_t tmp[5] = {0, 0, 0, 0, 0};
@@ -90,6 +107,7 @@ inline uint32_t bits_get_within(const uint8_t* p, uint32_t offset, uint32_t n, s
 // Bounded write: octets at or beyond `available` are never touched; the part
 // of the field that falls there is dropped.
 inline void bits_put_within(uint8_t* p, uint32_t offset, uint32_t n, uint32_t v, size_t available) {
+    if (!detail::normalise_within(p, offset, n, available)) return;
     const uint32_t k = detail::field_octets(offset, n == 0 ? 1 : n);
     if (k <= available) {
         bits_put(p, offset, n, v);

@@ -305,6 +305,24 @@ TEST(BitsWithin, MissingOctetsReadAsZeroAndAreNotTouched) {
     }
 }
 
+// Arguments outside the primitives' contract stay inside the octets given:
+// offsets of 8 or more move on to their octet, widths above 32 count as 32.
+TEST(BitsWithin, OutOfContractArgumentsStayInside) {
+    guarded_octets buf(5);
+    const uint8_t octets[5] = {0x81, 0x23, 0x45, 0x67, 0x89};
+    std::memcpy(buf.data(), octets, 5);
+    EXPECT_EQ(bits_get_within(buf.data(), 7, 40, 5), 0x91A2B3C4u);
+    EXPECT_EQ(bits_get_within(buf.data(), 15, 8, 5), bits_get(buf.data() + 1, 7, 8));
+    EXPECT_EQ(bits_get_within(buf.data(), 39, 32, 5), 1u << 31);
+    EXPECT_EQ(bits_get_within(buf.data(), 40, 8, 5), 0u);
+    EXPECT_EQ(bits_get_within(buf.data(), 0xFFFFFFF8u, 8, 5), 0u);
+    bits_put_within(buf.data(), 36, 64, 0xFFFFFFFF, 5);
+    EXPECT_EQ(buf.data()[4], 0x8F);
+    bits_put_within(buf.data(), 48, 8, 0, 5);
+    EXPECT_EQ(std::memcmp(buf.data(), "\x81\x23\x45\x67\x8F", 5), 0);
+    EXPECT_TRUE(buf.front_untouched());
+}
+
 TEST(BoundedCursor, ReadsPastTheEndGiveZeroAndAreRecorded) {
     guarded_octets buf(2);
     buf.data()[0] = 0xAB;
