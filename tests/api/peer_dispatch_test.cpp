@@ -164,6 +164,8 @@ const route_case routes[] = {
     {4600, "062702035359a605f4312949c4", 18066},               // PAGING RESPONSE
     {4602, "062900", 18052},                                   // ASSIGNMENT COMPLETE
     {4602, "062c00", 18056},                                   // HANDOVER COMPLETE
+    {4603, "062800", 18057},                                   // HANDOVER FAILURE
+    {4603, "062f00", 18053},                                   // ASSIGNMENT FAILURE
     {4344, "49061d00000000000000000000000000007eff", 18074},   // SI 5, pseudo length
     {4344, "2d061e87e902f810031097ff2b2b2b2b2b2b2b", 18077},   // SI 6
     {4599, "061524a420e5516f30d68dc8000000000000", 18089},     // MEASUREMENT REPORT
@@ -239,7 +241,20 @@ const raw_case raw_cases[] = {
     {"40882b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18106},  // type 34
     {"40182b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 6: not a raw type
     {"40fc2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 63
+    {"408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18132},  // PDCH Release
 };
+
+// A raw block whose decoder fails is refused with everything released.
+TEST(msg_peer_unpack, raw_decode_failure_is_released_and_refused) {
+    for (const char* block : {"4913e00850884013a8048b2b2b2b2b2b2b2b2b2b2b2b2b", "408c782b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"}) {
+        if (!landed(18133) || !landed(18132)) GTEST_SKIP() << "CSN.1 codecs not built yet";
+        std::vector<uint8_t> b = raw_peer_message(from_hex(block), 23);
+        const outcome o = peer_unpack(0xFEFEFEFE, b);
+        EXPECT_EQ(o.result, 0) << block;
+        EXPECT_EQ(o.id, 65535) << block;
+        EXPECT_EQ(o.out, untouched) << block;
+    }
+}
 
 TEST(msg_peer_unpack, raw_blocks_reach_their_csn_structures) {
     for (const auto& c : raw_cases) {

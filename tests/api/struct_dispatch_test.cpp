@@ -234,6 +234,8 @@ const csn_case csn_cases[] = {
     {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Downlink Dummy Control Block
     {18127, "47942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
     {18100, "40847ff76ee67eab2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Access Reject
+    {18132, "408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet PDCH Release
+    {18101, "401af68efbbc48d32b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Queueing Notification
 };
 
 TEST(struct_unpack, csn_round_trips_through_the_three_exports) {
@@ -254,12 +256,20 @@ TEST(struct_unpack, csn_round_trips_through_the_three_exports) {
 
 // A failed decode releases its csn_result_block once (the leak checker and
 // the address sanitizer see the rest) and leaves out untouched.
+const csn_case csn_failures[] = {
+    {18133, "4913e00850884013a8048b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Polling Request, malformed
+    {18132, "408c782b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // PDCH Release without its fixed 1
+    {18101, "401ad68efbbc48d32b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Queueing Notification without 111
+};
+
 TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {
-    REQUIRE_CSN(18133);
-    const std::vector<uint8_t> block = from_hex("4913e00850884013a8048b2b2b2b2b2b2b2b2b2b2b2b2b");
-    void* out = untouched;
-    EXPECT_EQ(struct_unpack(18133, block.data(), 23, &out), 0);
-    EXPECT_EQ(out, untouched);
+    for (const auto& c : csn_failures) {
+        if (csn::find_codec(c.id) == nullptr) continue;
+        const std::vector<uint8_t> block = from_hex(c.block);
+        void* out = untouched;
+        EXPECT_EQ(struct_unpack(c.id, block.data(), 23, &out), 0) << c.block;
+        EXPECT_EQ(out, untouched) << c.block;
+    }
 }
 
 TEST(struct_unpack, handover_complete_lives_in_a_csn_result_block) {
