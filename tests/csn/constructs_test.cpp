@@ -240,6 +240,25 @@ void describe(Op& op, containers& s) {
     op.repeat_to_end("records", s.flag, s.count, s.records, [&](container_record& r) { describe(op, r); });
 }
 
+// Records up to a terminator the records exclude (a length of 00000 after
+// 3 spare bits), which is there when room is left, then padding.
+struct terminated_containers {
+    uint32_t flag;
+    uint16_t count;
+    container_record* records;
+};
+template <class Op>
+void describe(Op& op, terminated_containers& s) {
+    op.repeat_to_end(
+        "records", s.flag, s.count, s.records, [&](container_record& r) { describe(op, r); },
+        [&] { return (op.look(8) & 0x1F) == 0; });
+    op.if_room([&] {
+        op.spare(3);
+        op.fixed(0, 5);
+    });
+    op.padding();
+}
+
 // A truncation point.
 struct truncated {
     uint8_t a;
@@ -593,6 +612,22 @@ TEST(csn_constructs, repetition_to_the_end_drops_a_record_that_does_not_fit) {
     ASSERT_FALSE(empty.failed());
     EXPECT_EQ(empty.value().flag, 0u);
     EXPECT_EQ(empty.value().count, 0);
+}
+
+TEST(csn_constructs, repetition_to_the_end_stops_at_a_terminator) {
+    run<terminated_containers> r(from_hex("22" "1111" "a0" "2b2b"), 6);  // record, terminator, padding
+    ASSERT_FALSE(r.failed());
+    ASSERT_EQ(r.value().count, 1);
+    EXPECT_EQ(r.value().records[0].octets[1], 0x11);
+    EXPECT_EQ(r.bits, 48u);
+    uint32_t bits = 0;
+    EXPECT_EQ(encode(r.value(), 6, &bits, 0xFF), "221111002b2b");  // spare bits written as 0
+    EXPECT_EQ(bits, 48u);
+
+    run<terminated_containers> full(from_hex("22" "1111"), 3);  // no room for the terminator
+    ASSERT_FALSE(full.failed());
+    EXPECT_EQ(full.value().count, 1);
+    EXPECT_EQ(full.bits, 24u);
 }
 
 TEST(csn_constructs, truncation_points) {

@@ -329,7 +329,7 @@ TEST(csn_messages, the_printer_walks_a_decoded_message) {
     d.codec->print(d.result, sink);
     EXPECT_EQ(sink.text,
               "mac_header{payload_type=1 basic{rrbp=2 s_p=1 usf=5 }}message_type=8 page_mode=1 "
-              "global_tfi{global_tfi=1 downlink_tfi=19 }uplink_release=1 downlink_release=0 tbf_release_cause=2 ");
+              "global_tfi{direction=1 downlink_tfi=19 }uplink_release=1 downlink_release=0 tbf_release_cause=2 ");
 }
 
 }  // namespace

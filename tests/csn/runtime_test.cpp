@@ -52,7 +52,7 @@ TEST_F(list_fixture, blocks_beyond_19_spill_into_4_slot_chunks_and_are_found_eve
 
     // Resizing a block of the second chunk stores the new address in its slot.
     void* grown = blocks[24];
-    ASSERT_FALSE(run_fails(&context, [&] { csn_realloc(&context, &grown, 200, 8 + 24); }));
+    ASSERT_FALSE(run_fails(&context, [&] { csn_realloc(&context, &grown, 200); }));
     EXPECT_EQ(list->link->link->slot[1], grown);
     std::memset(grown, 0xA5, 200);
 

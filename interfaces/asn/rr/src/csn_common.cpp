@@ -105,9 +105,10 @@ void** csn_find_slot(csn_context* context, void* const* block) {
     return nullptr;
 }
 
-void* csn_realloc(csn_context* context, void** pointer, uint32_t new_size, uint32_t old_size) {
+void* csn_realloc(csn_context* context, void** pointer, uint32_t new_size) {
     void* old_block = *pointer;
-    void* block = services_realloc(old_block, new_size, old_size);
+    // Blocks are no larger than the zero-filling allocator gives.
+    void* block = new_size <= zeroing_alloc_limit ? std::realloc(old_block, new_size == 0 ? 1 : new_size) : nullptr;
     if (block == nullptr) csn_fail(context, csn_common_file, __LINE__);  // the old block stays recorded
     *pointer = block;
     void** slot = csn_find_slot(context, &old_block);

@@ -98,8 +98,7 @@ void* csn_zalloc(void** pointer, uint32_t size);
 void csn_free_clear(void** pointer);
 void* csn_alloc(csn_context* context, void** pointer, uint32_t size);
 void** csn_find_slot(csn_context* context, void* const* block);
-// old_size is the size the block has now (the copy needs it).
-void* csn_realloc(csn_context* context, void** pointer, uint32_t new_size, uint32_t old_size);
+void* csn_realloc(csn_context* context, void** pointer, uint32_t new_size);
 void csn_forget(csn_context* context, void* const* block);
 // csn_forget, then free: a temporary block released before the run ends.
 void csn_discard(csn_context* context, void* block);

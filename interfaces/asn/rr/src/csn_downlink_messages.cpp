@@ -47,7 +47,7 @@ void describe(Op& op, wait_indication& s) {
 
 template <class Op>
 void describe(Op& op, reject_address& s) {
-    op.choice("address", s.kind, bit_codes, [&](uint32_t i) {
+    op.choice("kind", s.kind, bit_codes, [&](uint32_t i) {
         if (i == 0) op.structure("packet_request_reference", s.address.request_reference);
         else op.structure("global_tfi", s.address.tfi);
     });

@@ -91,7 +91,7 @@ inline constexpr csn_code global_tfi_codes[] = {{0, 1}, {1, 1}};
 
 template <class Op>
 void describe(Op& op, global_tfi& s) {
-    op.choice("global_tfi", s.direction, global_tfi_codes, [&](uint32_t i) {
+    op.choice("direction", s.direction, global_tfi_codes, [&](uint32_t i) {
         if (i == 0) op.field("uplink_tfi", s.tfi.uplink_tfi, 5);
         else op.field("downlink_tfi", s.tfi.downlink_tfi, 5);
     });

@@ -16,6 +16,7 @@ public:
 
     // Named values are not kept for printing; lengths come from the members.
     uint32_t named(const char*) const { return 0; }
+    uint32_t look(uint32_t) const { return 0; }
     uint32_t fdd_cell_info_bits(const char*) const { return 0; }
     uint32_t tdd_cell_info_bits(const char*) const { return 0; }
 
@@ -77,10 +78,12 @@ public:
     void counted_list(const char* name, const uint16_t& count, T* items, C&&, F&& element) {
         print_items(name, count, items, element);
     }
-    template <class T, class F>
-    void repeat_to_end(const char* name, const uint32_t&, const uint16_t& count, T* items, F&& element) {
+    template <class T, class F, class S = csn_never>
+    void repeat_to_end(const char* name, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         print_items(name, count, items, element);
     }
+    template <class F>
+    void if_room(F&&) {}
     template <class F>
     void truncation(const uint32_t& flag, F&& part) {
         if (flag != 0) part();

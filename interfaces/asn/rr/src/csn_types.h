@@ -51,6 +51,11 @@ struct csn_value_range {
     uint32_t high;
 };
 
+// A repetition that only the window end stops.
+struct csn_never {
+    bool operator()() const { return false; }
+};
+
 // How a sub-window's length field measures its contents.
 enum class csn_window_unit : uint8_t { bits, bits_plus_one, octets };
 

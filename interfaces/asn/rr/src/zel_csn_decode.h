@@ -29,6 +29,11 @@ public:
         }
     }
     uint32_t peek(uint32_t n) const { return bits_get(base + pos / 8, pos % 8, n); }
+    // The next n bits (up to 32) for a look ahead; bits beyond the window read 0.
+    uint32_t look(uint32_t n) const {
+        const uint32_t k = n < left() ? n : left();
+        return k == 0 ? 0 : peek(k) << (n - k);
+    }
     uint32_t read(uint32_t n) {
         need(n);
         const uint32_t v = bits_get(base + pos / 8, pos % 8, n);
@@ -182,7 +187,7 @@ public:
             element(items[count]);
             if (++count == room) {
                 if (room + 2 > 0xFFFF) fail(csn_decode_file, __LINE__);
-                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
+                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
                 items = static_cast<T*>(block);
                 room += 2;
             }
@@ -202,9 +207,11 @@ public:
         leave();
     }
     // Records repeated to the end of the message; one that would run past
-    // the end is dropped.
-    template <class T, class F>
-    void repeat_to_end(const char*, uint32_t& flag, uint16_t& count, T*& list_items, F&& element) {
+    // the end is dropped. `stop` (looking ahead with look()) ends the
+    // records before the window does, at a terminator the syntax excludes
+    // from the records.
+    template <class T, class F, class S = csn_never>
+    void repeat_to_end(const char*, uint32_t& flag, uint16_t& count, T*& list_items, F&& element, S&& stop = S{}) {
         enter();
         flag = left() == 0 ? 0 : 1;
         if (flag != 0) {
@@ -223,13 +230,13 @@ public:
             const uint32_t outer_depth = depth;
             if (setjmp(drop) == 0) {
                 overrun = &drop;
-                while (left() > 0) {
+                while (left() > 0 && !stop()) {
                     start = pos;
                     std::memset(static_cast<void*>(&list_items[count]), 0, sizeof(T));
                     element(list_items[count]);
                     if (++count == room) {
                         void* block = items;
-                        csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)), room * uint32_t(sizeof(T)));
+                        csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
                         items = block;
                         list_items = static_cast<T*>(block);
                         room = room + 2;
@@ -246,6 +253,13 @@ public:
             }
             overrun = outer;
         }
+        leave();
+    }
+    // A part that is there when bits are left, without a flag word.
+    template <class F>
+    void if_room(F&& part) {
+        enter();
+        if (left() > 0) part();
         leave();
     }
     // A part before which the message may end.

@@ -39,6 +39,7 @@ public:
         pos += n;
     }
     uint32_t rest() const { return left(); }
+    uint32_t look(uint32_t) const { return 0; }
 
     // --- constructs -------------------------------------------------------
     template <class U>
@@ -157,13 +158,19 @@ public:
         for (uint32_t i = 0; i < count; ++i) element(items[i]);
         leave();
     }
-    template <class T, class F>
-    void repeat_to_end(const char*, const uint32_t&, const uint16_t& count, T* items, F&& element) {
+    template <class T, class F, class S = csn_never>
+    void repeat_to_end(const char*, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         enter();
         if (left() > 0) {
             if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
             for (uint32_t i = 0; i < count; ++i) element(items[i]);
         }
+        leave();
+    }
+    template <class F>
+    void if_room(F&& part) {
+        enter();
+        if (left() > 0) part();
         leave();
     }
     template <class F>
