@@ -182,6 +182,25 @@ TEST(msg_peer_unpack, rr_ids_reach_their_structures) {
     }
 }
 
+// Cut short anywhere, a PDU is decoded from the octets it has: the buffer
+// ends with it, so a read past it shows under the address sanitizer.
+TEST(msg_peer_unpack, rr_decodes_read_no_further_than_the_pdu) {
+    for (const auto& r : routes) {
+        if (!landed(r.structure_id)) continue;
+        const std::vector<uint8_t> whole = from_hex(r.pdu);
+        for (size_t n = 0; n < whole.size(); ++n) {
+            std::vector<uint8_t> b = peer_message({whole.begin(), whole.begin() + long(n)});
+            const outcome o = peer_unpack(r.peer_id, b);
+            if (o.result == 1) {
+                EXPECT_EQ(o.id, r.structure_id) << r.pdu << " cut " << n;
+            } else {
+                EXPECT_EQ(o.id, 65535) << r.pdu << " cut " << n;
+            }
+            release(o);
+        }
+    }
+}
+
 // The PDU sits behind head room; the decoders get it and its length only.
 TEST(msg_peer_unpack, rr_decode_starts_behind_the_head_room) {
     if (!landed(18049)) GTEST_SKIP() << "CIPHERING MODE COMMAND not built yet";
