@@ -90,11 +90,17 @@ void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count) {
 uint32_t read_bits(unpack_run& run, uint32_t width) {
     codec_context& c = *run.context;
     if (width == 0 || width > 32 || at_end(run)) return 0;
-    uint8_t window[5];
     const uint32_t octets = (c.bit_offset + width + 7) / 8;
     const uintptr_t from = address(c.position);
-    for (uint32_t i = 0; i < 5; ++i) window[i] = i < octets ? input_octet(run, from + i) : 0;
-    const uint32_t v = bits_get(window, c.bit_offset, width);
+    uint32_t v;
+    if (from >= address(run.input_start) && from < address(run.input_limit) &&
+        octets <= address(run.input_limit) - from) {
+        v = bits_get(c.position, c.bit_offset, width);  // touches exactly the field's octets
+    } else {
+        uint8_t window[5];
+        for (uint32_t i = 0; i < 5; ++i) window[i] = i < octets ? input_octet(run, from + i) : 0;
+        v = bits_get(window, c.bit_offset, width);
+    }
     const uint32_t bits = c.bit_offset + width;
     advance_position(run, bits / 8);
     c.bit_offset = uint8_t(bits % 8);
@@ -124,7 +130,10 @@ block_record* record_at(const unpack_run& run, uint32_t index) {
 }
 
 block_record* find_record(unpack_run& run, const uint8_t* block) {
-    for (uint32_t i = 0; i < run.context->record_count; ++i) {
+    // Newest first: fields mostly go to the block opened last. Blocks have
+    // distinct starts once they hold anything, so the order only matters for
+    // an empty block, and then the newer one is the block being filled.
+    for (uint32_t i = run.context->record_count; i-- > 0;) {
         block_record* r = record_at(run, i);
         if (r->start == block) return r;
     }
