@@ -1,6 +1,7 @@
 // ksvdump run as a user runs it: exit codes, output and error messages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +29,16 @@ std::string slurp(const std::string& path) {
 }
 
 run_result ksvdump(const std::string& arguments) {
-    const std::string out = testing::TempDir() + "ksvdump_out.txt";
-    const std::string err = testing::TempDir() + "ksvdump_err.txt";
+    // ctest runs the cases as parallel processes: each has files of its own.
+    const std::string stem = testing::TempDir() + "ksvdump_" + std::to_string(getpid());
+    const std::string out = stem + "_out.txt";
+    const std::string err = stem + "_err.txt";
     const std::string command = std::string(KSVDUMP_PATH) + " " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    run_result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return r;
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
