@@ -6,6 +6,7 @@
 // used, and a decode that succeeds in a large buffer also succeeds in a
 // buffer of the size the sizing mode gives.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -38,7 +39,11 @@ void check_pointers(uint16_t id, const uint8_t* block, const uint8_t* low, const
             if (slot < low || slot + sizeof(void*) > high) abort();
             const uint8_t* p = read_pointer(slot);
             if (!p) continue;
-            if (p < low || p >= high) abort();
+            // An empty octet block may sit at the very end of the arena.
+            if (p < low || p > high || (p == high && f.kind != field_kind::octet_block)) {
+                fprintf(stderr, "%s: field %s points outside the decode\n", layout->name, f.name.c_str());
+                abort();
+            }
             if (f.kind == field_kind::structure || f.kind == field_kind::structure_list)
                 check_pointers(uint16_t(f.target), p, low, high, depth + 1);
         }
