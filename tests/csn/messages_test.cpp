@@ -288,6 +288,17 @@ TEST(csn_messages, a_message_longer_than_its_window_fails_instead_of_reading_bey
     }
 }
 
+TEST(csn_messages, a_missing_result_or_structure_fails_cleanly) {
+    const auto block = from_hex("408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
+    const csn_codec* c = find_codec(18132);
+    csn_failure_record failure{};
+    EXPECT_EQ(c->decode(nullptr, block.data(), 0, 23, &failure, nullptr), 0u);
+    EXPECT_EQ(failure.word[0], 1u);
+    EXPECT_EQ(failure.word[2], 313u);
+    uint8_t out[23] = {};
+    EXPECT_EQ(c->encode(out, nullptr, 0, 23, nullptr), 0u);
+}
+
 TEST(csn_messages, a_host_filled_structure_encodes_into_23_octets) {
     packet_pdch_release m{};
     m.mac.payload_type = 1;

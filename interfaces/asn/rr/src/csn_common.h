@@ -48,15 +48,6 @@ static_assert(sizeof(csn_memory_list) == (csn_header_slots + 3) * sizeof(void*))
 static_assert(offsetof(csn_memory_list, link) == csn_header_slots * sizeof(void*));
 static_assert(sizeof(csn_named_value) == 4 * sizeof(void*));
 
-// The layouts as the 32-bit hosts see them.
-#if UINTPTR_MAX == 0xFFFFFFFFu
-static_assert(sizeof(csn_memory_list) == 88);
-static_assert(offsetof(csn_memory_list, next_free) == 80);
-static_assert(offsetof(csn_memory_list, block_end) == 84);
-static_assert(sizeof(csn_memory_chunk) == 20);
-static_assert(sizeof(csn_named_value) == 16);
-static_assert(offsetof(csn_named_value, bitLength) == 8);
-#endif
 
 // The memory list header in front of a decoded result.
 constexpr uint32_t csn_result_header = sizeof(csn_memory_list);

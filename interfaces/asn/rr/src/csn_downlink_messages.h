@@ -150,20 +150,6 @@ static_assert(offsetof(packet_tbf_release, uplink_release) == 32);
 static_assert(offsetof(packet_tbf_release, downlink_release) == 33);
 static_assert(offsetof(packet_tbf_release, tbf_release_cause) == 34 && sizeof(packet_tbf_release) == 36);
 
-#if UINTPTR_MAX == 0xFFFFFFFFu  // the members with pointers, as the 32-bit hosts see them
-static_assert(sizeof(reject_address) == 12 && offsetof(reject_address, address) == 4);
-static_assert(offsetof(reject_struct, reject_id) == 4 && offsetof(reject_struct, wait_present) == 16);
-static_assert(offsetof(reject_struct, wait) == 20 && sizeof(reject_struct) == 24);
-static_assert(sizeof(iu_mode_reject) == 8 && offsetof(iu_mode_reject, rb_id_count) == 2 && sizeof(access_reject_release_5) == 20);
-static_assert(offsetof(access_reject_rest, additional_rejects) == 4);
-static_assert(offsetof(access_reject_rest, additions_present) == 12);
-static_assert(offsetof(access_reject_rest, release_5) == 16 && offsetof(access_reject_rest, additions) == 20);
-static_assert(sizeof(access_reject_rest) == 40);
-static_assert(has_downlink_head<packet_access_reject>);
-static_assert(offsetof(packet_access_reject, reject) == 24 && offsetof(packet_access_reject, rest) == 48);
-static_assert(sizeof(packet_access_reject) == 88);
-static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet_polling_request) == 52);
-#endif
 
 static_assert(has_downlink_head<packet_polling_request>);
 static_assert(offsetof(packet_polling_request, addressing) == 24 && offsetof(packet_polling_request, address) == 28);

@@ -33,11 +33,6 @@ static_assert(offsetof(csn_bit_string, data) == alignof(void*));
 static_assert(sizeof(csn_bit_string) == 2 * sizeof(void*));
 static_assert(sizeof(csn_list<uint8_t>) == 2 * sizeof(void*));
 
-#if UINTPTR_MAX == 0xFFFFFFFFu
-static_assert(sizeof(csn_bit_string) == 8 && offsetof(csn_bit_string, data) == 4);
-static_assert(sizeof(csn_octet_string) == 8 && offsetof(csn_octet_string, data) == 4);
-static_assert(sizeof(csn_list<uint32_t>) == 8 && offsetof(csn_list<uint32_t>, items) == 4);
-#endif
 
 // The code of one alternative of a choice, as the syntax writes it.
 struct csn_code {

@@ -17,9 +17,15 @@ uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* inpu
         body(op, result);
         return op.pos - op.origin;
     }
+    // A result that csn_result_create could not make is a failed decode.
+    if (failure == nullptr) return 0;
+    failure->word[0] = 0;
+    if (result == nullptr || input == nullptr) {
+        csn_record_failure(failure, failure_code, 1);
+        return 0;
+    }
     csn_context own;
     csn_window_open(&own, input, remaining);
-    failure->word[0] = 0;
     own.memoryList = reinterpret_cast<csn_memory_list*>(static_cast<uint8_t*>(result) - csn_result_header);
     op.context = &own;
     op.end = 8 * remaining;

@@ -16,6 +16,7 @@ uint32_t csn_run_encoder(csn_encode_body body, uint8_t* output, const void* stru
         body(op, s);
         return op.pos - op.origin;
     }
+    if (output == nullptr || structure == nullptr) return 0;
     csn_context own;
     csn_window_open(&own, output, remaining);
     csn_list_create(&own);
