@@ -299,8 +299,10 @@ public:
         }
     }
 
+    // Fails when the type read any bit beyond its budget (those bits read
+    // as 0), counting from the type's first octet.
     void length_check(uint32_t type_code) {
-        if (bits_read() > r_ * 8) decode_status_fail(run_.status, type_code);
+        if (start_ % 8 + bits_read() > r_ * 8) decode_status_fail(run_.status, type_code);
     }
 
     void finish() {
@@ -517,7 +519,8 @@ public:
         const uint32_t q = pos_ / 8;
         pos_ += length_width;
         for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) item(*this, items[i]);
-        const uint32_t octets = pos_ / 8 - (q + 1);
+        // A list that ends inside the length field's own octet counts 0.
+        const uint32_t octets = pos_ / 8 > q ? pos_ / 8 - (q + 1) : 0;
         if (length_width == 5 && octets >= 32) overflow_report(nullptr, 0);
         bits_put(base_ + length_pos / 8, length_pos % 8, length_width, octets);
     }
@@ -757,7 +760,7 @@ public:
 
     template <class M>
     void field(const char* name, const M& member, uint32_t width) {
-        sink_.value(name, uint32_t(member), width);
+        sink_.value(named(name), uint32_t(member), width);
     }
     template <class M, class W>
     void field_sized(const char* name, const M& member, const W& width_field) {
@@ -777,11 +780,13 @@ public:
         sink_.value(name, uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // An unnamed element (an IE's value, a list item) adds no group level.
     template <class T>
     void element(const char* name, const T& s) {
-        sink_.begin_group(name);
+        name = named(name);
+        if (name != nullptr) sink_.begin_group(name);
         describe(*this, const_cast<T&>(s));
-        sink_.end_group();
+        if (name != nullptr) sink_.end_group();
     }
     template <class T>
     void element_guarded(const char* name, const T& s, uint32_t) {
@@ -794,17 +799,19 @@ public:
         sink_.end_list();
     }
     bool budget_used_up() const { return false; }
+    // An optional part prints as a group with its flag, then its fields
+    // when the flag selects them.
     template <class M, class F>
     void optional(const char* name, const M& flag, F&& part) {
-        if (flag == 1) group(name, part);
+        flagged(name, uint32_t(flag), flag == 1, part);
     }
     template <class M, class F>
     void optional_inverted(const char* name, const M& flag, F&& part) {
-        if (flag == 0) group(name, part);
+        flagged(name, uint32_t(flag), flag == 0, part);
     }
     template <class M, class F>
     void optional_lh(const char* name, const M& flag, F&& part) {
-        if (flag == 1) group(name, part);
+        flagged(name, uint32_t(flag), flag == 1, part);
     }
     template <class Tag, class... F>
     void choice(const char* name, const Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
@@ -832,7 +839,7 @@ public:
     void counted_string(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, uint32_t,
                         bool = false, uint32_t = 8) {
         const uint32_t n = uint32_t(count) < uint32_t(capacity) ? uint32_t(count) : uint32_t(capacity);
-        sink_.octets(name, items, items != nullptr ? n : 0);
+        sink_.octets(named(name), items, items != nullptr ? n : 0);
     }
     template <class C, class T, class W>
     void octets_sized(const char* name, const C& count, const C& capacity, T* const& items, const W&, uint32_t,
@@ -853,14 +860,28 @@ public:
                      F&& item) {
         list(name, count, capacity, items, item);
     }
+    // A present IE prints under its own name: an unnamed value takes it.
     template <class... F>
     void ies(ie_t<F>... list) {
-        ((list.flag != 0 ? group(list.name, list.value) : void()), ...);
+        ((list.flag != 0 ? (ie_name_ = list.name, list.value(*this), ie_name_ = nullptr, void()) : void()), ...);
     }
     void length_check(uint32_t) {}
     void finish() {}
 
 private:
+    template <class F>
+    void flagged(const char* name, uint32_t flag, bool selected, F& part) {
+        sink_.begin_group(name);
+        sink_.value("present", flag, 1);
+        if (selected) part(*this);
+        sink_.end_group();
+    }
+    const char* named(const char* name) {
+        if (name != nullptr) return name;
+        name = ie_name_;
+        ie_name_ = nullptr;
+        return name;
+    }
     template <class F>
     void group(const char* name, F& part) {
         sink_.begin_group(name);
@@ -869,7 +890,7 @@ private:
     }
     template <class C, class T, class F>
     void list(const char* name, const C& count, const C& capacity, T* const& items, F& item) {
-        sink_.begin_list(name);
+        sink_.begin_list(named(name));
         const uint32_t n = uint32_t(count) < uint32_t(capacity) ? uint32_t(count) : uint32_t(capacity);
         for (uint32_t i = 0; i < n && items != nullptr; ++i) {
             if constexpr (detail::is_field<T>) {
@@ -884,6 +905,7 @@ private:
     }
 
     field_sink& sink_;
+    const char* ie_name_ = nullptr;
 };
 
 // -------------------------------------------------------------- plumbing

@@ -1,0 +1,170 @@
+// Helpers of the radio resource tests: hex, a sink that records every
+// printed value under its path, and decoding through the registry.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "codec/bits/decode_status.h"
+#include "codec/bits/field_sink.h"
+#include "codec/rr/rr_registry.h"
+
+namespace rr_test {
+
+inline std::vector<uint8_t> from_hex(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+inline std::string to_hex(const uint8_t* p, size_t n) {
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < n; ++i) {
+        s += digits[p[i] >> 4];
+        s += digits[p[i] & 15];
+    }
+    return s;
+}
+
+// The first `bits` bits of a buffer as a string of 0 and 1.
+inline std::string bit_string(const uint8_t* p, uint32_t bits) {
+    std::string s;
+    for (uint32_t i = 0; i < bits; ++i) s += char('0' + ((p[i / 8] >> (7 - i % 8)) & 1));
+    return s;
+}
+
+// Records values under "group/name" paths; `text` is the whole print, used
+// to compare two structures.
+class path_sink : public ksv::field_sink {
+public:
+    std::map<std::string, uint32_t> values;  // first value under a path
+    std::string text;
+
+    void begin_group(const char* name) override { push(name); }
+    void end_group() override { pop(); }
+    void begin_list(const char* name) override {
+        push(name);
+        index_.push_back(0);
+    }
+    void end_list() override {
+        const uint32_t items = index_.back();
+        index_.pop_back();
+        std::string p;
+        for (const auto& part : stack_) p += (p.empty() ? "" : "/") + part;
+        values.emplace(p + "#items", items);
+        pop();
+    }
+    void value(const char* name, uint32_t v, uint32_t width) override {
+        const std::string p = path(name);
+        values.emplace(p, v);
+        text += p + "=" + std::to_string(v) + "/" + std::to_string(width) + "\n";
+    }
+    void octets(const char* name, const uint8_t* data, size_t count) override {
+        const std::string p = path(name);
+        text += p + "=" + to_hex(data, count) + "\n";
+        values.emplace(p + "#count", uint32_t(count));
+        for (size_t i = 0; i < count; ++i) values.emplace(p + "[" + std::to_string(i) + "]", data[i]);
+    }
+
+private:
+    std::string path(const char* name) {
+        std::string p;
+        for (const auto& s : stack_) p += s + "/";
+        if (name == nullptr) {
+            if (!index_.empty()) return p + "[" + std::to_string(index_.back()++) + "]";
+            return p + "?";
+        }
+        return p + name;
+    }
+    void push(const char* name) { stack_.push_back(name != nullptr ? std::string(name) : path(nullptr).substr(path_prefix_length())); }
+    size_t path_prefix_length() const {
+        size_t n = 0;
+        for (const auto& s : stack_) n += s.size() + 1;
+        return n;
+    }
+    void pop() { stack_.pop_back(); }
+    std::vector<std::string> stack_;
+    std::vector<uint32_t> index_;
+};
+
+// A structure decoded through its registry record, released on scope exit.
+class decoded {
+public:
+    decoded(uint16_t id, const uint8_t* p, uint32_t budget, uint32_t bit = 0) : codec_(ksv::rr::find_codec(id)) {
+        if (codec_ == nullptr) return;
+        block_.assign(codec_->size, 0xA5);
+        codec_->init(block_.data());
+        ksv::decode_status_init(&status);
+        bits = codec_->decode(block_.data(), p, bit, budget, &status);
+    }
+    ~decoded() {
+        if (codec_ != nullptr) codec_->release(block_.data());
+    }
+    decoded(const decoded&) = delete;
+    decoded& operator=(const decoded&) = delete;
+
+    const ksv::rr::rr_codec* codec() const { return codec_; }
+    void* structure() { return block_.data(); }
+    template <class T>
+    T& as() {
+        return *reinterpret_cast<T*>(block_.data());
+    }
+    std::string print() const {
+        path_sink sink;
+        codec_->print(block_.data(), sink);
+        return sink.text;
+    }
+    std::map<std::string, uint32_t> values() const {
+        path_sink sink;
+        codec_->print(block_.data(), sink);
+        return sink.values;
+    }
+    uint32_t encode(std::vector<uint8_t>& out, uint8_t fill = 0) const {
+        out.assign(512, fill);
+        return codec_->encode(out.data(), block_.data(), 0);
+    }
+
+    ksv::decode_status status{};
+    uint32_t bits = 0;
+
+private:
+    const ksv::rr::rr_codec* codec_;
+    std::vector<uint8_t> block_;
+};
+
+struct message_row {
+    uint16_t id;
+    std::string dissector;
+    std::string hex;
+    std::string name;
+    std::string origin;
+};
+
+inline std::vector<message_row> load_messages() {
+    std::vector<message_row> rows;
+    std::ifstream in(std::string(KSV_TEST_DATA_DIR) + "/rr/messages.tsv");
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        message_row r;
+        std::string id;
+        std::getline(s, id, '\t');
+        std::getline(s, r.dissector, '\t');
+        std::getline(s, r.hex, '\t');
+        std::getline(s, r.name, '\t');
+        std::getline(s, r.origin, '\t');
+        if (id.empty()) continue;
+        r.id = uint16_t(std::stoul(id));
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+}  // namespace rr_test
