@@ -184,6 +184,32 @@ TEST_F(Exports, PrintGivesNothingAndFreeReleasesWhatItIsGiven) {
     EXPECT_EQ(text_a, nullptr);
 }
 
+// mm_peer_null_struct from 05 30 is {00, 05, 30}; a RELEASE from the
+// network comes back as 2032 with its header octets in front. Both are
+// released by the library that made them.
+TEST_F(Exports, DecodesAndReleasesThroughTheLibrary) {
+    const uint8_t null_message[2] = {0x05, 0x30};
+    void* decoded = nullptr;
+    ASSERT_EQ(lib.struct_unpack(4038, null_message, 2, &decoded), 1);
+    ASSERT_NE(decoded, nullptr);
+    const auto* d = static_cast<const uint8_t*>(decoded);
+    EXPECT_EQ(d[0], 0x00);
+    EXPECT_EQ(d[1], 0x05);
+    EXPECT_EQ(d[2], 0x30);
+    EXPECT_EQ(lib.struct_dealloc(4038, decoded, 1), 1);
+
+    uint8_t buffer[8 + 6] = {6, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x2D, 0x08, 0x02, 0xE0, 0x90};
+    uint16_t out_id = 65535;
+    decoded = nullptr;
+    ASSERT_EQ(lib.msg_peer_unpack(623, buffer, &out_id, &decoded), 1);
+    EXPECT_EQ(out_id, 2032);
+    ASSERT_NE(decoded, nullptr);
+    d = static_cast<const uint8_t*>(decoded);
+    EXPECT_EQ(d[2], 3);
+    EXPECT_EQ(d[3], 0x2D);
+    EXPECT_EQ(lib.struct_dealloc(out_id, decoded, 1), 1);
+}
+
 // The look-ups keep no state: many threads at once get the same answers.
 TEST_F(Exports, LookUpsFromSeveralThreads) {
     std::vector<std::thread> threads;

@@ -136,6 +136,37 @@ int main() {
     check(free_printed(&text_a, &text_b) == 1 && text_a == nullptr && text_b == nullptr,
           "free_printed_peer_message releases and clears");
 
+    // Decodes through the DLL, released by the DLL: mm_peer_null_struct from
+    // 05 30 is the three octets {00, 05, 30}; a RELEASE from the network
+    // comes back as structure 2032 with its header octets in front.
+    const uint8_t null_message[2] = {0x05, 0x30};
+    void* decoded = nullptr;
+    check(unpack(4038, null_message, 2, &decoded) == 1 && decoded != nullptr, "struct_unpack of 4038");
+    if (decoded != nullptr) {
+        const auto* d = static_cast<const uint8_t*>(decoded);
+        check(d[0] == 0x00 && d[1] == 0x05 && d[2] == 0x30, "4038 decodes 05 30 into {00, 05, 30}");
+        check(dealloc(4038, decoded, 1) == 1, "struct_dealloc of a byte-code result");
+    }
+    uint8_t release_buffer[8 + 6] = {6, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x2D, 0x08, 0x02, 0xE0, 0x90};
+    uint16_t out_id = 65535;
+    decoded = nullptr;
+    check(peer_unpack(623, release_buffer, &out_id, &decoded) == 1 && out_id == 2032 && decoded != nullptr,
+          "msg_peer_unpack of a RELEASE");
+    if (decoded != nullptr) {
+        const auto* d = static_cast<const uint8_t*>(decoded);
+        check(d[0] == 0 && d[1] == 0 && d[2] == 3 && d[3] == 0x2D, "RELEASE header fields");
+        check(dealloc(out_id, decoded, 1) == 1, "struct_dealloc of a peer result");
+    }
+    // The whole length must agree with the header; a mismatch leaves the
+    // out id as it was.
+    out_id = 1;
+    check(peer_unpack_len(623, release_buffer, &out_id, &decoded, sizeof release_buffer + 1) == 0 && out_id == 1,
+          "a buffer length that disagrees with its header is refused");
+    decoded = nullptr;
+    check(peer_unpack_len(623, release_buffer, &out_id, &decoded, sizeof release_buffer) == 1 && out_id == 2032,
+          "a buffer length that agrees with its header is accepted");
+    if (decoded != nullptr) check(dealloc(out_id, decoded, 1) == 1, "struct_dealloc after the length check");
+
     FreeLibrary(dll);
     if (failures != 0) {
         std::printf("windows host: %d of %d checks failed\n", failures, checks);
