@@ -1,0 +1,237 @@
+// Decodes cross-checked against Wireshark's DTAP dissector: the same octets
+// through tshark, its field values compared with the decoded structure,
+// whose fields are found by name through the layout walker.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
+
+#include "codec/bytecode/layout.h"
+#include "tests/bytecode_unpack/corpus.h"
+
+namespace ksv::bytecode::testing {
+namespace {
+
+bool have_tools() {
+    return std::system("command -v tshark >/dev/null 2>&1 && command -v text2pcap >/dev/null 2>&1") == 0;
+}
+
+// The first value tshark shows for each field, decoding the octets as DTAP.
+std::vector<std::string> tshark_fields(const std::vector<uint8_t>& octets, const std::vector<std::string>& fields) {
+    namespace fs = std::filesystem;
+    std::ostringstream tag;
+    tag << "ksv_unpack_tshark_" << ::getpid() << "_" << std::hash<std::thread::id>()(std::this_thread::get_id());
+    const fs::path dir = fs::temp_directory_path() / tag.str();
+    fs::create_directories(dir);
+    const fs::path text = dir / "message.txt", pcap = dir / "message.pcap";
+    {
+        std::ofstream out(text);
+        out << "0000 ";
+        char hex[4];
+        for (uint8_t b : octets) {
+            std::snprintf(hex, sizeof hex, " %02x", b);
+            out << hex;
+        }
+        out << "\n";
+    }
+    std::string command = "text2pcap -q -l 147 '" + text.string() + "' '" + pcap.string() + "' >/dev/null 2>&1 && " +
+                          "tshark -r '" + pcap.string() +
+                          "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'"
+                          " -T fields -E separator='|' -E occurrence=f";
+    for (const auto& f : fields) command += " -e " + f;
+    command += " 2>/dev/null";
+    std::string line;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        if (std::fgets(buffer, sizeof buffer, p)) line = buffer;
+        ::pclose(p);
+    }
+    fs::remove_all(dir);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    std::vector<std::string> values;
+    std::istringstream in(line);
+    std::string v;
+    while (std::getline(in, v, '|')) values.push_back(v);
+    values.resize(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (values[i].empty()) ADD_FAILURE() << "tshark shows no " << fields[i];
+    return values;
+}
+
+// Fields of a decoded structure by their layout names.
+struct decoded_view {
+    uint16_t id;
+    const uint8_t* base;
+
+    const field_info& field(const std::string& name) const {
+        const field_info* f = find_field(*layout_of(id), name);
+        if (!f) throw std::runtime_error("no field " + name);
+        return *f;
+    }
+    uint32_t value(const std::string& name) const {
+        const field_info& f = field(name);
+        uint32_t v = 0;
+        std::memcpy(&v, base + f.offset, f.size < 4 ? f.size : 4);
+        return f.size == 1 ? (v & 0xFF) : f.size == 2 ? (v & 0xFFFF) : v;
+    }
+    const uint8_t* pointer(const std::string& name) const {
+        const uint8_t* p;
+        std::memcpy(&p, base + field(name).offset, sizeof p);
+        return p;
+    }
+    const uint8_t* octets(const std::string& name) const { return base + field(name).offset; }
+};
+
+std::string hex_value(uint32_t v, int digits) {
+    char s[16];
+    std::snprintf(s, sizeof s, "0x%0*x", digits, v);
+    return s;
+}
+
+// The MCC and MNC of a PLMN identity held as six half-octet fields in wire
+// order (MCC2 MCC1, MNC3 MCC3, MNC2 MNC1); tshark prints them as numbers.
+std::pair<std::string, std::string> plmn(const decoded_view& d, const std::string& prefix, int first) {
+    auto digit = [&](int i) { return d.value(prefix + ".bits_" + std::to_string(first + i)); };
+    const std::string mcc = std::to_string(digit(1) * 100 + digit(0) * 10 + digit(3));
+    const uint32_t mnc = digit(2) == 0xF ? digit(5) * 10 + digit(4) : digit(5) * 100 + digit(4) * 10 + digit(2);
+    return {mcc, std::to_string(mnc)};
+}
+
+std::string bcd_digits(const uint8_t* octets, uint32_t count) {
+    std::string s;
+    for (uint32_t i = 0; i < count; ++i) {
+        for (uint32_t half : {octets[i] & 0x0Fu, uint32_t(octets[i] >> 4)}) {
+            if (half == 0xF) return s;
+            s += char('0' + half);
+        }
+    }
+    return s;
+}
+
+TEST(UnpackTshark, LocationUpdatingAccept) {
+    if (!have_tools()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto octets = from_hex("050252f010184c1705f433c765f6");
+    const uint16_t id = uint16_t(structure_id("mm_peer_lu_acc_struct"));
+    const corpus_decode d = decode_message(id, octets);
+    ASSERT_GT(d.bits, 0);
+    const decoded_view v{id, d.data()};
+    const auto t = tshark_fields(octets, {"gsm_a.dtap.msg_mm_type", "e212.lai.mcc", "e212.lai.mnc", "gsm_a.lac",
+                                          "gsm_a.len", "gsm_a.ie.mobileid.type"});
+    EXPECT_EQ(t[0], hex_value(v.value("bits_2"), 2));
+    const auto [mcc, mnc] = plmn(v, "peer_lai_struct.peer_plmn_id_struct", 3);
+    EXPECT_EQ(t[1], mcc);
+    EXPECT_EQ(t[2], mnc);
+    const uint8_t* lac = v.octets("peer_lai_struct.octets");
+    EXPECT_EQ(t[3], hex_value(uint32_t(lac[0] << 8 | lac[1]), 4));
+    EXPECT_EQ(v.value("ie_17.present"), 1u);
+    EXPECT_EQ(t[4], std::to_string(v.value("ie_17.length")));
+    EXPECT_EQ(t[5], std::to_string(v.pointer("ie_17.octets")[0] & 7));
+}
+
+TEST(UnpackTshark, CallControlSetupCallingNumber) {
+    if (!have_tools()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto octets = from_hex("03050401a05c0811833306000000f0");
+    const uint16_t id = uint16_t(structure_id("cc_peer_setup_nw_ms_struct"));
+    const corpus_decode d = decode_message(id, octets);
+    ASSERT_GT(d.bits, 0);
+    const decoded_view v{id, d.data()};
+    const auto t = tshark_fields(octets, {"gsm_a.dtap.msg_cc_type", "gsm_a.dtap.clg_party_bcd_num",
+                                          "gsm_a.dtap.screening_ind"});
+    EXPECT_EQ(t[0], hex_value(v.value("bits_3"), 2));
+    ASSERT_EQ(v.value("ie_5c.present"), 1u);
+    const uint8_t* number = v.pointer("ie_5c.cc_peer_calling_num_struct");
+    ASSERT_NE(number, nullptr);
+    const decoded_view n{uint16_t(structure_id("cc_peer_calling_num_struct")), number};
+    const uint32_t length = n.value("length_0");
+    const uint8_t* digits = n.pointer("octets_4");
+    ASSERT_GE(length, 2u);
+    EXPECT_EQ(t[2], hex_value(digits[1] & 3, 2));
+    EXPECT_EQ(t[1], bcd_digits(digits + 2, length - 2));
+}
+
+TEST(UnpackTshark, AttachAccept) {
+    if (!have_tools()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto octets = from_hex("0802012a4432f40700050017161805f4ea711b41");
+    const uint16_t id = uint16_t(structure_id("gmm_peer_attach_acc_struct"));
+    const corpus_decode d = decode_message(id, octets);
+    ASSERT_GT(d.bits, 0);
+    const decoded_view v{id, d.data()};
+    const auto t = tshark_fields(octets, {"gsm_a.gm.gmm.res_of_attach", "gsm_a.gm.gmm.gprs_timer_unit",
+                                          "gsm_a.gm.gmm.gprs_timer_value", "e212.rai.mcc", "e212.rai.mnc",
+                                          "gsm_a.lac", "gsm_a.gm.gmm.rac", "gsm_a.gm.radio_priority_pdp"});
+    EXPECT_EQ(t[0], std::to_string(v.value("attach_result_struct.bits_6")));
+    EXPECT_EQ(t[1], std::to_string(v.value("timer_struct.bits_7")));
+    EXPECT_EQ(t[2], std::to_string(v.value("timer_struct.bits_8")));
+    const auto [mcc, mnc] = plmn(v, "peer_rai_struct.peer_plmn_id_struct", 13);
+    EXPECT_EQ(t[3], mcc);
+    EXPECT_EQ(t[4], mnc);
+    const uint8_t* lac = v.octets("peer_rai_struct.octets");
+    EXPECT_EQ(t[5], hex_value(uint32_t(lac[0] << 8 | lac[1]), 4));
+    EXPECT_EQ(t[6], hex_value(v.value("peer_rai_struct.bits"), 2));
+    EXPECT_EQ(t[7], std::to_string(v.value("radio_priority_struct.bits_10")));
+}
+
+TEST(UnpackTshark, DisconnectCause) {
+    if (!have_tools()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto octets = from_hex("032502e090");
+    const uint16_t id = uint16_t(structure_id("cc_peer_disconnect_ms_nw_struct"));
+    const corpus_decode d = decode_message(id, octets);
+    ASSERT_GT(d.bits, 0);
+    const decoded_view v{id, d.data()};
+    const uint8_t* cause = v.pointer("cc_peer_cause_struct_4");
+    ASSERT_NE(cause, nullptr);
+    const decoded_view c{uint16_t(structure_id("cc_peer_cause_struct")), cause};
+    ASSERT_EQ(c.value("length_0"), 2u);
+    const auto t = tshark_fields(octets, {"gsm_a.dtap.cause", "gsm_a.dtap.coding_standard"});
+    EXPECT_EQ(t[0], hex_value(c.pointer("octets_4")[1] & 0x7F, 2));
+    EXPECT_EQ(t[1], std::to_string((c.pointer("octets_4")[0] >> 5) & 3));
+}
+
+TEST(UnpackTshark, SupplementaryServiceInvoke) {
+    if (!have_tools()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto octets = from_hex("0b7b1c15a11302010302013b300b04010f04062ad54c161b017f0100");
+    const uint16_t id = uint16_t(structure_id("ciss_peer_register_ms_nw_struct"));
+    const corpus_decode d = decode_message(id, octets);
+    ASSERT_GT(d.bits, 0);
+    const decoded_view v{id, d.data()};
+    ASSERT_EQ(v.value("ie_1c.present"), 1u);
+    const uint32_t length = v.value("ie_1c.ciss_peer_facility_ie_struct.length");
+    const uint8_t* facility = v.pointer("ie_1c.ciss_peer_facility_ie_struct.octets");
+    // The facility holds a component; decode it with its own structure.
+    const corpus_decode component = decode_message(uint16_t(structure_id("Component")),
+                                                   std::vector<uint8_t>(facility, facility + length));
+    ASSERT_GT(component.bits, 0);
+    const decoded_view choice{uint16_t(structure_id("Component")), component.data()};
+    const uint8_t* invoke = nullptr;
+    for (const field_info& f : layout_of(choice.id)->fields)
+        if (f.kind == field_kind::structure && f.target == structure_id("Invoke")) {
+            std::memcpy(&invoke, component.data() + f.offset, sizeof invoke);
+            break;
+        }
+    ASSERT_NE(invoke, nullptr);
+    const decoded_view inv{uint16_t(structure_id("Invoke")), invoke};
+    const auto t = tshark_fields(octets, {"gsm_old.invokeID", "gsm_old.localValue"});
+    uint32_t invoke_id;
+    std::memcpy(&invoke_id, inv.pointer(layout_of(inv.id)->fields[0].name), 4);
+    EXPECT_EQ(t[0], std::to_string(invoke_id));
+    // The operation code is the INTEGER alternative's value.
+    uint32_t operation = 0;
+    for (const field_info& f : layout_of(inv.id)->fields)
+        if (f.opcode == 24 /* op_ber_integer */ && f.kind == field_kind::integer) {
+            std::memcpy(&operation, invoke + f.offset, 4);
+            break;
+        }
+    EXPECT_EQ(t[1], std::to_string(operation));
+}
+
+}  // namespace
+}  // namespace ksv::bytecode::testing
