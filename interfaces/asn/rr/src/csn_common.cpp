@@ -53,10 +53,24 @@ void csn_list_release(csn_context* context) {
 
 void csn_release_all(csn_memory_list* list) {
     if (list == nullptr) return;
-    for (void* s : list->slot) std::free(s);
+    // Slots from next_free on were never filled.
+    bool filled = true;
+    for (void*& s : list->slot) {
+        if (&s == list->next_free) {
+            filled = false;
+            break;
+        }
+        if (s != nullptr) std::free(s);
+    }
     csn_memory_chunk* chunk = list->link;
     while (chunk != nullptr) {
-        for (void* s : chunk->slot) std::free(s);
+        for (void*& s : chunk->slot) {
+            if (!filled || &s == list->next_free) {
+                filled = false;
+                break;
+            }
+            if (s != nullptr) std::free(s);
+        }
         csn_memory_chunk* next = chunk->link;
         std::free(chunk);
         chunk = next;
