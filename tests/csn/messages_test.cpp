@@ -272,6 +272,18 @@ TEST(csn_messages, each_failure_records_the_message_code) {
     }
 }
 
+TEST(csn_messages, a_failure_deep_inside_reports_the_message_code_and_the_completed_members) {
+    // The reject of the corpus block, then release 6 additions whose PFI
+    // list runs past the end of the window.
+    decoded d(18100, from_hex("40847ff76ee67eab" "ffffffffffffffffffffffffffffff"));
+    EXPECT_EQ(d.failure.word[0], 1u);
+    EXPECT_EQ(d.failure.word[2], 319u);
+    EXPECT_EQ(d.bits, 59u);  // head and reject
+    // The partly filled result is still released whole (the leak checker
+    // watches the destructor).
+    EXPECT_EQ(d.as<packet_access_reject>().reject.reject_id.tlli, 0xFFEEDDCCu);
+}
+
 TEST(csn_messages, a_message_longer_than_its_window_fails_instead_of_reading_beyond) {
     // Only the MAC header and message type fit in 2 octets.
     const auto block = from_hex("408cf8");
