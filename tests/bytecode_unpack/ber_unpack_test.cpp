@@ -199,3 +199,79 @@ TEST(BerUnpack, SizingCoversEveryAlternative) {
 
 }  // namespace
 }  // namespace ksv::bytecode::testing
+
+namespace ksv::bytecode::testing {
+namespace {
+
+TEST(BerUnpack, LongParameterKeepsItsFirst256Octets) {
+    // Invoke 1, operation 0x3B, then a parameter of 300 octets.
+    std::vector<uint8_t> bytes = {0xA1, 0x82, 0x01, 0x32, 0x02, 0x01, 0x01, 0x02, 0x01, 0x3B, 0x04, 0x82, 0x01, 0x28};
+    for (int i = 0; i < 296; ++i) bytes.push_back(uint8_t(i));
+    output_buffer out(4096);
+    input_octets in(bytes);
+    ASSERT_GT(decode(worked(), id::component, out, in), 0);
+    const uint8_t* invoke = out.ptr(4);
+    ASSERT_NE(invoke, nullptr);
+    EXPECT_EQ(invoke[32], 1);
+    EXPECT_EQ(u32_at(invoke + 36), 300u);  // the length as sent
+    const uint8_t* parameter = output_buffer::ptr_in(invoke + 40);
+    EXPECT_EQ(parameter[0], 0x04);
+    EXPECT_EQ(parameter[4], 0);
+    EXPECT_EQ(parameter[255], 251);
+}
+
+TEST(BerUnpack, SequenceOfCountsUpToItsMaximum) {
+    test_program p = worked();
+    p.put(370, cat({{op::ber_sequence_of}, be16(id::invoke_id), be32(3), {op::end}}));
+    struct list_case {
+        std::vector<uint8_t> bytes;
+        uint32_t count;
+    };
+    const list_case cases[] = {
+        {{0x30, 0x06, 0x02, 0x01, 0x07, 0x02, 0x01, 0x08}, 2},
+        {{0x30, 0x80, 0x02, 0x01, 0x07, 0x02, 0x01, 0x08, 0x00, 0x00}, 2},
+        {{0x30, 0x0C, 0x02, 0x01, 0x07, 0x02, 0x01, 0x08, 0x02, 0x01, 0x09, 0x02, 0x01, 0x0A}, 3},
+        {{0x30, 0x00}, 0},
+    };
+    for (const auto& c : cases) {
+        output_buffer out(4096);
+        input_octets in(c.bytes);
+        ASSERT_GT(decode(p, 370, out, in), 0);
+        EXPECT_EQ(out.u32(0), c.count);
+        for (uint32_t i = 0; i < 3; ++i) {
+            if (i < c.count) {
+                ASSERT_NE(out.ptr(4 + 4 * i), nullptr);
+                EXPECT_EQ(u32_at(out.ptr(4 + 4 * i)), 7 + i);
+            } else {
+                EXPECT_EQ(out.ptr(4 + 4 * i), nullptr);
+            }
+        }
+    }
+}
+
+TEST(BerUnpack, OptionalWithAlternativeTagsLetsTheElementReadItsOwnTag) {
+    test_program p = worked();
+    // ber_optional with alternative tag 0x02 (the INTEGER's own), context tag 0x81.
+    p.put(380, cat({{op::ber_optional, 0xF1, 0x02, 8}, be32(0x81), {op::ber_integer, op::optional_end, op::end}}));
+    struct tag_case {
+        std::vector<uint8_t> bytes;
+        uint8_t present;
+        uint32_t value;
+    };
+    for (const auto& c : {tag_case{{0x02, 0x01, 0x05}, 1, 5}, tag_case{{0x81, 0x01, 0x06}, 1, 6},
+                          tag_case{{0x04, 0x01, 0x06}, 0, 0}}) {
+        output_buffer out(4096);
+        input_octets in(c.bytes);
+        ASSERT_GT(decode(p, 380, out, in), 0);
+        EXPECT_EQ(out.u8(0), c.present);
+        EXPECT_EQ(out.u32(4), c.value);
+    }
+    p.put(390, cat({{op::ber_optional, 8}, be32(0x81), {op::ber_integer, op::end}}));
+    output_buffer out(4096);
+    input_octets in({0x81, 0x01, 0x06});
+    EXPECT_EQ(decode(p, 390, out, in), -1);
+    EXPECT_EQ(report_of(out).code, 12);
+}
+
+}  // namespace
+}  // namespace ksv::bytecode::testing

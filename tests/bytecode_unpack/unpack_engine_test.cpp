@@ -230,6 +230,15 @@ TEST(UnpackFailures, BackOctetAtTheInputStartReadsNothingBeforeIt) {
     EXPECT_EQ(out.u8(3), 0);  // no match
 }
 
+TEST(UnpackFailures, MissingInputAddressReadsAsNoOctets) {
+    output_buffer out(4096, 0xEE);
+    EXPECT_EQ(unpacking::run_unpack(worked().bytes.data(), sparse_program_size, id::mm_null, out.data(), out.size,
+                                    nullptr, 16),
+              128);
+    EXPECT_EQ(out.u8(1), 0);
+    EXPECT_EQ(out.u8(2), 0);
+}
+
 TEST(UnpackFailures, OverlongLengthHardInMandatoryPartSoftInOptionalElement) {
     test_program p = worked();
     // ie_list 17; var_octets 8/2; optional_ie 8:17 var_octets 8/2 .; bits 8
