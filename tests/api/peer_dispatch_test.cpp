@@ -201,6 +201,16 @@ TEST(msg_peer_unpack, rr_decodes_read_no_further_than_the_pdu) {
     }
 }
 
+// Peer-only CSN.1 results are csn_result_blocks: struct_dealloc releases
+// them whole whatever the free flag says (the leak checker sees the rest).
+TEST(msg_peer_unpack, peer_only_results_are_released_with_the_flag_clear) {
+    if (!landed(18052)) GTEST_SKIP() << "ASSIGNMENT COMPLETE not built yet";
+    const outcome o = peer_unpack_pdu(4602, "062900");
+    ASSERT_EQ(o.result, 1);
+    EXPECT_EQ(o.id, 18052);
+    EXPECT_EQ(struct_dealloc(o.id, o.out, 0), 1);
+}
+
 // The PDU sits behind head room; the decoders get it and its length only.
 TEST(msg_peer_unpack, rr_decode_starts_behind_the_head_room) {
     if (!landed(18049)) GTEST_SKIP() << "CIPHERING MODE COMMAND not built yet";
