@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "codec/bytecode/ber_pack.h"
-#include "pack_test_support.h"
+#include "tests/bytecode_pack/pack_test_support.h"
 
 using namespace pack_test;
 

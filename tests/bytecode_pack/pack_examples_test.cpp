@@ -2,7 +2,7 @@
 // room rule, null pointers and the failure report.
 #include <gtest/gtest.h>
 
-#include "pack_test_support.h"
+#include "tests/bytecode_pack/pack_test_support.h"
 
 using namespace pack_test;
 

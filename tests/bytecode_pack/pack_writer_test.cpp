@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "codec/bytecode/pack_engine.h"
-#include "pack_test_support.h"
+#include "tests/bytecode_pack/pack_test_support.h"
 
 using namespace pack_test;
 using namespace ksv::bytecode;
