@@ -172,14 +172,17 @@ const route_case routes[] = {
 };
 
 TEST(msg_peer_unpack, rr_ids_reach_their_structures) {
+    size_t decoded = 0;
     for (const auto& r : routes) {
         SCOPED_TRACE(r.pdu);
-        if (!landed(r.structure_id)) continue;
+        if (!landed(r.structure_id)) continue;  // types of later message groups
+        ++decoded;
         const outcome o = peer_unpack_pdu(r.peer_id, r.pdu);
         EXPECT_EQ(o.result, 1) << r.peer_id;
         EXPECT_EQ(o.id, r.structure_id) << r.peer_id;
         release(o);
     }
+    EXPECT_GE(decoded, 12u);
 }
 
 // Cut short anywhere, a PDU is decoded from the octets it has: the buffer
@@ -204,7 +207,7 @@ TEST(msg_peer_unpack, rr_decodes_read_no_further_than_the_pdu) {
 // Peer-only CSN.1 results are csn_result_blocks: struct_dealloc releases
 // them whole whatever the free flag says (the leak checker sees the rest).
 TEST(msg_peer_unpack, peer_only_results_are_released_with_the_flag_clear) {
-    if (!landed(18052)) GTEST_SKIP() << "ASSIGNMENT COMPLETE not built yet";
+    ASSERT_TRUE(landed(18052));
     const outcome o = peer_unpack_pdu(4602, "062900");
     ASSERT_EQ(o.result, 1);
     EXPECT_EQ(o.id, 18052);
@@ -213,7 +216,7 @@ TEST(msg_peer_unpack, peer_only_results_are_released_with_the_flag_clear) {
 
 // The PDU sits behind head room; the decoders get it and its length only.
 TEST(msg_peer_unpack, rr_decode_starts_behind_the_head_room) {
-    if (!landed(18049)) GTEST_SKIP() << "CIPHERING MODE COMMAND not built yet";
+    ASSERT_TRUE(landed(18049));
     std::vector<uint8_t> b = peer_message(from_hex("063505"), 5, 0);
     const outcome o = peer_unpack(4343, b);
     EXPECT_EQ(o.result, 1);
@@ -221,13 +224,16 @@ TEST(msg_peer_unpack, rr_decode_starts_behind_the_head_room) {
     release(o);
 }
 
-// A message of the table whose decoder fails releases what it made.
+// A message of the table whose decoder fails releases what it made: an
+// ASSIGNMENT COMPLETE or HANDOVER FAILURE without its RR cause.
 TEST(msg_peer_unpack, csn_decode_failure_is_released_and_refused) {
-    if (!landed(18066)) GTEST_SKIP() << "PAGING RESPONSE not built yet";
-    const outcome o = peer_unpack_pdu(4600, "06270003535992617965720000");  // identity length 97
-    EXPECT_EQ(o.result, 0);
-    EXPECT_EQ(o.id, 65535);
-    EXPECT_EQ(o.out, untouched);
+    ASSERT_TRUE(landed(18052) && landed(18057));
+    for (const auto& [peer_id, pdu] : {std::pair{4602u, "0629"}, std::pair{4603u, "0628"}}) {
+        const outcome o = peer_unpack_pdu(peer_id, pdu);
+        EXPECT_EQ(o.result, 0) << pdu;
+        EXPECT_EQ(o.id, 65535) << pdu;
+        EXPECT_EQ(o.out, untouched) << pdu;
+    }
 }
 
 TEST(header_probe, counts_the_optional_octets_of_a_control_header) {
@@ -276,7 +282,7 @@ const raw_case raw_cases[] = {
 // A raw block whose decoder fails is refused with everything released.
 TEST(msg_peer_unpack, raw_decode_failure_is_released_and_refused) {
     for (const char* block : {"4913e00850884013a8048b2b2b2b2b2b2b2b2b2b2b2b2b", "408c782b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"}) {
-        if (!landed(18133) || !landed(18132)) GTEST_SKIP() << "CSN.1 codecs not built yet";
+        ASSERT_TRUE(landed(18133) && landed(18132));
         std::vector<uint8_t> b = raw_peer_message(from_hex(block), 23);
         const outcome o = peer_unpack(0xFEFEFEFE, b);
         EXPECT_EQ(o.result, 0) << block;
@@ -288,7 +294,7 @@ TEST(msg_peer_unpack, raw_decode_failure_is_released_and_refused) {
 TEST(msg_peer_unpack, raw_blocks_reach_their_csn_structures) {
     for (const auto& c : raw_cases) {
         SCOPED_TRACE(c.block);
-        if (c.structure_id != 0 && !landed(c.structure_id)) continue;
+        if (c.structure_id != 0 && !landed(c.structure_id)) continue;  // types of later message groups
         std::vector<uint8_t> b = raw_peer_message(from_hex(c.block), c.raw_length);
         const outcome o = peer_unpack(0xFEFEFEFE, b);
         EXPECT_EQ(o.result, c.structure_id != 0 ? 1 : 0);
@@ -301,7 +307,7 @@ TEST(msg_peer_unpack, raw_blocks_reach_their_csn_structures) {
 // only when the raw data goes on past 23 octets. The optional octet then
 // moves the message type to octet 2.
 TEST(msg_peer_unpack, raw_split_block_needs_more_than_23_octets) {
-    if (!landed(18127)) GTEST_SKIP() << "Dummy Control Block not built yet";
+    ASSERT_TRUE(landed(18127));
     // Payload type 2, RRBP 0, S/P 0, USF 0 | RBSN 0, RTI 0, FS 0, AC 0 | type 37.
     const std::vector<uint8_t> block = from_hex("8000942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
     std::vector<uint8_t> exact = raw_peer_message({block.begin(), block.begin() + 23}, 23);
@@ -325,14 +331,17 @@ TEST(msg_peer_unpack, raw_split_block_needs_more_than_23_octets) {
 // Raw data shorter than a radio block is read no further than raw_length
 // (the buffer here ends with it); the rest counts as spare padding.
 TEST(msg_peer_unpack, raw_block_is_read_no_further_than_raw_length) {
-    for (uint32_t length : {0u, 1u, 2u, 3u}) {
-        std::vector<uint8_t> b = raw_peer_message(from_hex("4794"), length > 2 ? 2 : length);
+    const std::vector<uint8_t> dummy = from_hex("4794");
+    for (uint32_t length : {0u, 1u, 2u}) {
+        std::vector<uint8_t> b = raw_peer_message({dummy.begin(), dummy.begin() + length}, length);
         const outcome o = peer_unpack(0xFEFEFEFE, b);
         if (length < 2) {
-            EXPECT_EQ(o.result, 0) << length;
+            // Padding for payload type 0 (byte-code path), or type 10 from 0x2B.
+            EXPECT_EQ(o.id, length == 0 || !landed(18103) ? 65535 : 18103) << length;
+            release(o);
             continue;
         }
-        if (!landed(18127)) continue;
+        ASSERT_TRUE(landed(18127));
         EXPECT_EQ(o.result, 1) << length;
         EXPECT_EQ(o.id, 18127) << length;
         release(o);
@@ -359,11 +368,10 @@ TEST(msg_peer_unpack_with_length, raw_id_reads_no_further_than_the_buffer) {
         r.result = msg_peer_unpack_with_length(0xFEFEFEFE, raw.data(), &r.id, &r.out, uint32_t(raw.size()));
         return r;
     }();
-    if (landed(18127)) {
-        EXPECT_EQ(o.result, 1);
-        EXPECT_EQ(o.id, 18127);
-        release(o);
-    }
+    ASSERT_TRUE(landed(18127));
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.id, 18127);
+    release(o);
 }
 
 // Ids of the RR range without a binding, and ids outside every range, go to
@@ -403,7 +411,7 @@ TEST(msg_peer_unpack, nas_messages_take_the_bytecode_path) {
     };
     for (const auto& c : cases) {
         const std::vector<uint8_t> pdu = from_hex(c.pdu);
-        if (!engine_decodes(c.peer_id, pdu)) GTEST_SKIP() << "byte-code decoding not built yet";
+        ASSERT_TRUE(engine_decodes(c.peer_id, pdu)) << c.pdu;
         std::vector<uint8_t> b = peer_message(pdu, 3, 1);
         const outcome o = peer_unpack(c.peer_id, b);
         EXPECT_EQ(o.result, 1) << c.pdu;
@@ -416,7 +424,8 @@ TEST(msg_peer_unpack, nas_messages_take_the_bytecode_path) {
 
 TEST(msg_peer_unpack, bytecode_decode_failure_frees_the_block) {
     const std::vector<uint8_t> pdu = from_hex("03050401a0");
-    if (engine_lookup(564, pdu) < 0 || engine_decodes(564, pdu)) GTEST_SKIP() << "byte-code decoding not built yet";
+    // A message the engine maps to a structure and then fails to decode.
+    if (engine_lookup(564, pdu) < 0 || engine_decodes(564, pdu)) GTEST_SKIP() << "the engine decodes this message now";
     const outcome o = peer_unpack_pdu(564, "03050401a0");
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.id, 65535);

@@ -19,10 +19,7 @@ namespace {
 using test::from_hex;
 using test::to_hex;
 
-#define REQUIRE_RR(id) \
-    if (rr::find_codec(id) == nullptr) GTEST_SKIP() << "radio resource codec " << (id) << " not built yet"
-#define REQUIRE_CSN(id) \
-    if (csn::find_codec(id) == nullptr) GTEST_SKIP() << "CSN.1 codec " << (id) << " not built yet"
+#define REQUIRE_RR(id) ASSERT_NE(rr::find_codec(id), nullptr)
 
 void* const untouched = reinterpret_cast<void*>(0x1234);
 
@@ -120,8 +117,7 @@ TEST(struct_unpack, bytecode_length_counts_modulo_65536) {
     const std::vector<uint8_t> pdu = from_hex("050242f61000011705f478563412");
     std::vector<uint8_t> probe(4096);
     std::vector<uint8_t> copy = pdu;
-    if (bytecode::unpack(uint16_t(id), probe.data(), 4096, copy.data(), 14 * 8) < 0)
-        GTEST_SKIP() << "byte-code decoding not built yet";
+    ASSERT_GE(bytecode::unpack(uint16_t(id), probe.data(), 4096, copy.data(), 14 * 8), 0);
     void* s = nullptr;
     ASSERT_EQ(struct_unpack(0x10000u + uint32_t(id), pdu.data(), 0x10000 + 14, &s), 1);
     uint8_t output[64] = {};
@@ -167,7 +163,7 @@ const gen_case gen_cases[] = {
 TEST(struct_unpack, gen_round_trips_through_the_three_exports) {
     for (const auto& c : gen_cases) {
         SCOPED_TRACE(c.message);
-        if (rr::find_codec(c.id) == nullptr) continue;
+        ASSERT_NE(rr::find_codec(c.id), nullptr);
         const std::vector<uint8_t> message = from_hex(c.message);
         const std::vector<uint8_t> block = radio_block(c.message);
         void* s = nullptr;
@@ -241,7 +237,7 @@ const csn_case csn_cases[] = {
 TEST(struct_unpack, csn_round_trips_through_the_three_exports) {
     for (const auto& c : csn_cases) {
         SCOPED_TRACE(c.block);
-        if (csn::find_codec(c.id) == nullptr) continue;
+        ASSERT_NE(csn::find_codec(c.id), nullptr);
         const std::vector<uint8_t> block = from_hex(c.block);
         void* s = nullptr;
         ASSERT_EQ(struct_unpack(0x30000u + c.id, block.data(), 0, &s), 1);
@@ -264,7 +260,7 @@ const csn_case csn_failures[] = {
 
 TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {
     for (const auto& c : csn_failures) {
-        if (csn::find_codec(c.id) == nullptr) continue;
+        ASSERT_NE(csn::find_codec(c.id), nullptr);
         const std::vector<uint8_t> block = from_hex(c.block);
         void* out = untouched;
         EXPECT_EQ(struct_unpack(c.id, block.data(), 23, &out), 0) << c.block;
