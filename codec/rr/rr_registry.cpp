@@ -12,4 +12,14 @@ const rr_codec* find_codec(uint16_t structure_id) {
     return nullptr;
 }
 
+size_t codec_count() { return dcch_codecs().size() + sacch_codecs().size() + rlcmac_ul_codecs().size(); }
+
+const rr_codec* codec_at(size_t index) {
+    for (auto group : {dcch_codecs(), sacch_codecs(), rlcmac_ul_codecs()}) {
+        if (index < group.size()) return &group[index];
+        index -= group.size();
+    }
+    return nullptr;
+}
+
 }  // namespace ksv::rr

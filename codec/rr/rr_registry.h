@@ -2,6 +2,7 @@
 // record per top-level type, bound to the structure id.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "codec/bits/decode_status.h"
@@ -29,6 +30,11 @@ struct rr_codec {
 
 // The codec bound to a structure id, or null when the family has none.
 const rr_codec* find_codec(uint16_t structure_id);
+
+// Every record of the family in turn (for fuzzing and listings): index 0
+// up to, not including, codec_count().
+size_t codec_count();
+const rr_codec* codec_at(size_t index);
 
 // EGPRS data block headers. Bit-field decoders (through a bit_cursor) of the
 // local block list; kind 5, 4 or 3 by coding 4-7, 8-9, 10-12.

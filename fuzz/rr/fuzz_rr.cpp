@@ -1,0 +1,91 @@
+// Every radio resource type and EGPRS header codec on random input: init,
+// decode from a buffer of exactly the budget's octets, encode the result,
+// decode the encoding again, release.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "codec/bits/decode_status.h"
+#include "codec/bits/field_sink.h"
+#include "codec/rr/rr_registry.h"
+
+namespace {
+
+class null_sink : public ksv::field_sink {
+public:
+    void begin_group(const char*) override {}
+    void end_group() override {}
+    void begin_list(const char*) override {}
+    void end_list() override {}
+    void value(const char*, uint32_t, uint32_t) override {}
+    void octets(const char*, const uint8_t* data, size_t count) override {
+        volatile uint8_t sum = 0;
+        for (size_t i = 0; i < count; ++i) sum = uint8_t(sum + data[i]);
+    }
+};
+
+constexpr size_t encode_room = 65536;
+
+void run_type(const ksv::rr::rr_codec& c, const uint8_t* data, size_t size, bool block_budget) {
+    // A budget of 23 octets (zero-extended) or of the input's own length.
+    const size_t budget = block_budget ? 23 : size;
+    std::unique_ptr<uint8_t[]> input(new uint8_t[budget == 0 ? 1 : budget]());
+    std::memcpy(input.get(), data, size < budget ? size : budget);
+
+    std::vector<uint8_t> structure(c.size);
+    c.init(structure.data());
+    ksv::decode_status status{};
+    ksv::decode_status_init(&status);
+    c.decode(structure.data(), input.get(), 0, uint32_t(budget), &status);
+    null_sink sink;
+    c.print(structure.data(), sink);
+
+    std::vector<uint8_t> out(encode_room, 0);
+    const uint32_t bits = c.encode(out.data(), structure.data(), 0);
+    c.release(structure.data());
+
+    if (bits / 8 + 1 < encode_room) {
+        const size_t octets = (bits + 7) / 8;
+        std::unique_ptr<uint8_t[]> again(new uint8_t[octets == 0 ? 1 : octets]);
+        std::memcpy(again.get(), out.data(), octets);
+        std::vector<uint8_t> second(c.size);
+        c.init(second.data());
+        ksv::decode_status_init(&status);
+        c.decode(second.data(), again.get(), 0, uint32_t(octets), &status);
+        c.release(second.data());
+    }
+}
+
+void run_header(const ksv::rr::header_codec& h, const uint8_t* data, size_t size) {
+    std::unique_ptr<uint8_t[]> input(new uint8_t[size == 0 ? 1 : size]);
+    std::memcpy(input.get(), data, size);
+    std::vector<uint8_t> header(h.size);
+    ksv::decode_status status{};
+    h.decode(header.data(), input.get(), uint32_t(size), &status);
+    null_sink sink;
+    h.print(header.data(), sink);
+    uint8_t out[16];
+    h.encode(out, header.data());
+}
+
+}  // namespace
+
+// The one encoder diagnostic (a 5-bit length overflow) goes to standard
+// output; keep the fuzzer's own output readable.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) return 0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const size_t types = ksv::rr::codec_count();
+    const size_t selector = size_t(data[0] & 0x7F) % (types + 6);
+    const bool block_budget = (data[0] & 0x80) != 0;
+    if (selector < types) run_type(*ksv::rr::codec_at(selector), data + 1, size - 1, block_budget);
+    else run_header(*ksv::rr::find_header_codec(uint32_t(selector - types)), data + 1, size - 1);
+    return 0;
+}
