@@ -3,10 +3,13 @@
 // and the bit-run helpers shared by every CSN.1 codec.
 //
 // The failure exit is setjmp/longjmp: csn_fail jumps straight back to the
-// top-level codec that armed the context, so no codec code runs after the
-// failing site. Every frame it jumps over must therefore be trivially
-// destructible: codec code holds nothing but memory-list blocks, plain
-// structs and references (no std::vector, std::string or other RAII owners).
+// top-level codec that armed the context (failurePoint), so no codec code
+// runs after the failing site. Arming costs one register save per message;
+// nothing is paid per field, no unwind tables are needed, and nothing can
+// cross the C boundary. Every frame the jump leaves must therefore be
+// trivially destructible: codec code holds nothing but memory-list blocks,
+// plain structs and references (no std::vector, std::string or other RAII
+// owners), and everything it allocates is already recorded in the list.
 #pragma once
 
 #include <csetjmp>
