@@ -49,6 +49,19 @@ void describe(Op& op, repeated& s) {
     op.list("items", s.count, s.items, [&](uint8_t& v) { op.field("v", v, 3); });
 }
 
+// { 0 < X > } ** 1, then a 40-bit field kept as a bit string.
+struct inverted_and_wide {
+    uint16_t count;
+    uint8_t* items;
+    uint16_t wide_bits;
+    uint8_t* wide;
+};
+template <class Op>
+void describe(Op& op, inverted_and_wide& s) {
+    op.list("items", s.count, s.items, [&](uint8_t& v) { op.field("v", v, 3); }, 0);
+    op.bits("wide", s.wide_bits, s.wide, [] { return 40u; });
+}
+
 struct with_lh {
     uint8_t a;
     uint32_t word;
@@ -422,6 +435,19 @@ TEST(csn_constructs, lists_grow_by_two_and_encode_their_elements_each_behind_a_1
 
     run<repeated> unterminated(from_hex("ff"), 1);  // 1 111 1 111: the end bit is missing
     EXPECT_TRUE(unterminated.failed());
+}
+
+TEST(csn_constructs, lists_ended_by_1_and_fields_over_32_bits) {
+    run<inverted_and_wide> r(from_hex("268091a2b3c480"), 7);  // 0 010 0 110 1, then 40 bits
+    ASSERT_FALSE(r.failed());
+    ASSERT_EQ(r.value().count, 2);
+    EXPECT_EQ(r.value().items[1], 6);
+    ASSERT_EQ(r.value().wide_bits, 40);
+    EXPECT_EQ(csn_test::to_hex(r.value().wide, 5), "0123456789");
+    EXPECT_EQ(r.bits, 9u + 40u);
+    uint32_t bits = 0;
+    EXPECT_EQ(encode(r.value(), 7, &bits), "268091a2b3c480");
+    EXPECT_EQ(bits, 49u);
 }
 
 TEST(csn_constructs, null_l_h_at_the_end_and_with_one_bit_left) {
