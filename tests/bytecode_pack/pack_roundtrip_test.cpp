@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "codec/bytecode/layout.h"
 #include "codec/bytecode/opcodes.h"
@@ -181,6 +182,37 @@ TEST(PackRoundTrip, SupplementaryServiceComponentsPackBackToTheirOctets) {
         }
     }
     EXPECT_GE(checked, 12u);
+}
+
+TEST(PackRoundTrip, ConcurrentPacksDoNotInterfere) {
+    // Every call keeps its state in a context of its own: packs of different
+    // structures on several threads give what they give alone.
+    struct job {
+        uint16_t id;
+        decoded structure;
+        std::vector<uint8_t> expected;
+    };
+    std::vector<job> jobs;
+    for (const corpus_row& row : load_corpus()) {
+        const int32_t id = structure_for(row);
+        decoded d = decode(uint16_t(id), row.octets);
+        if (d.bits < 0) continue;
+        const packed p = encode(uint16_t(id), d.data());
+        if (p.bits > 0) jobs.push_back({uint16_t(id), std::move(d), p.octets});
+    }
+    ASSERT_GT(jobs.size(), 100u);
+    std::vector<size_t> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < mismatches.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (size_t k = 0; k < jobs.size(); ++k) {
+                    job& j = jobs[(k * (t + 1) + size_t(round)) % jobs.size()];
+                    if (encode(j.id, j.structure.data()).octets != j.expected) ++mismatches[t];
+                }
+        });
+    for (std::thread& t : threads) t.join();
+    for (size_t m : mismatches) EXPECT_EQ(m, 0u);
 }
 
 // Field-by-field comparison of two decoded structures of the same id,
