@@ -336,17 +336,24 @@ bool op_ber_sequence_of(unpack_run& run, uint32_t mode) {
     if (storing(m) && !store_field_at(run, 0, 32, &count_field)) return false;
     m &= ~mode_tag_consumed;
     uint32_t count = 0;
+    bool failed_element = false;
     for (uint32_t i = 0; i < max; ++i) {
         uint8_t* slot = nullptr;
         if (storing(m) && !pointer_slot(run, &slot)) return false;
         m = check_contents_end(run, m);
         if ((reading(m) && before_end(run)) || sizing(m)) {
-            if (!run_in_new_block(run, slot, id, m & ~mode_indefinite, storing(m))) return false;
+            if (!run_in_new_block(run, slot, id, m & ~mode_indefinite, storing(m))) {
+                if (sizing(m)) return false;
+                // The remaining slots are still laid out, null.
+                failed_element = true;
+                m &= ~mode_read;
+                continue;
+            }
             ++count;
         }
     }
     if (count_field) write_field(count_field, count, 32);
-    return !soft_failure;
+    return !soft_failure && !failed_element;
 }
 
 bool op_ber_optional(unpack_run& run, uint32_t mode) {

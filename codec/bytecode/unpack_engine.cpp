@@ -475,12 +475,18 @@ bool op_pointer_array(unpack_run& run, uint32_t mode) {
     const uint16_t id = fetch_16(run);
     fetch_16(run);
     const uint32_t n = fetch_16(run);
+    uint32_t m = mode;
+    bool failed_element = false;
     for (uint32_t i = 0; i < n; ++i) {
         uint8_t* slot = nullptr;
-        if (storing(mode) && !pointer_slot(run, &slot)) return false;
-        if ((reading(mode) || sizing(mode)) && !run_in_new_block(run, slot, id, mode, storing(mode))) return false;
+        if (storing(m) && !pointer_slot(run, &slot)) return false;
+        if ((reading(m) || sizing(m)) && !run_in_new_block(run, slot, id, m, storing(m))) {
+            if (sizing(m)) return false;
+            failed_element = true;  // the remaining slots stay null
+            m &= ~mode_read;
+        }
     }
-    return true;
+    return !failed_element;
 }
 
 bool op_length_list(unpack_run& run, uint32_t mode) {
@@ -507,16 +513,24 @@ bool op_length_list(unpack_run& run, uint32_t mode) {
         r->fill += 2;
     }
     uint32_t count = 0;
+    uint32_t m = mode;
+    bool failed_element = false;
     for (uint32_t i = 0; i < max; ++i) {
         uint8_t* slot = nullptr;
-        if (storing(mode) && !pointer_slot(run, &slot)) {
+        if (storing(m) && !pointer_slot(run, &slot)) {
             c.end = saved_end;
             return false;
         }
-        if ((reading(mode) && before_end(run)) || sizing(mode)) {
-            if (!run_in_new_block(run, slot, id, mode, storing(mode))) {
-                c.end = saved_end;
-                return false;
+        if ((reading(m) && before_end(run)) || sizing(m)) {
+            if (!run_in_new_block(run, slot, id, m, storing(m))) {
+                if (sizing(m)) {
+                    c.end = saved_end;
+                    return false;
+                }
+                // The remaining slots are still laid out, null.
+                failed_element = true;
+                m &= ~mode_read;
+                continue;
             }
             ++count;
         }
@@ -525,7 +539,7 @@ bool op_length_list(unpack_run& run, uint32_t mode) {
     // elements are decoded.
     if ((mode & mode_write) && count_field) write_field(count_field, count, 16);
     c.end = saved_end;
-    return true;
+    return !failed_element;
 }
 
 bool op_back_octet(unpack_run& run, uint32_t) {
@@ -688,12 +702,34 @@ bool execute(unpack_run& run, uint32_t mode) {
     return (op < opcode_count ? instructions[op] : op_unknown)(run, mode);
 }
 
+// A sub-structure that fails part-way is laid out to its end all the same,
+// its remaining fields at their absent values: enclosing instructions may
+// absorb the failure, and the host then reads every field of the block, so
+// none may be left unwritten or be taken from the blocks behind it. The
+// failure's code and the choice state are kept.
+void complete_structure(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    const uint8_t error = c.error;
+    const uint32_t choice_bits = c.state & (state_alternative_taken | state_in_choice);
+    const uint32_t m = mode & ~mode_read;
+    while (!program_exhausted(run)) {
+        c.state &= ~state_end;
+        execute(run, m);
+        if (c.state & state_end) break;
+    }
+    c.state = (c.state & ~(state_end | state_alternative_taken | state_in_choice)) | choice_bits;
+    c.error = error;
+}
+
 bool run_structure(unpack_run& run, uint32_t mode) {
     codec_context& c = *run.context;
     ++c.depth;
     for (;;) {
         c.state &= ~state_end;
         if (!execute(run, mode) || (beyond_end(run) && !fail(run, error_beyond_input))) {
+            // At the top a failure ends the call, and a sizing pass reports
+            // every failure: only nested decodes need the rest of the layout.
+            if (c.depth > 1 && !sizing(mode)) complete_structure(run, mode);
             --c.depth;
             return false;
         }

@@ -275,3 +275,41 @@ TEST(BerUnpack, OptionalWithAlternativeTagsLetsTheElementReadItsOwnTag) {
 
 }  // namespace
 }  // namespace ksv::bytecode::testing
+
+namespace ksv::bytecode::testing {
+namespace {
+
+TEST(BerUnpack, FailedElementLeavesTheListLaidOutInFull) {
+    // An element that fails inside an absorbed optional part: the list keeps
+    // all its slots (the failed element's block complete, the rest null)
+    // instead of ending at the failure with the next blocks where its slots
+    // belong.
+    test_program p;
+    p.put(400, cat({{op::optional_any, op::pointer}, be16(410), {op::bits, 8, op::end}}));
+    p.put(410, cat({{op::ber_sequence_of}, be16(420), be32(5), {op::end}}));
+    p.put(420, {op::ber_sequence, op::ber_integer, op::ber_integer, op::seq_end, op::end});
+    output_buffer out(4096, 0);
+    input_octets in({0x30, 0x0A, 0x30, 0x06, 0x02, 0x01, 0x01, 0x02, 0x01, 0x02, 0x30, 0x00, 0x77});
+    const int32_t bits = decode(p, 400, out, in);
+    ASSERT_GT(bits, 0);
+    EXPECT_EQ(out.u8(0), 1);
+    EXPECT_EQ(out.u8(8), 0x77);
+    const uint8_t* list = out.ptr(4);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(u32_at(list), 1u);
+    const uint8_t* first = output_buffer::ptr_in(list + 4);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(u32_at(first), 1u);
+    EXPECT_EQ(u32_at(first + 4), 2u);
+    const uint8_t* failed = output_buffer::ptr_in(list + 8);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_GE(failed, first + 8);
+    EXPECT_EQ(u32_at(failed), 0u);
+    EXPECT_EQ(u32_at(failed + 4), 0u);
+    for (uint32_t slot = 12; slot <= 20; slot += 4) EXPECT_EQ(output_buffer::ptr_in(list + slot), nullptr) << slot;
+    // Every block lies in the part of the buffer the decode reports.
+    EXPECT_LT(failed + 8, out.data() + bits / 8 + 1);
+}
+
+}  // namespace
+}  // namespace ksv::bytecode::testing
