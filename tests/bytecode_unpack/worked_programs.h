@@ -1,7 +1,6 @@
-// The structures whose instruction bytes the worked examples give, placed at
-// their own ids, plus the few structures they call, written from their
-// listing entries. Enough to run the examples before (and independently of)
-// the full program.
+// A few structures of the program written out byte for byte at their own
+// ids, with the structures they call: the engine runs them without (and
+// independently of) the full program.
 #pragma once
 
 #include "tests/bytecode_unpack/test_program.h"
