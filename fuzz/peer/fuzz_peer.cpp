@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/dispatch.h"
+#include "api/structure_table.h"
 #include "ksvdll/buffers.h"
 
 namespace {
@@ -69,7 +70,9 @@ void by_structure_id(uint8_t selector, const uint8_t* data, size_t n) {
     std::memcpy(block, data, n < sizeof block ? n : sizeof block);
     void* s = nullptr;
     if (ksv::api::struct_unpack(id, block, uint32_t(n), &s) != 1) return;
-    static thread_local std::vector<uint8_t> output(4096);
+    // CSN.1 encoders get exactly the radio block they may fill.
+    const ksv::api::structure_entry* row = ksv::api::find_structure(uint16_t(id));
+    std::vector<uint8_t> output(row != nullptr && ksv::api::is_csn_family(row->family) ? 23 : 4096);
     uint32_t bits = 0;
     ksv::api::struct_pack(id, s, output.data(), uint32_t(output.size()), &bits);
     ksv::api::struct_dealloc(uint16_t(id), s, 1);
