@@ -117,7 +117,7 @@ TEST(RrMessageFields, KnownValuesOfRealMessages) {
         {18094, "0616035359a6200b601404ef6503b8878d2100", "mobile station classmark 2/RF power capability", 3},
         {18049, "063505", "cipher mode setting/algorithm identifier", 2},
         {18049, "063505", "cipher mode setting/SC", 1},
-        {18051, "062e0fc0380563410306209508238962", "channel description 2/H/single RF channel/single RF channel/ARFCN", 56},
+        {18051, "062e0fc0380563410306209508238962", "channel description 2/H/single RF channel/ARFCN", 56},
         {18051, "062e0fc0380563410306209508238962", "channel mode of channel set 1", 0x41},
         {18055, "062b122b0b402bb705d063829503054007084390", "handover reference", 183},
         {18055, "062b122b0b402bb705d063829503054007084390", "cipher mode setting/algorithm identifier", 2},

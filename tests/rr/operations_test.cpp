@@ -158,7 +158,7 @@ struct local {
         return type_codec<T>::decode(&s, in.data(), bit, uint32_t(in.size()), &st);
     }
     uint32_t encode(std::vector<uint8_t>& out, uint32_t bit = 0, uint8_t fill = 0) {
-        out.assign(64, fill);
+        out.assign(160, fill);
         return type_codec<T>::encode(out.data(), &s, bit);
     }
 };
@@ -440,6 +440,106 @@ TEST(RrOperations, ShortBudgetReadsZerosAndReportsTheType) {
     EXPECT_EQ(st.word[2], 82u);
     EXPECT_EQ(m.s.downlink_tfi, 20);
     EXPECT_EQ(m.s.ack_nack.received_block_bitmap[7], 0);
+}
+
+}  // namespace
+
+namespace ksv::rr {
+
+// Two IEs found by scans of their own, then an L/H part, as SYSTEM
+// INFORMATION TYPE 4 has them.
+struct scanned_pair {
+    uint8_t lead;
+    uint8_t first_present;
+    channel_description first;
+    uint8_t second_present;
+    uint32_t second;
+    uint32_t tail_present;
+    uint8_t tail;
+};
+template <class Op>
+void describe(Op& op, scanned_pair& s) {
+    op.field("lead", s.lead, 8);
+    op.single_ie(ie_tv(0x64, 3, "first", s.first_present, [&](auto& o) { o.element(nullptr, s.first); }));
+    op.single_ie(ie_tv(0x72, 4, "second", s.second_present, [&](auto& o) { o.field(nullptr, s.second, 32); }));
+    op.optional_lh("tail", s.tail_present, [&](auto& o) { o.field("tail", s.tail, 3); });
+}
+
+// Items too large for any allocator: growing the list must fail cleanly.
+struct huge_item {
+    uint8_t octets[1u << 30];
+};
+template <class Op>
+void describe(Op& op, huge_item& s) {
+    op.field("first", s.octets[0], 8);
+}
+struct huge_list {
+    uint32_t count;
+    uint32_t capacity;
+    huge_item* items;
+};
+template <class Op>
+void describe(Op& op, huge_list& s) {
+    op.continuation_list("items", s.count, s.capacity, s.items, 3, [](auto& o, huge_item& i) { o.element(nullptr, i); });
+}
+
+}  // namespace ksv::rr
+
+// The allocation failure test needs a null result, not an abort.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "allocator_may_return_null=1";
+}
+
+namespace {
+
+using namespace ksv;
+using namespace ksv::rr;
+
+TEST(RrOperations, SingleIeScansCostOnlyTheFoundIes) {
+    // Spare padding only: each 0x2B is an unknown IE whose length does not
+    // fit; both scans find nothing and the tail starts after the lead.
+    local<scanned_pair> none;
+    decode_status st;
+    const std::vector<uint8_t> padding = {0x11, 0x2B, 0x2B, 0x2B, 0x2B};
+    EXPECT_EQ(none.decode(padding, st), 8u + 1u);
+    EXPECT_EQ(none.s.first_present, 0);
+    EXPECT_EQ(none.s.second_present, 0);
+    EXPECT_EQ(none.s.tail_present, 0u);  // 0x2B's first bit is L
+    EXPECT_EQ(st.word[8], 0u);
+
+    // Both present: the tail follows the second IE.
+    local<scanned_pair> both;
+    const auto in = rr_test::from_hex("116408e3697201020304d0");
+    EXPECT_EQ(both.decode(in, st), 8u + 32u + 40u + 4u);
+    EXPECT_EQ(both.s.first_present, 1);
+    EXPECT_EQ(both.s.first.tn, 0);
+    EXPECT_EQ(both.s.first.tsc, 7);
+    EXPECT_EQ(both.s.second, 0x01020304u);
+    EXPECT_EQ(both.s.tail_present, 1u);
+    EXPECT_EQ(both.s.tail, 0b101);
+    std::vector<uint8_t> out;
+    EXPECT_EQ(both.encode(out), 84u);
+    EXPECT_EQ(rr_test::bit_string(out.data(), 84), rr_test::bit_string(in.data(), 84));
+
+    // An unknown comprehension-required IE in front of the second one.
+    local<scanned_pair> unknown;
+    const auto odd = rr_test::from_hex("11020100720a0b0c0d");
+    unknown.decode(odd, st);
+    EXPECT_EQ(st.word[8], 1u);
+    EXPECT_EQ(unknown.s.second_present, 1);
+    EXPECT_EQ(unknown.s.second, 0x0a0b0c0du);
+}
+
+TEST(RrOperations, FailedGrowthIsReportedAndLeavesNothingBehind) {
+    local<huge_list> m;
+    EXPECT_EQ(m.s.capacity, 0u);  // the initial chunk could not be had either
+    EXPECT_EQ(m.s.items, nullptr);
+    decode_status st;
+    m.decode({0xC0}, st);
+    EXPECT_EQ(st.word[0], 2u);
+    EXPECT_EQ(st.word[2], allocation_failure_code);
+    EXPECT_EQ(m.s.count, 0u);
+    EXPECT_EQ(m.s.items, nullptr);
 }
 
 }  // namespace

@@ -301,6 +301,17 @@ public:
 
     // Fails when the type read any bit beyond its budget (those bits read
     // as 0), counting from the type's first octet.
+    // A scan of its own for one IE. Its result is the bits read minus the
+    // skipped ones, so an absent IE costs no bits and what follows starts
+    // where the found IE ended.
+    template <class F>
+    void single_ie(ie_t<F> ie) {
+        const uint32_t budget = r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
+        decoder sub(run_, pos_, budget);
+        sub.ies(ie);
+        pos_ += sub.result();
+    }
+
     void length_check(uint32_t type_code) {
         if (start_ % 8 + bits_read() > r_ * 8) decode_status_fail(run_.status, type_code);
     }
@@ -529,6 +540,10 @@ public:
     void ies(ie_t<F>... list) {
         (encode_ie(list), ...);
     }
+    template <class F>
+    void single_ie(ie_t<F> ie) {
+        ies(ie);
+    }
 
     void length_check(uint32_t) {}
     void finish() {}
@@ -645,6 +660,10 @@ public:
     void ies(ie_t<F>... list) {
         ((list.flag = 0, list.value(*this)), ...);
     }
+    template <class F>
+    void single_ie(ie_t<F> ie) {
+        ies(ie);
+    }
     void length_check(uint32_t) {}
     void finish() {}
 
@@ -737,6 +756,10 @@ public:
     template <class... F>
     void ies(ie_t<F>... list) {
         (list.value(*this), ...);
+    }
+    template <class F>
+    void single_ie(ie_t<F> ie) {
+        ies(ie);
     }
     void length_check(uint32_t) {}
     void finish() {}
@@ -864,6 +887,10 @@ public:
     template <class... F>
     void ies(ie_t<F>... list) {
         ((list.flag != 0 ? (ie_name_ = list.name, list.value(*this), ie_name_ = nullptr, void()) : void()), ...);
+    }
+    template <class F>
+    void single_ie(ie_t<F> ie) {
+        ies(ie);
     }
     void length_check(uint32_t) {}
     void finish() {}

@@ -111,8 +111,8 @@ void describe(Op& op, channel_description_2& s) {
     op.field("TN", s.tn, 3);
     op.field("TSC", s.tsc, 3);
     op.choice("H", s.hopping, 1,
-              alternative(0, 1, "single RF channel", [&](auto& o) { o.element("single RF channel", s.alt.single); }),
-              alternative(1, 1, "hopping", [&](auto& o) { o.element("hopping", s.alt.hopping); }));
+              alternative(0, 1, "single RF channel", [&](auto& o) { o.element(nullptr, s.alt.single); }),
+              alternative(1, 1, "hopping", [&](auto& o) { o.element(nullptr, s.alt.hopping); }));
 }
 
 struct starting_time {

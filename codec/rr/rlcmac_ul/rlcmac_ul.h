@@ -82,8 +82,8 @@ struct cell_change_failure_additions {
 
 template <class Op>
 void describe(Op& op, cell_change_failure_additions& s) {
-    op.optional("UTRAN FDD Target cell", s.fdd_present, [&](auto& o) { o.element("UTRAN FDD Target cell", s.fdd); });
-    op.optional("UTRAN TDD Target cell", s.tdd_present, [&](auto& o) { o.element("UTRAN TDD Target cell", s.tdd); });
+    op.optional("UTRAN FDD Target cell", s.fdd_present, [&](auto& o) { o.element(nullptr, s.fdd); });
+    op.optional("UTRAN TDD Target cell", s.tdd_present, [&](auto& o) { o.element(nullptr, s.tdd); });
 }
 
 struct packet_cell_change_failure {
@@ -107,7 +107,7 @@ void describe(Op& op, packet_cell_change_failure& s) {
     op.field("ARFCN", s.arfcn, 10);
     op.field("BSIC", s.bsic, 6);
     op.field("CAUSE", s.cause, 4);
-    op.optional("additions", s.additions_present, [&](auto& o) { o.element("additions", s.additions); });
+    op.optional("additions", s.additions_present, [&](auto& o) { o.element(nullptr, s.additions); });
 }
 
 struct ack_nack_description {
@@ -163,7 +163,7 @@ void describe(Op& op, packet_downlink_ack_nack& s) {
     op.field("DOWNLINK_TFI", s.downlink_tfi, 5);
     op.element("Ack/Nack Description", s.ack_nack);
     op.optional("Channel Request Description", s.channel_request_present,
-                [&](auto& o) { o.element("Channel Request Description", s.channel_request); });
+                [&](auto& o) { o.element(nullptr, s.channel_request); });
     op.element("Channel Quality Report", s.quality);
 }
 
@@ -225,10 +225,10 @@ void describe(Op& op, packet_resource_request& s) {
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.optional("ACCESS_TYPE", s.access_type_present, [&](auto& o) { o.field("ACCESS_TYPE", s.access_type, 2); });
     op.choice("identity", s.identity, 1,
-              alternative(0, 1, "Global TFI", [&](auto& o) { o.element("Global TFI", s.id.tfi); }),
+              alternative(0, 1, "Global TFI", [&](auto& o) { o.element(nullptr, s.id.tfi); }),
               alternative(1, 1, "TLLI", [&](auto& o) { o.field("TLLI", s.id.tlli, 32); }));
     op.optional("MS Radio Access Capability", s.ms_radio_access_capability_present,
-                [&](auto& o) { o.element("MS Radio Access Capability", s.ms_ra_capability); });
+                [&](auto& o) { o.element(nullptr, s.ms_ra_capability); });
     op.element("Channel Request Description", s.channel_request);
     op.optional("CHANGE_MARK", s.change_mark_present, [&](auto& o) { o.field("CHANGE_MARK", s.change_mark, 2); });
     op.field("C_VALUE", s.c_value, 6);
@@ -293,7 +293,7 @@ static_assert(sizeof(ext_measurement_report) == 76 + sizeof(void*));
 template <class Op>
 void describe(Op& op, ext_measurement_report& s) {
     op.field("EXT_REPORTING_TYPE", s.ext_reporting_type, 2);
-    op.optional("I_LEVEL", s.i_levels_present, [&](auto& o) { o.element("I_LEVEL", s.i_levels); });
+    op.optional("I_LEVEL", s.i_levels_present, [&](auto& o) { o.element(nullptr, s.i_levels); });
     op.length_list("measurements", s.count, s.capacity, s.items, 5, 31,
                    [](auto& o, nc_measurement& m) { o.element(nullptr, m); });
 }
@@ -346,7 +346,7 @@ static_assert(sizeof(measurement_report_additions) == 16 + sizeof(void*));
 
 template <class Op>
 void describe(Op& op, measurement_report_additions& s) {
-    op.optional("BA used", s.ba_used_present, [&](auto& o) { o.element("BA used", s.ba_used); });
+    op.optional("BA used", s.ba_used_present, [&](auto& o) { o.element(nullptr, s.ba_used); });
     op.optional("3G Measurement Report", s.report_3g_present, [&](auto& o) {
         o.counted_array("3G Measurement Report", s.report_3g_count, s.report_3g_capacity, s.report_3g_items, 3, 8,
                         [](auto& p, utran_cell_report& c) { p.element(nullptr, c); }, true);
@@ -380,10 +380,10 @@ void describe(Op& op, packet_measurement_report& s) {
                 [&](auto& o) { o.field("PSI5_CHANGE_MARK", s.psi5_change_mark, 2); });
     op.choice("measurement report", s.report_type, 1,
               alternative(0, 1, "NC Measurement Report",
-                          [&](auto& o) { o.element("NC Measurement Report", s.report.nc); }),
+                          [&](auto& o) { o.element(nullptr, s.report.nc); }),
               alternative(1, 1, "EXT Measurement Report",
-                          [&](auto& o) { o.element("EXT Measurement Report", s.report.ext); }));
-    op.optional("additions", s.additions_present, [&](auto& o) { o.element("additions", s.additions); });
+                          [&](auto& o) { o.element(nullptr, s.report.ext); }));
+    op.optional("additions", s.additions_present, [&](auto& o) { o.element(nullptr, s.additions); });
     op.constant("no further additions", 0, 1);
 }
 

@@ -56,7 +56,7 @@ static_assert(sizeof(si6_rest_octets) == 16);
 template <class Op>
 void describe(Op& op, si6_rest_octets& s) {
     op.optional_lh("PCH and NCH info", s.pch_nch_info_present,
-                   [&](auto& o) { o.element("PCH and NCH info", s.pch_nch); });
+                   [&](auto& o) { o.element(nullptr, s.pch_nch); });
     op.optional_lh("VBS/VGCS options", s.vbs_vgcs_options_present,
                    [&](auto& o) { o.field("VBS/VGCS options", s.vbs_vgcs_options, 2); });
 }
