@@ -145,6 +145,25 @@ TEST(RrMessageFields, RepeatedIeKeepsTheFirst) {
     EXPECT_EQ(d.status.word[8], 0u);
 }
 
+TEST(RrMessageFields, ChannelReleaseGroupChannelAndBaListPref) {
+    const auto octets = from_hex("060d0074050ce369aabb75058c8643b4ab");
+    decoded d(18060, octets.data(), uint32_t(octets.size()));
+    const auto& cr = d.as<ksv::rr::channel_release>();
+    ASSERT_EQ(cr.group_channel_present, 1);
+    EXPECT_EQ(cr.group_channel.length, 5);
+    EXPECT_EQ(cr.group_channel.tn, 4);
+    EXPECT_EQ(cr.group_channel.alt.single.arfcn, 873);
+    ASSERT_EQ(cr.group_channel.mobile_allocation_count, 2);  // length - 3
+    EXPECT_EQ(cr.group_channel.mobile_allocation_items[1], 0xBB);
+    ASSERT_EQ(cr.ba_list_pref_present, 1);
+    ASSERT_EQ(cr.ba_pref.range_count, 1u);
+    EXPECT_EQ(cr.ba_pref.range_items[0].lower, 100);
+    EXPECT_EQ(cr.ba_pref.range_items[0].higher, 200);
+    ASSERT_EQ(cr.ba_pref.frequency_count, 1u);
+    EXPECT_EQ(cr.ba_pref.frequency_items[0], 873);
+    EXPECT_EQ(d.bits, 8u * octets.size());  // the padding inside the IE is passed over
+}
+
 TEST(RrMessageFields, HandoverCompleteSkipsTheCauseOctet) {
     const auto octets = from_hex("062c007703123456");
     decoded d(18056, octets.data(), uint32_t(octets.size()));

@@ -465,6 +465,19 @@ void describe(Op& op, scanned_pair& s) {
     op.optional_lh("tail", s.tail_present, [&](auto& o) { o.field("tail", s.tail, 3); });
 }
 
+// A Position of SI 9: a value whose width the modulus gives (modulus + 1).
+struct position {
+    uint8_t modulus;
+    uint16_t relative_position;
+    uint8_t bcch_type;
+};
+template <class Op>
+void describe(Op& op, position& s) {
+    op.field("modulus", s.modulus, 4);
+    op.field_sized("relative position", s.relative_position, s.modulus);
+    op.field("BCCH type", s.bcch_type, 1);
+}
+
 // Items too large for any allocator: growing the list must fail cleanly.
 struct huge_item {
     uint8_t octets[1u << 30];
@@ -528,6 +541,29 @@ TEST(RrOperations, SingleIeScansCostOnlyTheFoundIes) {
     EXPECT_EQ(st.word[8], 1u);
     EXPECT_EQ(unknown.s.second_present, 1);
     EXPECT_EQ(unknown.s.second, 0x0a0b0c0du);
+}
+
+TEST(RrOperations, WidthFromAnEarlierField) {
+    struct row {
+        uint8_t modulus;
+        uint16_t value;
+    };
+    for (const row r : {row{0, 1}, row{3, 0b1011}, row{15, 0xBEEF}}) {
+        local<position> m;
+        m.s.modulus = r.modulus;
+        m.s.relative_position = r.value;
+        m.s.bcch_type = 1;
+        std::vector<uint8_t> out;
+        const uint32_t n = m.encode(out, 3);
+        EXPECT_EQ(n, 4u + r.modulus + 1 + 1);
+        local<position> d;
+        decode_status st;
+        decode_status_init(&st);
+        EXPECT_EQ(type_codec<position>::decode(&d.s, out.data(), 3, uint32_t(out.size()), &st), n);
+        EXPECT_EQ(d.s.modulus, r.modulus);
+        EXPECT_EQ(d.s.relative_position, r.value);
+        EXPECT_EQ(d.s.bcch_type, 1);
+    }
 }
 
 TEST(RrOperations, FailedGrowthIsReportedAndLeavesNothingBehind) {

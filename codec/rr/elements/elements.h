@@ -9,6 +9,11 @@
 
 namespace ksv::rr {
 
+// The structure sizes the host shares are those of a 32-bit little-endian
+// build: 4-octet pointers, 2-aligned 16-bit and 4-aligned 32-bit members.
+static_assert(sizeof(void*) == 4 && alignof(uint32_t) == 4 && alignof(uint16_t) == 2,
+              "the radio resource layouts are ILP32");
+
 // ------------------------------------------------------------- headers
 
 struct dcch_header {
