@@ -159,7 +159,7 @@ private:
                         const std::vector<uint8_t> data = octets(*v, where);
                         if (data.size() > f.count)
                             throw ksvdump::usage_error(where + ": at most " + std::to_string(f.count) + " octets");
-                        std::memcpy(base + f.offset, data.data(), data.size());
+                        if (!data.empty()) std::memcpy(base + f.offset, data.data(), data.size());
                     }
                     break;
                 case field_kind::octet_block:
@@ -219,7 +219,7 @@ private:
         const uint32_t size = declared > data.size() ? declared : uint32_t(data.size());
         if (size > buffer_octets) throw ksvdump::usage_error(f.name + ": does not fit in the buffer");
         uint8_t* block = allocate(size);
-        std::memcpy(block, data.data(), data.size());
+        if (!data.empty()) std::memcpy(block, data.data(), data.size());
         store_pointer(base + f.offset, block);
     }
 
