@@ -17,6 +17,23 @@ constexpr bool all_of_family(std::span<const type_binding> table, structure_fami
 
 constexpr structure_family family_of(uint16_t id) { return structure_row(id).family; }
 
+// Each binding agrees with the message type the structure table gives the
+// structure: the low six bits of its RR type, or its downlink RLC/MAC type.
+constexpr bool types_agree(std::span<const type_binding> table, type_space space) {
+    for (const auto& b : table) {
+        const message_type t = structure_row(b.structure_id).type;
+        if (t.space != space) return false;
+        if ((space == type_space::rr ? (t.value & 0x3F) : t.value) != b.type) return false;
+    }
+    return true;
+}
+
+constexpr bool rr_bindings_agree() {
+    for (const auto& binding : rr_bindings)
+        if (!types_agree(binding.types, type_space::rr)) return false;
+    return true;
+}
+
 constexpr bool types_ascending_within(std::span<const type_binding> table, uint32_t first, uint32_t last) {
     for (size_t i = 0; i < table.size(); ++i) {
         if (table[i].type < first || table[i].type > last) return false;
@@ -52,6 +69,8 @@ static_assert(family_of(18098) == sf::csn_peer_only && family_of(18052) == sf::c
 static_assert(family_of(measurement_information_id) == sf::csn_peer_only &&
               family_of(enhanced_measurement_report_id) == sf::csn_peer_only);
 static_assert(peer_only_structures_reachable());
+static_assert(rr_bindings_agree());
+static_assert(types_agree(rlcmac_downlink_types, type_space::rlcmac_downlink));
 static_assert(types_ascending_within(rlcmac_downlink_types, 1, 62));
 static_assert(types_ascending_within(dcch_downlink_types, 0, 63));
 static_assert(types_ascending_within(dcch_uplink_4598_types, 0, 63));

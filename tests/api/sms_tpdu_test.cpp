@@ -3,13 +3,9 @@
 // short at every octet, and release through struct_dealloc.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -285,45 +281,8 @@ TEST(sms_tpdu, dealloc_releases_the_buffers_and_the_block_when_asked) {
 
 // tshark's gsm_sms dissector decodes SMS-DELIVER and SMS-STATUS-REPORT (its
 // default direction is from the service centre); its fields must agree.
-using field_map = std::map<std::string, std::pair<std::string, std::string>>;
-
-// One tshark run over all PDUs, one frame each; per frame the first show
-// and value of every field.
-std::vector<field_map> tshark_fields(const std::vector<std::vector<uint8_t>>& pdus) {
-    std::vector<field_map> frames;
-    const auto dir = std::filesystem::temp_directory_path() / ("ksv_sms_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    {
-        std::ofstream hex(dir / "in.txt");
-        for (const auto& pdu : pdus) {
-            hex << "000000";
-            for (uint8_t o : pdu) hex << ' ' << to_hex(&o, 1);
-            hex << "\n";
-        }
-    }
-    const std::string cmd = "text2pcap -q -l 147 '" + (dir / "in.txt").string() + "' '" + (dir / "in.pcap").string() +
-                            "' >/dev/null 2>&1 && tshark -r '" + (dir / "in.pcap").string() +
-                            "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_sms\",\"0\",\"\",\"0\",\"\"' -T pdml 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p != nullptr) {
-        static const std::regex field_re(R"re(<field name="([^"]+)"[^>]*?\sshow="([^"]*)"(?:[^>]*?\svalue="([^"]*)")?)re");
-        char line[4096];
-        while (std::fgets(line, sizeof line, p) != nullptr) {
-            if (std::strstr(line, "<packet>") != nullptr) frames.emplace_back();
-            std::cmatch m;
-            if (!frames.empty() && std::regex_search(line, m, field_re) && frames.back().count(m[1].str()) == 0)
-                frames.back()[m[1].str()] = {m[2].str(), m[3].str()};
-        }
-        pclose(p);
-    }
-    std::filesystem::remove_all(dir);
-    return frames;
-}
-
-bool have_tshark() { return std::system("command -v tshark >/dev/null 2>&1 && command -v text2pcap >/dev/null 2>&1") == 0; }
-
 TEST(sms_tpdu, fields_agree_with_tshark) {
-    if (!have_tshark()) GTEST_SKIP() << "tshark not installed";
+    if (!test::have_tshark()) GTEST_SKIP() << "tshark not installed";
     std::vector<corpus_tpdu> tpdus;
     std::vector<std::vector<uint8_t>> pdus;
     for (const auto& t : load_corpus()) {
@@ -331,32 +290,32 @@ TEST(sms_tpdu, fields_agree_with_tshark) {
         tpdus.push_back(t);
         pdus.push_back(from_hex(t.hex));
     }
-    const std::vector<field_map> frames = tshark_fields(pdus);
+    const std::vector<test::tshark_frame> frames = test::run_tshark("gsm_sms", pdus);
     ASSERT_EQ(frames.size(), pdus.size()) << "tshark decoded no frames";
     for (size_t k = 0; k < tpdus.size(); ++k) {
         SCOPED_TRACE(tpdus[k].hex);
-        field_map f = frames[k];
+        test::tshark_frame f = frames[k];
         ASSERT_TRUE(f.count("gsm_sms.tp-mti")) << "tshark gave no SMS fields";
         uint16_t id = 0;
         void* r = peer_decode(peer_id_of(tpdus[k].family), pdus[k], &id);
         ASSERT_NE(r, nullptr);
         const sms_first_octet& first = *static_cast<sms_first_octet*>(r);
-        EXPECT_EQ(std::to_string(first.mti), f["gsm_sms.tp-mti"].first);
-        EXPECT_EQ(std::to_string(first.udhi), f["gsm_sms.tp-udhi"].first);
-        EXPECT_EQ(std::to_string(first.fifth), f["gsm_sms.tp-mms"].first);
+        EXPECT_EQ(std::to_string(first.mti), f["gsm_sms.tp-mti"].show);
+        EXPECT_EQ(std::to_string(first.udhi), f["gsm_sms.tp-udhi"].show);
+        EXPECT_EQ(std::to_string(first.fifth), f["gsm_sms.tp-mms"].show);
         if (id == sms_deliver_id) {
             const auto* d = static_cast<const sms_deliver_result*>(r);
-            EXPECT_EQ(std::to_string(first.rp), f["gsm_sms.tp-rp"].first);
-            EXPECT_EQ(std::to_string(first.third), f["gsm_sms.tp-sri"].first);
-            EXPECT_EQ(std::to_string(d->address[0]), f["gsm_sms.dis_field_addr.length"].first);
-            EXPECT_EQ(to_hex(d->address + 2, (d->address[0] + 1) / 2), f["gsm_sms.tp-oa"].second);
-            EXPECT_EQ(std::to_string(d->pid), f["gsm_sms.tp-pid"].first);
-            EXPECT_EQ(to_hex(&d->dcs, 1), f["gsm_sms.tp-dcs"].second);
-            EXPECT_EQ(std::to_string(d->udl), f["gsm_sms.tp.user_data_length"].first);
+            EXPECT_EQ(std::to_string(first.rp), f["gsm_sms.tp-rp"].show);
+            EXPECT_EQ(std::to_string(first.third), f["gsm_sms.tp-sri"].show);
+            EXPECT_EQ(std::to_string(d->address[0]), f["gsm_sms.dis_field_addr.length"].show);
+            EXPECT_EQ(to_hex(d->address + 2, (d->address[0] + 1) / 2), f["gsm_sms.tp-oa"].value);
+            EXPECT_EQ(std::to_string(d->pid), f["gsm_sms.tp-pid"].show);
+            EXPECT_EQ(to_hex(&d->dcs, 1), f["gsm_sms.tp-dcs"].value);
+            EXPECT_EQ(std::to_string(d->udl), f["gsm_sms.tp.user_data_length"].show);
         } else {
             const auto* s = static_cast<const sms_status_report_result*>(r);
-            EXPECT_EQ(std::to_string(s->mr), f["gsm_sms.tp-mr"].first);
-            EXPECT_EQ(std::to_string(s->address[0]), f["gsm_sms.dis_field_addr.length"].first);
+            EXPECT_EQ(std::to_string(s->mr), f["gsm_sms.tp-mr"].show);
+            EXPECT_EQ(std::to_string(s->address[0]), f["gsm_sms.dis_field_addr.length"].show);
         }
         EXPECT_EQ(struct_dealloc(id, r, 1), 1);
     }
