@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "codec/rr/dcch/dcch.h"
 #include "codec/rr/rlcmac_ul/rlcmac_ul.h"
@@ -36,6 +37,20 @@ TEST(RrRegistry, EveryIdHasItsStructureSize) {
     EXPECT_EQ(ksv::rr::find_codec(18074)->decode, ksv::rr::find_codec(18087)->decode);
     EXPECT_EQ(ksv::rr::find_codec(18076)->init, ksv::rr::find_codec(18074)->init);
     EXPECT_NE(ksv::rr::find_codec(18076)->decode, ksv::rr::find_codec(18074)->decode);
+}
+
+// Every registered type has at least one message in the table below.
+TEST(RrRegistry, EveryTypeHasAMessage) {
+    std::set<uint16_t> ids;
+    for (const auto& row : rr_test::load_messages()) ids.insert(row.id);
+    ASSERT_GT(ksv::rr::codec_count(), 0u);
+    for (size_t i = 0; i < ksv::rr::codec_count(); ++i) {
+        const auto* c = ksv::rr::codec_at(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(ksv::rr::find_codec(c->structure_id), c);
+        EXPECT_TRUE(ids.count(c->structure_id)) << c->structure_id;
+    }
+    EXPECT_EQ(ksv::rr::codec_at(ksv::rr::codec_count()), nullptr);
 }
 
 class RrMessages : public testing::TestWithParam<rr_test::message_row> {};
