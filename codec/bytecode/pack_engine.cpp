@@ -474,7 +474,7 @@ bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count) {
 bool write_bits(pack_run& run, uint32_t value, uint32_t width) {
     if (width == 0) return true;
     if (width > 32) return false;
-    const uint32_t left = (value & bit_mask(width)) << (32 - width) >> 0;
+    const uint32_t left = (value & bit_mask(width)) << (32 - width);
     const uint8_t scratch[4] = {uint8_t(left >> 24), uint8_t(left >> 16), uint8_t(left >> 8), uint8_t(left)};
     return copy_bits_out(run, scratch, width);
 }

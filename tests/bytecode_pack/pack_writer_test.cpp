@@ -154,6 +154,8 @@ TEST(PackInstructions, InstructionsOutsideTheCatalogue) {
              r.ptr(0, sub[0].data());
          },
          16, "1122"},
+        {"a SEQUENCE that starts inside an octet moves its content bit by bit", "02041c1e2c00",
+         [](record& r, std::vector<record>&) { r.u8(0, 0xA); }, 36, "a300205000"},
         {"op_optional_ie not closed", "0c0800000017" "01" "00", [](record& r, std::vector<record>&) { r.u8(0, 1); },
          -1, "0b"},
         {"op_ber_optional not closed", "200800000080" "1e" "00",
