@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "codec/rr/dcch/dcch.h"
 #include "codec/rr/rlcmac_ul/rlcmac_ul.h"
@@ -232,6 +233,36 @@ TEST(RrMessageFields, ExtMeasurementReportOverflowsItsLengthField) {
     EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
     EXPECT_EQ(n, 8u + 6 + 32 + 1 + 1 + 2 + 1 + 5 + 14 * 19 + 1 + 1);
     type_codec<packet_measurement_report>::release(&pmr);
+}
+
+// The family keeps no state between calls: threads decoding and encoding
+// the same messages at once get the results of a single thread.
+TEST(RrConcurrency, ParallelCodecsAgreeWithOneThread) {
+    const auto rows = rr_test::load_messages();
+    std::vector<std::string> expected;
+    for (const auto& row : rows) {
+        const auto octets = from_hex(row.hex);
+        decoded d(row.id, octets.data(), uint32_t(octets.size()));
+        expected.push_back(d.print());
+    }
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    const auto octets = from_hex(rows[i].hex);
+                    decoded d(rows[i].id, octets.data(), uint32_t(octets.size()));
+                    std::vector<uint8_t> out;
+                    const uint32_t n = d.encode(out, 0x2B);
+                    decoded again(rows[i].id, out.data(), (n + 7) / 8);
+                    if (d.print() != expected[i] || again.print() != expected[i]) ++mismatches[t];
+                }
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(mismatches[t], 0) << t;
 }
 
 }  // namespace
