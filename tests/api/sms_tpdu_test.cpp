@@ -279,47 +279,68 @@ TEST(sms_tpdu, dealloc_releases_the_buffers_and_the_block_when_asked) {
     EXPECT_EQ(struct_dealloc(id, r, 1), 1);  // buffers already gone: only the block
 }
 
-// tshark's gsm_sms dissector decodes SMS-DELIVER and SMS-STATUS-REPORT (its
-// default direction is from the service centre); its fields must agree.
+// tshark's gsm_sms dissector as oracle: SMS-DELIVER and SMS-STATUS-REPORT
+// in its default direction (from the service centre), SMS-SUBMIT in frames
+// marked as received; its fields must agree with ours.
 TEST(sms_tpdu, fields_agree_with_tshark) {
     if (!test::have_tshark()) GTEST_SKIP() << "tshark not installed";
-    std::vector<corpus_tpdu> tpdus;
-    std::vector<std::vector<uint8_t>> pdus;
-    for (const auto& t : load_corpus()) {
-        if (t.family == "sms_tpdu_submit") continue;
-        tpdus.push_back(t);
-        pdus.push_back(from_hex(t.hex));
-    }
-    const std::vector<test::tshark_frame> frames = test::run_tshark("gsm_sms", pdus);
-    ASSERT_EQ(frames.size(), pdus.size()) << "tshark decoded no frames";
-    for (size_t k = 0; k < tpdus.size(); ++k) {
-        SCOPED_TRACE(tpdus[k].hex);
-        test::tshark_frame f = frames[k];
-        ASSERT_TRUE(f.count("gsm_sms.tp-mti")) << "tshark gave no SMS fields";
-        uint16_t id = 0;
-        void* r = peer_decode(peer_id_of(tpdus[k].family), pdus[k], &id);
-        ASSERT_NE(r, nullptr);
-        const sms_first_octet& first = *static_cast<sms_first_octet*>(r);
-        EXPECT_EQ(std::to_string(first.mti), f["gsm_sms.tp-mti"].show);
-        EXPECT_EQ(std::to_string(first.udhi), f["gsm_sms.tp-udhi"].show);
-        EXPECT_EQ(std::to_string(first.fifth), f["gsm_sms.tp-mms"].show);
-        if (id == sms_deliver_id) {
-            const auto* d = static_cast<const sms_deliver_result*>(r);
-            EXPECT_EQ(std::to_string(first.rp), f["gsm_sms.tp-rp"].show);
-            EXPECT_EQ(std::to_string(first.third), f["gsm_sms.tp-sri"].show);
-            EXPECT_EQ(std::to_string(d->address[0]), f["gsm_sms.dis_field_addr.length"].show);
-            EXPECT_EQ(to_hex(d->address + 2, (d->address[0] + 1) / 2), f["gsm_sms.tp-oa"].value);
-            EXPECT_EQ(std::to_string(d->pid), f["gsm_sms.tp-pid"].show);
-            EXPECT_EQ(to_hex(&d->dcs, 1), f["gsm_sms.tp-dcs"].value);
-            EXPECT_EQ(std::to_string(d->udl), f["gsm_sms.tp.user_data_length"].show);
-        } else {
-            const auto* s = static_cast<const sms_status_report_result*>(r);
-            EXPECT_EQ(std::to_string(s->mr), f["gsm_sms.tp-mr"].show);
-            EXPECT_EQ(std::to_string(s->address[0]), f["gsm_sms.dis_field_addr.length"].show);
+    size_t compared = 0;
+    for (const bool submits : {false, true}) {
+        std::vector<corpus_tpdu> tpdus;
+        std::vector<std::vector<uint8_t>> pdus;
+        for (const auto& t : load_corpus()) {
+            if ((t.family == "sms_tpdu_submit") != submits) continue;
+            tpdus.push_back(t);
+            pdus.push_back(from_hex(t.hex));
         }
-        EXPECT_EQ(struct_dealloc(id, r, 1), 1);
+        const std::vector<test::tshark_frame> frames = test::run_tshark("gsm_sms", pdus, submits);
+        ASSERT_EQ(frames.size(), pdus.size()) << "tshark decoded no frames";
+        for (size_t k = 0; k < tpdus.size(); ++k) {
+            SCOPED_TRACE(tpdus[k].hex);
+            test::tshark_frame f = frames[k];
+            ASSERT_TRUE(f.count("gsm_sms.tp-mti")) << "tshark gave no SMS fields";
+            uint16_t id = 0;
+            void* r = peer_decode(peer_id_of(tpdus[k].family), pdus[k], &id);
+            ASSERT_NE(r, nullptr);
+            const sms_first_octet& first = *static_cast<sms_first_octet*>(r);
+            EXPECT_EQ(std::to_string(first.mti), f["gsm_sms.tp-mti"].show);
+            EXPECT_EQ(std::to_string(first.udhi), f["gsm_sms.tp-udhi"].show);
+            if (id == sms_submit_id) {
+                const auto* m = static_cast<const sms_submit_result*>(r);
+                EXPECT_EQ(std::to_string(first.rp), f["gsm_sms.tp-rp"].show);
+                EXPECT_EQ(std::to_string(first.third), f["gsm_sms.tp-srr"].show);
+                EXPECT_EQ(std::to_string(first.fourth), f["gsm_sms.tp-vpf"].show);
+                EXPECT_EQ(std::to_string(first.fifth), f["gsm_sms.tp-rd"].show);
+                EXPECT_EQ(std::to_string(m->mr), f["gsm_sms.tp-mr"].show);
+                EXPECT_EQ(std::to_string(m->address[0]), f["gsm_sms.dis_field_addr.length"].show);
+                EXPECT_EQ(to_hex(m->address + 2, (m->address[0] + 1) / 2), f["gsm_sms.tp-da"].value);
+                EXPECT_EQ(std::to_string(m->pid), f["gsm_sms.tp-pid"].show);
+                EXPECT_EQ(to_hex(&m->dcs, 1), f["gsm_sms.tp-dcs"].value);
+                if (m->validity_used == 1) {
+                    EXPECT_EQ(to_hex(m->validity, 1), f["gsm_sms.vp.validity_period"].value);
+                }
+                EXPECT_EQ(std::to_string(m->udl), f["gsm_sms.tp.user_data_length"].show);
+            } else if (id == sms_deliver_id) {
+                const auto* d = static_cast<const sms_deliver_result*>(r);
+                EXPECT_EQ(std::to_string(first.rp), f["gsm_sms.tp-rp"].show);
+                EXPECT_EQ(std::to_string(first.third), f["gsm_sms.tp-sri"].show);
+                EXPECT_EQ(std::to_string(first.fifth), f["gsm_sms.tp-mms"].show);
+                EXPECT_EQ(std::to_string(d->address[0]), f["gsm_sms.dis_field_addr.length"].show);
+                EXPECT_EQ(to_hex(d->address + 2, (d->address[0] + 1) / 2), f["gsm_sms.tp-oa"].value);
+                EXPECT_EQ(std::to_string(d->pid), f["gsm_sms.tp-pid"].show);
+                EXPECT_EQ(to_hex(&d->dcs, 1), f["gsm_sms.tp-dcs"].value);
+                EXPECT_EQ(std::to_string(d->udl), f["gsm_sms.tp.user_data_length"].show);
+            } else {
+                const auto* s = static_cast<const sms_status_report_result*>(r);
+                EXPECT_EQ(std::to_string(first.fifth), f["gsm_sms.tp-mms"].show);
+                EXPECT_EQ(std::to_string(s->mr), f["gsm_sms.tp-mr"].show);
+                EXPECT_EQ(std::to_string(s->address[0]), f["gsm_sms.dis_field_addr.length"].show);
+            }
+            EXPECT_EQ(struct_dealloc(id, r, 1), 1);
+            ++compared;
+        }
     }
-    EXPECT_EQ(tpdus.size(), 12u);
+    EXPECT_EQ(compared, 22u);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ inline std::vector<uint8_t> raw_peer_message(const std::vector<uint8_t>& raw, ui
 }
 
 // tshark as a black-box peer decoder: each PDU becomes one frame of a
-// user DLT mapped to `dissector`; per frame, the first occurrence of every
-// field with its show, value and showname attributes.
+// user DLT mapped to `dissector` (marked as received when `inbound`, for
+// dissectors that read the direction); per frame, the first occurrence of
+// every field with its show, value and showname attributes.
 struct tshark_field {
     std::string show, value, showname;
 };
@@ -77,7 +78,8 @@ inline bool have_tshark() {
     return std::system("command -v tshark >/dev/null 2>&1 && command -v text2pcap >/dev/null 2>&1") == 0;
 }
 
-inline std::vector<tshark_frame> run_tshark(const std::string& dissector, const std::vector<std::vector<uint8_t>>& pdus) {
+inline std::vector<tshark_frame> run_tshark(const std::string& dissector, const std::vector<std::vector<uint8_t>>& pdus,
+                                            bool inbound = false) {
     std::vector<tshark_frame> frames;
     const auto dir = std::filesystem::temp_directory_path() / ("ksv_api_tshark_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -86,12 +88,12 @@ inline std::vector<tshark_frame> run_tshark(const std::string& dissector, const 
     {
         std::ofstream hex(in);
         for (const auto& pdu : pdus) {
-            hex << "000000";
+            hex << (inbound ? "I 000000" : "000000");
             for (uint8_t o : pdu) hex << ' ' << to_hex(&o, 1);
             hex << "\n";
         }
     }
-    const std::string cmd = "text2pcap -q -l 147 '" + in + "' '" + pcap + "' >/dev/null 2>&1 && tshark -r '" + pcap +
+    const std::string cmd = std::string("text2pcap -q ") + (inbound ? "-D " : "") + "-l 147 '" + in + "' '" + pcap + "' >/dev/null 2>&1 && tshark -r '" + pcap +
                             "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"" + dissector +
                             "\",\"0\",\"\",\"0\",\"\"' -T pdml 2>/dev/null";
     if (FILE* p = popen(cmd.c_str(), "r")) {
