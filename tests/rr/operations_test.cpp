@@ -478,6 +478,22 @@ void describe(Op& op, position& s) {
     op.field("BCCH type", s.bcch_type, 1);
 }
 
+// A choice on one L/H bit, as the SI 4 Rest Octets end.
+struct lh_choice {
+    uint8_t lead;
+    uint32_t tag;
+    union {
+        uint8_t low;
+        uint8_t high;
+    } alt;
+};
+template <class Op>
+void describe(Op& op, lh_choice& s) {
+    op.field("lead", s.lead, 2);
+    op.choice_lh("choice", s.tag, [&](auto& o) { o.field("low", s.alt.low, 1); },
+                 [&](auto& o) { o.field("high", s.alt.high, 3); });
+}
+
 // Items too large for any allocator: growing the list must fail cleanly.
 struct huge_item {
     uint8_t octets[1u << 30];
@@ -541,6 +557,30 @@ TEST(RrOperations, SingleIeScansCostOnlyTheFoundIes) {
     EXPECT_EQ(st.word[8], 1u);
     EXPECT_EQ(unknown.s.second_present, 1);
     EXPECT_EQ(unknown.s.second, 0x0a0b0c0du);
+}
+
+TEST(RrOperations, ChoiceOnOneLhBit) {
+    // At offset 2 the bit 1 is L (tag 0), the bit 0 is H (tag 1).
+    struct row {
+        uint8_t octet;
+        uint32_t tag;
+        uint32_t bits;
+        uint8_t value;
+    };
+    for (const row r : {row{0b00110000, 0, 4, 1}, row{0b00010100, 1, 6, 0b101}}) {
+        local<lh_choice> m;
+        decode_status st;
+        EXPECT_EQ(m.decode({r.octet}, st), r.bits);
+        EXPECT_EQ(m.s.tag, r.tag);
+        EXPECT_EQ(r.tag == 0 ? m.s.alt.low : m.s.alt.high, r.value);
+        std::vector<uint8_t> out;
+        EXPECT_EQ(m.encode(out), r.bits);
+        EXPECT_EQ(rr_test::bit_string(out.data(), r.bits), rr_test::bit_string(&r.octet, r.bits));
+    }
+    local<lh_choice> other;
+    other.s.tag = 2;
+    std::vector<uint8_t> out;
+    EXPECT_EQ(other.encode(out), 2u);
 }
 
 TEST(RrOperations, WidthFromAnEarlierField) {

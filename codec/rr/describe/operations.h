@@ -957,9 +957,11 @@ void decoder::run_part(F& part) {
     part(*this);
 }
 
+// A guarded element shares its caller's budget unchanged (its guard says
+// how many bits the caller used of it); others get what is left of it.
 template <class T>
 void decoder::nested(T& s, uint32_t guard) {
-    const uint32_t budget = r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
+    const uint32_t budget = guard != no_guard ? r_ : r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
     decoder sub(run_, pos_, budget, guard);
     describe(sub, s);
     pos_ += sub.result();
