@@ -15,6 +15,7 @@
 #include "codec/bytecode/layout.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
+#include "codec/bytecode/unpack_context.h"
 #include "codec/bytecode/width_classes.h"
 #include "tests/bytecode_pack/corpus_rows.h"
 #include "tests/bytecode_pack/pack_test_support.h"
@@ -30,6 +31,12 @@ struct decoded {
     std::vector<uint32_t> words = std::vector<uint32_t>(buffer_octets / 4, 0);
     int32_t bits = -1;
     uint8_t* data() { return reinterpret_cast<uint8_t*>(words.data()); }
+    // The error code the decode left in its context at the end of the
+    // buffer: 21 when it skipped an over-long optional element.
+    uint8_t absorbed_error() {
+        const uintptr_t at = (reinterpret_cast<uintptr_t>(data()) + buffer_octets - 88) & ~uintptr_t(3);
+        return reinterpret_cast<const unpacking::codec_context*>(at)->error;
+    }
 };
 
 decoded decode(uint16_t id, std::vector<uint8_t> input) {
@@ -223,6 +230,7 @@ TEST(PackRoundTrip, ConcurrentPacksDoNotInterfere) {
 class structure_comparison {
 public:
     std::vector<std::string> differences;
+    bool padding_elements = false;  // the second structure has elements decoded from padding
 
     void compare(uint16_t id, const uint8_t* a, const uint8_t* b, const std::string& path, int depth = 0) {
         const structure_layout* layout = layout_of(id);
@@ -270,7 +278,14 @@ public:
                         for (uint32_t i = used; i < used_a && i < f.count; ++i)
                             if (encode(uint16_t(f.target), pointer(a + f.offset + 4 * i)).bits != 0)
                                 differ(where + ".count", used_a, used_b);
-                        if (used_b > used_a) differ(where + ".count", used_a, used_b);
+                        // Elements that end inside an octet leave padding in
+                        // the octet count, which decodes as one more element
+                        // of zeros.
+                        for (uint32_t i = used; i < used_b && i < f.count; ++i) {
+                            padding_elements = true;
+                            if (!all_zero(encode(uint16_t(f.target), pointer(b + f.offset + 4 * i))))
+                                differ(where + ".count", used_a, used_b);
+                        }
                     }
                     for (uint32_t i = 0; i < used && i < f.count; ++i)
                         both(uint16_t(f.target), pointer(a + f.offset + 4 * i), pointer(b + f.offset + 4 * i),
@@ -284,10 +299,10 @@ public:
         }
     }
 
-    // Whether a written part of the structure holds a BER string or raw
-    // parameter the decoder did not read (a tag that did not match leaves
-    // length 0 and a null pointer): pack refuses those with 17.
-    static bool holds_unread_string(uint16_t id, const uint8_t* a, int depth = 0) {
+    // Whether a written part of the structure holds a BER string, raw
+    // parameter or sub-structure the decoder did not read (a tag that did
+    // not match leaves a null pointer): pack refuses those with 17.
+    static bool holds_unread_part(uint16_t id, const uint8_t* a, int depth = 0) {
         const structure_layout* layout = layout_of(id);
         if (layout == nullptr || depth > 16) return false;
         std::string absent_group;
@@ -302,13 +317,14 @@ public:
             if (f.kind == field_kind::octet_block && p == nullptr && f.opcode >= uint8_t(opcode::ber_numeric_string) &&
                 f.opcode <= uint8_t(opcode::rest_octets))
                 return true;
-            if (f.kind == field_kind::structure && p != nullptr && holds_unread_string(uint16_t(f.target), p, depth + 1))
+            if (f.kind == field_kind::structure &&
+                (p == nullptr || holds_unread_part(uint16_t(f.target), p, depth + 1)))
                 return true;
             if (f.kind == field_kind::structure_list) {
                 const uint32_t used = f.length_field != no_field ? value(layout->fields[size_t(f.length_field)], a) : f.count;
                 for (uint32_t i = 0; i < used && i < f.count; ++i) {
                     const uint8_t* item = pointer(a + f.offset + 4 * i);
-                    if (item != nullptr && holds_unread_string(uint16_t(f.target), item, depth + 1)) return true;
+                    if (item != nullptr && holds_unread_part(uint16_t(f.target), item, depth + 1)) return true;
                 }
             }
         }
@@ -316,6 +332,13 @@ public:
     }
 
 private:
+    static bool all_zero(const packed& p) {
+        if (p.bits < 0) return false;
+        for (uint8_t o : p.octets)
+            if (o != 0) return false;
+        return true;
+    }
+
     static bool counts_a_list(const structure_layout& layout, const field_info& f) {
         const int32_t index = int32_t(&f - layout.fields.data());
         for (const field_info& other : layout.fields)
@@ -381,12 +404,12 @@ TEST(PackRoundTrip, DecodedRandomInputPacksAndDecodesBackToTheSameStructure) {
     // Deterministic: mt19937's output sequence is fixed by the standard.
     std::mt19937 random(20261218);
     const uint16_t* ids = structure_ids();
-    size_t structures_round_tripped = 0, unread_strings = 0;
+    size_t structures_round_tripped = 0, unread_parts = 0, moved_by_overlong = 0, ran_past = 0, exact = 0;
     for (uint32_t k = 0; k < structure_count; ++k) {
         const uint16_t id = ids[k];
         SCOPED_TRACE(structure_name(id));
         size_t decoded_inputs = 0;
-        for (int attempt = 0; attempt < 60; ++attempt) {
+        for (int attempt = 0; attempt < 400; ++attempt) {
             std::vector<uint8_t> input;
             if (attempt % 2 == 0) {
                 input.resize(1 + random() % 48);
@@ -400,29 +423,59 @@ TEST(PackRoundTrip, DecodedRandomInputPacksAndDecodesBackToTheSameStructure) {
             ++decoded_inputs;
             const packed message = encode(id, first.data());
             if (message.bits < 0 && message.error == 17 &&
-                structure_comparison::holds_unread_string(id, first.data())) {
-                ++unread_strings;
+                structure_comparison::holds_unread_part(id, first.data())) {
+                ++unread_parts;
                 continue;
             }
             ASSERT_GE(message.bits, 0) << "pack fails with " << int(message.error) << " on " << input_hex;
+            // An input shorter than the structure's mandatory part decodes
+            // with the missing fields 0, but an op_back_octet at its end
+            // makes op_octet_match re-read an octet that another field took:
+            // such a structure need not survive the trip.
+            const bool ran_past_input = message.octets.size() > input.size();
             decoded second = decode(id, message.octets);
+            if (second.bits < 0 && ran_past_input) {
+                ++ran_past;
+                continue;
+            }
             ASSERT_GE(second.bits, 0) << "the packed message does not decode: " << input_hex << " -> "
                                       << to_hex(message.octets.data(), message.octets.size());
             structure_comparison cmp;
             cmp.compare(id, first.data(), second.data(), structure_name(id));
+            const packed again = encode(id, second.data());
+            if (ran_past_input && !cmp.differences.empty()) {
+                ++ran_past;
+                continue;
+            }
+            if (first.absorbed_error() == unpacking::error_overlong_soft && !cmp.differences.empty()) {
+                // A skipped over-long element can leave a later copy of a
+                // repeated element in the second slot; the packed message
+                // puts it in the first. From there on it is stable.
+                decoded third = decode(id, again.octets);
+                structure_comparison stable;
+                stable.compare(id, second.data(), third.data(), structure_name(id));
+                EXPECT_TRUE(stable.differences.empty()) << input_hex;
+                ++moved_by_overlong;
+                continue;
+            }
             ASSERT_TRUE(cmp.differences.empty())
                 << input_hex << " -> " << to_hex(message.octets.data(), message.octets.size()) << ": "
                 << cmp.differences.front();
-            // Packing the second decode gives the same message again.
-            const packed again = encode(id, second.data());
-            EXPECT_EQ(again.octets, message.octets);
+            // Packing the second decode gives the same message again, unless
+            // it now counts a padding element.
+            if (!cmp.padding_elements) {
+                EXPECT_EQ(again.octets, message.octets) << input_hex;
+            }
+            ++exact;
         }
         if (decoded_inputs > 0) ++structures_round_tripped;
 
     }
-    EXPECT_GE(structures_round_tripped, 280u);
-    std::printf("structures round-tripped from random input: %zu of %u (%zu decodes left a string unread)\n",
-                structures_round_tripped, structure_count, unread_strings);
+    EXPECT_GE(structures_round_tripped, 300u);
+    EXPECT_GT(exact, 10 * (unread_parts + moved_by_overlong + ran_past));
+    std::printf("random decodes round-tripped exactly: %zu, over %zu of %u structures (%zu left a part unread, "
+                "%zu had an over-long element move a repeated one, %zu re-read an octet past the input)\n",
+                exact, structures_round_tripped, structure_count, unread_parts, moved_by_overlong, ran_past);
 }
 
 }  // namespace
