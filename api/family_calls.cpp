@@ -15,26 +15,45 @@ constexpr uint32_t radio_block_octets = 23;
 constexpr uint32_t csn_failed = 1;
 }  // namespace
 
-void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget) {
-    const rr::rr_codec* coder = rr::find_codec(row.coder_id);
-    const rr::rr_codec* initialiser = rr::find_codec(row.init_id);
-    const rr::rr_codec* releaser = rr::find_codec(row.free_id);
-    // Without its free function a decode could not be undone: refuse it.
-    if (coder == nullptr || coder->decode == nullptr || initialiser == nullptr || releaser == nullptr ||
-        releaser->release == nullptr)
-        return nullptr;
-    void* block = zeroing_alloc(row.size);
-    if (block == nullptr) return nullptr;
-    if (initialiser->init != nullptr) initialiser->init(block);
+namespace {
+struct gen_functions {
+    const rr::rr_codec* coder;
+    const rr::rr_codec* initialiser;
+    const rr::rr_codec* releaser;
+};
+
+// Without its free function a decode could not be undone: such a row has no
+// usable codec.
+bool find_gen_functions(const structure_entry& row, gen_functions& f) {
+    f = {rr::find_codec(row.coder_id), rr::find_codec(row.init_id), rr::find_codec(row.free_id)};
+    return f.coder != nullptr && f.coder->decode != nullptr && f.initialiser != nullptr && f.releaser != nullptr &&
+           f.releaser->release != nullptr;
+}
+
+bool run_gen_decode(const gen_functions& f, void* block, const uint8_t* input, uint32_t budget) {
+    if (f.initialiser->init != nullptr) f.initialiser->init(block);
     decode_status status{};
     decode_status_init(&status);
-    coder->decode(block, input, 0, budget, &status);
-    if (decode_status_has_failed(&status)) {
-        releaser->release(block);
-        std::free(block);
-        return nullptr;
-    }
-    return block;
+    f.coder->decode(block, input, 0, budget, &status);
+    if (!decode_status_has_failed(&status)) return true;
+    f.releaser->release(block);
+    return false;
+}
+}  // namespace
+
+bool decode_gen_in_place(const structure_entry& row, void* block, const uint8_t* input, uint32_t budget) {
+    gen_functions f{};
+    return find_gen_functions(row, f) && run_gen_decode(f, block, input, budget);
+}
+
+void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget) {
+    gen_functions f{};
+    if (!find_gen_functions(row, f)) return nullptr;
+    void* block = zeroing_alloc(row.size);
+    if (block == nullptr) return nullptr;
+    if (run_gen_decode(f, block, input, budget)) return block;
+    std::free(block);
+    return nullptr;
 }
 
 void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, uint32_t budget, bool reset_status) {

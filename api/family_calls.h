@@ -17,6 +17,12 @@ namespace ksv::api {
 // Radio resource structure in a block of its own (zeroing_alloc, init).
 void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget);
 
+// Radio resource structure decoded into the caller's zero-filled block of
+// the row's size: init, decode, and on failure the free function (the block
+// itself stays the caller's). False when the family has no codec for the
+// row or the decoder reported failure.
+bool decode_gen_in_place(const structure_entry& row, void* block, const uint8_t* input, uint32_t budget);
+
 // Radio resource structure inside a csn_result_block. With `reset_status`
 // the decode_status is reset by decode_status_init, else it starts as 36
 // zero octets.

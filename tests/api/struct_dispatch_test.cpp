@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "api/dispatch.h"
+#include "api/family_calls.h"
 #include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
@@ -180,20 +182,29 @@ TEST(struct_unpack, gen_round_trips_through_the_three_exports) {
     }
 }
 
-TEST(struct_unpack, gen_result_matches_a_decode_through_the_registry) {
-    REQUIRE_RR(18049);
-    const std::vector<uint8_t> block = radio_block("063505");
+TEST(struct_unpack, gen_result_matches_a_decode_in_place) {
+    const std::vector<uint8_t> block = radio_block("063217094332244332244372f5");
     void* s = nullptr;
-    ASSERT_EQ(struct_unpack(18049, block.data(), 23, &s), 1);
-    const rr::rr_codec* codec = rr::find_codec(18049);
-    std::vector<uint8_t> direct(codec->size, 0);
-    if (codec->init != nullptr) codec->init(direct.data());
-    decode_status status{};
-    decode_status_init(&status);
-    codec->decode(direct.data(), block.data(), 0, 23, &status);
-    EXPECT_EQ(std::memcmp(direct.data(), s, codec->size), 0);
-    codec->release(direct.data());
-    struct_dealloc(18049, s, 1);
+    ASSERT_EQ(struct_unpack(18050, block.data(), 23, &s), 1);
+    const structure_entry& row = *find_structure(18050);
+    std::vector<uint8_t> direct(row.size, 0);
+    ASSERT_TRUE(decode_gen_in_place(row, direct.data(), block.data(), 23));
+    // Both hold the same IMEISV; the structure has no pointers.
+    EXPECT_EQ(std::memcmp(direct.data(), s, row.size), 0);
+    release_gen(row, direct.data(), false);
+    struct_dealloc(18050, s, 1);
+}
+
+// An uplink RLC/MAC message whose MAC header element does not fit the
+// budget fails through its length check; the decode releases what it made.
+TEST(struct_unpack, gen_decode_failure_is_reported_in_place) {
+    const std::vector<uint8_t> block = radio_block("4004");  // Packet Control Acknowledgement
+    const structure_entry& row = *find_structure(18124);
+    std::vector<uint8_t> structure(row.size, 0);
+    EXPECT_TRUE(decode_gen_in_place(row, structure.data(), block.data(), 23));
+    std::fill(structure.begin(), structure.end(), 0);
+    EXPECT_FALSE(decode_gen_in_place(row, structure.data(), block.data(), 0));
+    EXPECT_EQ(decode_gen(row, block.data(), 0), nullptr);
 }
 
 // With the free flag clear the block stays the caller's; the structure's
