@@ -286,10 +286,8 @@ public:
         const uint32_t budget_end = start_ / 8 + r_;
         while (pos_ / 8 < budget_end && !((list.flag != 0) && ...)) {
             const uint32_t t = peek(8);
-            bool handled = false;
-            (scan_tv_tlv(t, list, handled, budget_end), ...);
-            (scan_type1(t, list, handled), ...);
-            if (handled) continue;
+            if ((scan_tv_tlv(t, list, budget_end) || ...)) continue;
+            if ((scan_type1(t, list) || ...)) continue;
             if (t < 0x80) {
                 if (t < 0x10) run_.status->word[8] = 1;
                 skip_tlv(budget_end);
@@ -363,10 +361,10 @@ private:
         run_part(a.part);
     }
 
+    // True when the octet t is this IE's IEI; the IE is then taken or skipped.
     template <class F>
-    void scan_tv_tlv(uint32_t t, ie_t<F>& ie, bool& handled, uint32_t budget_end) {
-        if (handled || ie.form == ie_form::type1 || t != ie.iei) return;
-        handled = true;
+    bool scan_tv_tlv(uint32_t t, ie_t<F>& ie, uint32_t budget_end) {
+        if (ie.form == ie_form::type1 || t != ie.iei) return false;
         if (ie.flag == 0) {
             ie.flag = 1;
             pos_ += 8;
@@ -378,11 +376,11 @@ private:
         } else {
             skip(8);
         }
+        return true;
     }
     template <class F>
-    void scan_type1(uint32_t t, ie_t<F>& ie, bool& handled) {
-        if (handled || ie.form != ie_form::type1 || (t & 0xF0) != ie.iei) return;
-        handled = true;
+    bool scan_type1(uint32_t t, ie_t<F>& ie) {
+        if (ie.form != ie_form::type1 || (t & 0xF0) != ie.iei) return false;
         if (ie.flag == 0) {
             ie.flag = 1;
             pos_ += 4;
@@ -390,6 +388,7 @@ private:
         } else {
             skip(8);
         }
+        return true;
     }
 
     decode_run& run_;
