@@ -71,6 +71,17 @@ TEST(msg_peer_unpack, null_buffer_gives_65535_and_0) {
     }
 }
 
+// Null out-parameters are refused rather than written through.
+TEST(msg_peer_unpack, null_out_parameters_are_refused) {
+    std::vector<uint8_t> b = peer_message(from_hex("063505"));
+    uint16_t out_id = sentinel_id;
+    EXPECT_EQ(msg_peer_unpack(4343, b.data(), &out_id, nullptr), 0);
+    EXPECT_EQ(out_id, 65535);
+    void* out = untouched;
+    EXPECT_EQ(msg_peer_unpack(4343, b.data(), nullptr, &out), 1);  // the id is the caller's loss
+    EXPECT_EQ(struct_dealloc(18049, out, 1), 1);
+}
+
 // The whole buffer must be 8 + pdu_length + head_room + tail_room octets; a
 // mismatch leaves the out id as it was. An SMS-SUBMIT shows that a matching
 // length reaches the decoder.

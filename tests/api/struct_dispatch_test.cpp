@@ -64,11 +64,13 @@ TEST(struct_pack, refuses_ids_without_an_encoder) {
     }
 }
 
-TEST(struct_pack, refuses_a_null_structure_for_every_family) {
+TEST(struct_pack, refuses_a_null_structure_or_output_for_every_family) {
     uint8_t output[64] = {};
+    uint8_t structure[256] = {};
     uint32_t bits = 77;
     for (uint32_t id : {0u, 1000u, 18045u, 18049u, 18056u, 18100u, 18132u, 18145u, 28044u, 40000u}) {
         EXPECT_EQ(struct_pack(id, nullptr, output, sizeof output, &bits), 0) << id;
+        EXPECT_EQ(struct_pack(id, structure, nullptr, sizeof output, &bits), 0) << id;
         EXPECT_EQ(bits, 77u) << id;
     }
 }
