@@ -181,7 +181,6 @@ inline constexpr std::array<structure_entry, table_rows> structure_table = [] {
         row(18148, structure_family::mirror, 1896, no_type, "result of local message 4856"),
         row(18149, structure_family::mirror, 1912, no_type, "result of local message 4855"),
         row(18150, structure_family::mirror, 4560, no_type, "result of local message 4499"),
-
     }};
 }();
 
