@@ -7,8 +7,26 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
-stamp=/var/lib/ksvdll-deps.v1
-if [ -f "$stamp" ] && [ "${KSV_FORCE_DEPS:-0}" != "1" ]; then
+packages=(
+    build-essential cmake ninja-build pkg-config git
+    gcc-multilib g++-multilib
+    mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+    wine wine32:i386
+    libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+    libpcap-dev:i386 libcli11-dev nlohmann-json3-dev
+    clang libclang-rt-14-dev llvm
+    valgrind tshark binutils xxd
+)
+
+# Nothing to do when every package is installed already.
+missing=0
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing=1
+        break
+    fi
+done
+if [ "$missing" = 0 ] && [ "${KSV_FORCE_DEPS:-0}" != "1" ]; then
     exit 0
 fi
 
@@ -20,14 +38,5 @@ $SUDO apt-get update -qq
 # wireshark-common asks whether non-root users may capture; answer no.
 echo "wireshark-common wireshark-common/install-setuid boolean false" | $SUDO debconf-set-selections
 
-$SUDO apt-get install -y -qq --no-install-recommends \
-    build-essential cmake ninja-build pkg-config git \
-    gcc-multilib g++-multilib \
-    mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
-    wine wine32:i386 \
-    libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386 \
-    libpcap-dev:i386 libcli11-dev nlohmann-json3-dev \
-    clang libclang-rt-14-dev llvm \
-    valgrind tshark binutils xxd >/dev/null
+$SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
 
-$SUDO touch "$stamp"

@@ -91,14 +91,10 @@ int main() {
     check(get_name(5) == nullptr, "id 5 names no structure");
     check(get_name(18045) == nullptr, "18045 is no byte-code structure");
     check(get_id(nullptr) == -1 && get_id("") == -1 && get_id("invoke") == -1, "unknown names give -1");
-    if (get_name(0) != nullptr) {
-        check(std::strcmp(get_name(0), "imeisv_struct") == 0, "name of 0");
-        check(get_name(7999) != nullptr && std::strcmp(get_name(7999), "llc_xid_param_struct") == 0, "name of 7999");
-        check(get_id("Invoke") == 5388, "id of Invoke");
-        check(get_id("cc_peer_release_nw_ms_struct") == 2032, "id of cc_peer_release_nw_ms_struct");
-    } else {
-        std::printf("windows host: the catalogue is empty, name look-ups skipped\n");
-    }
+    check(get_name(0) != nullptr && std::strcmp(get_name(0), "imeisv_struct") == 0, "name of 0");
+    check(get_name(7999) != nullptr && std::strcmp(get_name(7999), "llc_xid_param_struct") == 0, "name of 7999");
+    check(get_id("Invoke") == 5388, "id of Invoke");
+    check(get_id("cc_peer_release_nw_ms_struct") == 2032, "id of cc_peer_release_nw_ms_struct");
 
     for (uint32_t id : {623u, 4115u, 4512u, 4343u, 0xFEFEFEFEu}) {
         uint16_t out_id = 1;
