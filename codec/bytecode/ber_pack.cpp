@@ -27,8 +27,6 @@ constexpr uint32_t tag_set = 0x31;
 // Room for the longest definite length (0x84 and four octets) and more.
 constexpr uint32_t constructed_gap = 8;
 
-bool writing(uint32_t mode) { return (mode & mode_write) != 0; }
-
 // Identifiers of more than one octet (tag number 31, or an operand above one
 // octet) cannot be written by the instructions.
 bool one_octet_tag(uint32_t tag) { return tag <= 0xFF && (tag & 0x1F) != 0x1F; }
@@ -38,11 +36,6 @@ uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 bool fail_with(pack_run& run, uint8_t code) {
     run.context->error = code;
     return false;
-}
-
-bool copy_octets(pack_run& run, const uint8_t* source, uint32_t count) {
-    if (count > 0x1FFFFFFFu) return fail_with(run, pack_error_output_full);
-    return copy_bits_out(run, source, 8 * count);
 }
 
 // A constructed element being written: where its length goes.
@@ -98,7 +91,8 @@ bool write_tag_and_length(pack_run& run, uint32_t tag, uint32_t length) {
 bool pack_fixed_string(pack_run& run, uint32_t mode, uint32_t tag) {
     const uint32_t count = fetch_32(run);
     pack_context& c = *run.context;
-    if (writing(mode) && !(write_tag_and_length(run, tag, count) && copy_octets(run, c.position, count))) return false;
+    if (writing(mode) && !(write_tag_and_length(run, tag, count) && copy_octets_out(run, c.position, count)))
+        return false;
     c.position += count;
     return true;
 }
@@ -109,7 +103,7 @@ bool pack_pointed_string(pack_run& run, uint32_t mode, uint32_t tag) {
     const uint8_t* content = load_pointer(run);
     if (!writing(mode)) return true;
     if (content == nullptr) return fail_with(run, pack_error_null_pointer);
-    return write_tag_and_length(run, tag, length) && copy_octets(run, content, length);
+    return write_tag_and_length(run, tag, length) && copy_octets_out(run, content, length);
 }
 
 // Octets of `value` written for an INTEGER (unsigned) or an ENUMERATED
@@ -297,7 +291,7 @@ bool pack_rest_octets(pack_run& run, uint32_t mode) {
     if (content == nullptr) return fail_with(run, pack_error_null_pointer);
     // The decoder keeps at most this many octets, whatever length it saw.
     if (length > rest_octets_kept) length = rest_octets_kept;
-    return copy_octets(run, content, length);
+    return copy_octets_out(run, content, length);
 }
 
 }  // namespace ksv::bytecode

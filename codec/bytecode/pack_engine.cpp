@@ -19,21 +19,9 @@ namespace {
 
 uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
-bool writing(uint32_t mode) { return (mode & mode_write) != 0; }
-
 // The shared record's position is writable; the source structure is only
 // ever read through it.
 void set_source(pack_context& c, const uint8_t* at) { c.position = const_cast<uint8_t*>(at); }
-
-// Octet strings are written as bit runs; a count whose bits do not fit a
-// 32-bit count cannot fit any output either.
-bool copy_octets_out(pack_run& run, const uint8_t* source, uint32_t count) {
-    if (count > 0x1FFFFFFFu) {
-        run.context->error = pack_error_output_full;
-        return false;
-    }
-    return copy_bits_out(run, source, 8 * count);
-}
 
 // Octets taken from the structure at `position` itself.
 bool pack_inline_octets(pack_run& run, uint32_t count, uint32_t mode) {
@@ -500,6 +488,16 @@ bool write_ber_length(pack_run& run, uint32_t length) {
         count = 1 + value_octets;
     }
     return copy_bits_out(run, octets, 8 * count);
+}
+
+// Octet strings are written as bit runs; a count whose bits do not fit a
+// 32-bit count cannot fit any output either.
+bool copy_octets_out(pack_run& run, const uint8_t* source, uint32_t count) {
+    if (count > 0x1FFFFFFFu) {
+        run.context->error = pack_error_output_full;
+        return false;
+    }
+    return copy_bits_out(run, source, 8 * count);
 }
 
 uint32_t written_bits(const pack_run& run) {

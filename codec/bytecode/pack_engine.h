@@ -53,6 +53,8 @@ void align_position(pack_run& run, uint32_t alignment);
 bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count);
 bool write_bits(pack_run& run, uint32_t value, uint32_t width);
 bool write_ber_length(pack_run& run, uint32_t length);
+// `count` octets from `source`; a count too large for any output fails with 14.
+bool copy_octets_out(pack_run& run, const uint8_t* source, uint32_t count);
 
 // The write position as a bit count from the output start.
 uint32_t written_bits(const pack_run& run);
@@ -72,6 +74,8 @@ bool run_pointed_pack(pack_run& run, uint16_t id, const uint8_t* source, uint32_
 // Executes body instructions until the program byte at pc is `stop`
 // (which is left in place).
 bool execute_until_pack(pack_run& run, uint8_t stop, uint32_t mode);
+
+constexpr bool writing(uint32_t mode) { return (mode & mode_write) != 0; }
 
 // mode with mode_write kept when `written`, removed otherwise.
 constexpr uint32_t mode_written_if(uint32_t mode, bool written) { return written ? mode : (mode & ~mode_write); }

@@ -321,7 +321,8 @@ public:
                 (p == nullptr || holds_unread_part(uint16_t(f.target), p, depth + 1)))
                 return true;
             if (f.kind == field_kind::structure_list) {
-                const uint32_t used = f.length_field != no_field ? value(layout->fields[size_t(f.length_field)], a) : f.count;
+                const uint32_t used =
+                    f.length_field != no_field ? value(layout->fields[size_t(f.length_field)], a) : f.count;
                 for (uint32_t i = 0; i < used && i < f.count; ++i) {
                     const uint8_t* item = pointer(a + f.offset + 4 * i);
                     if (item != nullptr && holds_unread_part(uint16_t(f.target), item, depth + 1)) return true;

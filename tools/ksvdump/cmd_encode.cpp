@@ -196,7 +196,8 @@ private:
             bool known = false;
             for (const std::string& name : s.taken) known = known || name == item.key();
             if (!known)
-                throw ksvdump::usage_error("unknown field '" + item.key() + "'" + (s.where.empty() ? "" : " in " + s.where));
+                throw ksvdump::usage_error("unknown field '" + item.key() + "'" +
+                                           (s.where.empty() ? "" : " in " + s.where));
         }
     }
 
