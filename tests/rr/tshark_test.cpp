@@ -183,6 +183,11 @@ const std::vector<comparison>& comparisons() {
          {{"Format Identifier", "neighbour cell description/format"}}},
         {18074, "gsm_a_ccch", "49061d10000000020910200000000051128000",
          {{"EXT-IND", "neighbour cell description/EXT-IND"}, {"BA-IND", "neighbour cell description/BA-IND"}}},
+        {18075, "gsm_a_ccch", "49060510000000000000000000000000000000",
+         {{"EXT-IND", "neighbour cell description/EXT-IND"}, {"BA-IND", "neighbour cell description/BA-IND"}}},
+        {18076, "gsm_a_ccch", "49060610000000000000000000000000000000",
+         {{"Multiband Reporting", "neighbour cell description 2/multiband reporting"},
+          {"BA-IND", "neighbour cell description 2/BA-IND"}}},
         {18077, "gsm_a_ccch", "2d061e87e902f810031097ff2b2b2b2b2b2b2b",
          {{"Cell CI", "cell identity"},
           {"Location Area Code (LAC)", "location area identification/LAC"},
@@ -277,7 +282,7 @@ TEST(RrTshark, EveryMessageTypeIsCompared) {
     std::set<uint16_t> compared;
     for (const auto& c : comparisons()) compared.insert(c.id);
     for (const auto& row : rr_test::load_messages())
-        if (row.id != 18075 && row.id != 18076) { EXPECT_TRUE(compared.count(row.id)) << row.id; }
+        EXPECT_TRUE(compared.count(row.id)) << row.id;
 }
 
 }  // namespace
