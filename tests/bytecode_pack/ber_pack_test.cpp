@@ -188,6 +188,30 @@ TEST(PackBer, ImplicitTagsSetsSequencesOfAndAlternatives) {
     }
 }
 
+TEST(PackBer, IndefiniteLengthsDecodeAndPackDefinite) {
+    struct {
+        uint16_t id;
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {component, "a18002010102010e0000", "a1060201010201" "0e"},
+        {component_portion, "6c80a18002010102010e00000000", "6c08a1060201010201" "0e"},
+        // The raw parameter keeps its own end-of-contents octets; only the
+        // Invoke's are dropped.
+        {component, "a18002010102013b308004010f04062ad54c161b0100000000",
+         "a11502010102013b" "308004010f04062ad54c161b010000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::vector<uint8_t> input = from_hex(c.input);
+        std::vector<uint32_t> decoded(1024, 0);
+        ASSERT_GT(ksv::bytecode::unpack(c.id, decoded.data(), 4096, input.data(), uint32_t(8 * input.size())), 0);
+        guarded_output out(64);
+        const int32_t bits = pack(c.id, out, decoded.data());
+        EXPECT_EQ(out.hex(bits), c.expected);
+    }
+}
+
 TEST(PackBer, StringPointersMustNotBeNull) {
     // AddressString: a null pointer fails even for an empty string; so does
     // a raw parameter, and an element of a SEQUENCE OF that is counted.
