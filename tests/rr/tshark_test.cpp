@@ -33,18 +33,22 @@ std::string run(const std::string& command) {
     return out;
 }
 
-// Labels and values of tshark's verbose tree. A bit pattern in front of a
-// label gives the value (L and H read as 0 and 1); otherwise a trailing
-// "(n)" or a leading number does. The n-th occurrence of a label is "label#n".
-std::map<std::string, uint32_t> tshark_values(const std::string& dissector, const std::string& hex) {
+// Labels and values of tshark's verbose tree, one map per message, all
+// messages of a dissector in one capture. A bit pattern in front of a label
+// gives the value (L and H read as 0 and 1); otherwise a trailing "(n)" or
+// a leading number does. The n-th occurrence of a label is "label#n".
+std::vector<std::map<std::string, uint32_t>> tshark_values(const std::string& dissector,
+                                                           const std::vector<std::string>& messages) {
     const auto dir = std::filesystem::temp_directory_path() /
-                     ("ksv_rr_tshark_" + std::to_string(::getpid()) + "_" + hex.substr(0, 16));
+                     ("ksv_rr_tshark_" + std::to_string(::getpid()) + "_" + dissector);
     std::filesystem::create_directories(dir);
     {
         std::ofstream txt(dir / "m.txt");
-        txt << "0000 ";
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) txt << ' ' << hex.substr(i, 2);
-        txt << '\n';
+        for (const auto& hex : messages) {
+            txt << "0000 ";
+            for (size_t i = 0; i + 1 < hex.size(); i += 2) txt << ' ' << hex.substr(i, 2);
+            txt << '\n';
+        }
     }
     const std::string pcap = (dir / "m.pcap").string();
     run("text2pcap -q -l 147 '" + (dir / "m.txt").string() + "' '" + pcap + "' 2>/dev/null");
@@ -52,16 +56,23 @@ std::map<std::string, uint32_t> tshark_values(const std::string& dissector, cons
                                  "\",\"0\",\"\",\"0\",\"\"' -r '" + pcap + "' -V 2>/dev/null");
     std::filesystem::remove_all(dir);
 
-    std::map<std::string, uint32_t> values;
+    std::vector<std::map<std::string, uint32_t>> frames;
     std::map<std::string, int> seen;
+    const std::regex frame(R"(^Frame \d+:)");
     const std::regex with_bits(R"(^\s*([01LH. ]+) = ([^:]+): (.*)$)");
     const std::regex plain(R"(^\s*([^:=]+): (.*)$)");
     const std::regex trailing(R"(\((0x[0-9a-fA-F]+|\d+)\)\s*$)");
     const std::regex leading(R"(^(0x[0-9a-fA-F]+|\d+)\b)");
+    const std::regex truncated(R"(\[truncated\]\s*)");
     std::istringstream in(text);
     std::string line;
-    const std::regex truncated(R"(\[truncated\]\s*)");
     while (std::getline(in, line)) {
+        if (std::regex_search(line, frame)) {
+            frames.emplace_back();
+            seen.clear();
+            continue;
+        }
+        if (frames.empty()) continue;
         line = std::regex_replace(line, truncated, "");
         std::smatch m;
         std::string label;
@@ -83,9 +94,9 @@ std::map<std::string, uint32_t> tshark_values(const std::string& dissector, cons
         }
         while (!label.empty() && label.back() == ' ') label.pop_back();
         const int k = ++seen[label];
-        values.emplace(k == 1 ? label : label + "#" + std::to_string(k), v);
+        frames.back().emplace(k == 1 ? label : label + "#" + std::to_string(k), v);
     }
-    return values;
+    return frames;
 }
 
 struct comparison {
@@ -258,20 +269,29 @@ const std::vector<comparison>& comparisons() {
 
 TEST(RrTshark, FieldsAgreeWithTshark) {
     if (!have_tshark()) GTEST_SKIP() << "tshark or text2pcap not installed";
-    for (const auto& c : comparisons()) {
-        const auto octets = rr_test::from_hex(c.hex);
-        rr_test::decoded d(c.id, octets.data(), uint32_t(octets.size()));
-        ASSERT_NE(d.codec(), nullptr) << c.id;
-        EXPECT_NE(d.status.word[0], 2u) << c.id;
-        const auto ours = d.values();
-        const auto theirs = tshark_values(c.dissector, c.hex);
-        for (const auto& [label, path] : c.fields) {
-            const auto t = theirs.find(label);
-            const auto o = ours.find(path);
-            EXPECT_NE(t, theirs.end()) << c.id << " tshark has no " << label;
-            EXPECT_NE(o, ours.end()) << c.id << " no field " << path << "\n" << d.print();
-            if (t != theirs.end() && o != ours.end()) {
-                EXPECT_EQ(o->second, t->second) << c.id << " " << label;
+    std::map<std::string, std::vector<const comparison*>> by_dissector;
+    for (const auto& c : comparisons()) by_dissector[c.dissector].push_back(&c);
+    for (const auto& [dissector, list] : by_dissector) {
+        std::vector<std::string> messages;
+        for (const auto* c : list) messages.push_back(c->hex);
+        const auto frames = tshark_values(dissector, messages);
+        ASSERT_EQ(frames.size(), list.size()) << dissector;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const comparison& c = *list[i];
+            const auto octets = rr_test::from_hex(c.hex);
+            rr_test::decoded d(c.id, octets.data(), uint32_t(octets.size()));
+            ASSERT_NE(d.codec(), nullptr) << c.id;
+            EXPECT_NE(d.status.word[0], 2u) << c.id;
+            const auto ours = d.values();
+            const auto& theirs = frames[i];
+            for (const auto& [label, path] : c.fields) {
+                const auto t = theirs.find(label);
+                const auto o = ours.find(path);
+                EXPECT_NE(t, theirs.end()) << c.id << " tshark has no " << label;
+                EXPECT_NE(o, ours.end()) << c.id << " no field " << path << "\n" << d.print();
+                if (t != theirs.end() && o != ours.end()) {
+                    EXPECT_EQ(o->second, t->second) << c.id << " " << label;
+                }
             }
         }
     }
