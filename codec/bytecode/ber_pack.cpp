@@ -77,8 +77,11 @@ bool close_constructed(pack_run& run, const constructed& element) {
         for (uint32_t i = 0; i < length; ++i)
             if (!copy_bits_out(run, content + i, 8)) return false;
     }
-    // What the gap held beyond the moved content is no part of the message.
-    const uintptr_t stale_from = address(c.out_position) + (c.bit_offset != 0 ? 1 : 0);
+    // The content's old octets behind the moved content are no part of the
+    // message. Only those were written: the rest of the gap may even lie
+    // beyond the output.
+    uintptr_t stale_from = address(c.out_position) + (c.bit_offset != 0 ? 1 : 0);
+    if (stale_from < address(content)) stale_from = address(content);
     if (content_end > stale_from) std::memset(reinterpret_cast<uint8_t*>(stale_from), 0, content_end - stale_from);
     return true;
 }

@@ -105,6 +105,13 @@ TEST(PackBer, ConstructedElementsNeedRoomForTheirGap) {
     EXPECT_EQ(f.pack_component(16), "a1060201010201" "0e");
     EXPECT_EQ(f.pack_component(15), "fail:14");
     EXPECT_EQ(f.pack_component(9), "fail:14");
+
+    // An empty SEQUENCE needs no room for its gap: its content is nothing.
+    record empty;
+    guarded_output out(3);
+    const int32_t bits = pack(4903, out, empty.data());
+    EXPECT_EQ(out.hex(bits), "3000");
+    EXPECT_TRUE(out.guard_intact()) << "the gap beyond the output stays untouched";
 }
 
 TEST(PackBer, IntegerIsUnsignedAndEnumeratedTwosComplement) {
