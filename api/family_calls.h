@@ -31,9 +31,12 @@ void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, 
 // CSN.1 structure in a csn_result_block.
 void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budget);
 
-// Bits written, 0 when nothing was encoded or the family has no encoder.
-uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output);
-uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output);
+// Bits written, 0 when nothing was encoded, the family has no encoder or the
+// encoding does not fit. A capacity of 0 means the caller did not say: the
+// output must then hold the encoded size (gen) or one radio block (csn), as
+// hosts have always passed it. A non-zero capacity is never written past.
+uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity);
+uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity);
 
 // The free function of a gen structure, then the block itself when asked.
 void release_gen(const structure_entry& row, void* structure, bool free_block);

@@ -93,8 +93,8 @@ int32_t struct_pack(uint32_t structure_id, const void* structure, void* output, 
     uint32_t n = 0;
     switch (row->family) {
         case sf::gen:
-        case sf::gen_in_csn_block: n = encode_gen(*row, structure, octets); break;
-        case sf::csn: n = encode_csn(*row, structure, octets); break;
+        case sf::gen_in_csn_block: n = encode_gen(*row, structure, octets, capacity); break;
+        case sf::csn: n = encode_csn(*row, structure, octets, capacity); break;
         case sf::csn_peer_only:
         case sf::csn_release_only:
         case sf::composite:

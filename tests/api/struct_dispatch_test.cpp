@@ -296,5 +296,47 @@ TEST(struct_unpack, handover_complete_lives_in_a_csn_result_block) {
     EXPECT_EQ(struct_dealloc(18056, s, 0), 1);
 }
 
+
+// A capacity the caller gives is never written past: an encoding that does
+// not fit is refused with the buffer untouched (gen), or coded into the
+// smaller window (csn). A capacity of 0 keeps the old contract: the buffer
+// holds the encoded size or one radio block.
+TEST(struct_pack, honours_a_given_capacity) {
+    struct capacity_case {
+        uint16_t id;
+        const char* block;  // radio block the structure is decoded from
+        uint32_t capacity;
+        int32_t result;
+        uint32_t written;  // octets the encoder may change
+    };
+    const capacity_case cases[] = {
+        {18049, "063505", 0, 1, 3},   // CIPHERING MODE COMMAND, 24 bits
+        {18049, "063505", 3, 1, 3},
+        {18049, "063505", 2, 0, 0},
+        {18049, "063505", 1, 0, 0},
+        {18050, "063217094332244332244372f5", 12, 0, 0},
+        {18050, "063217094332244332244372f5", 13, 1, 13},
+        {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 0, 1, 23},
+        {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 64, 1, 23},
+        {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 2, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.block) + " capacity " + std::to_string(c.capacity));
+        const std::vector<uint8_t> block =
+            std::strlen(c.block) == 46 ? from_hex(c.block) : radio_block(c.block);
+        void* s = nullptr;
+        ASSERT_EQ(struct_unpack(c.id, block.data(), 23, &s), 1);
+        uint8_t output[64];
+        std::memset(output, 0xA5, sizeof output);
+        uint32_t bits = 12345;
+        EXPECT_EQ(struct_pack(c.id, s, output, c.capacity, &bits), c.result);
+        for (uint32_t i = c.written; i < sizeof output; ++i) ASSERT_EQ(output[i], 0xA5) << "octet " << i;
+        if (c.result == 1) {
+            EXPECT_EQ(to_hex(output, c.written), std::string(c.block).substr(0, 2 * c.written));
+        }
+        struct_dealloc(c.id, s, 1);
+    }
+}
+
 }  // namespace
 }  // namespace ksv::api
