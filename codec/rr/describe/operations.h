@@ -131,7 +131,6 @@ public:
 
     uint32_t bits_read() const { return pos_ - start_; }
     uint32_t result() const { return bits_read() - skipped_; }
-    uint32_t position() const { return pos_; }
 
     template <class M>
     void field(const char*, M& member, uint32_t width) {
@@ -206,7 +205,7 @@ public:
         while (read(1) == 1) {
             if ((count >= capacity || capacity == 0) &&
                 !detail::grow(capacity, items, chunk, run_.allocation_failed))
-                return stop_array();
+                return;
             item(*this, items[count]);
             ++count;
         }
@@ -231,23 +230,6 @@ public:
         part(*this);
         if (pos_ < end) pos_ = end;
     }
-    template <class C, class T>
-    void take_octets(C& count, C& capacity, T*& items, uint32_t n, uint32_t item_width) {
-        if (n > uint32_t(C(~C(0)))) n = uint32_t(C(~C(0)));
-        if (n >= capacity || capacity == 0) {
-            void* block = services.reallocate(items, n, capacity);
-            if (block == nullptr) {
-                run_.allocation_failed = true;
-                count = 0;
-                return stop_array();
-            }
-            if (items != nullptr && capacity == 0) services.release(items);
-            items = static_cast<T*>(block);
-            capacity = C(n);
-        }
-        count = C(n);
-        for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
-    }
     template <class C, class T, class F>
     void counted_array(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t chunk,
                        F&& item, bool minus_one = false) {
@@ -256,7 +238,7 @@ public:
         for (uint32_t i = 0; i < n; ++i) {
             if ((count >= capacity || capacity == 0) &&
                 !detail::grow(capacity, items, chunk, run_.allocation_failed))
-                return stop_array();
+                return;
             item(*this, items[count]);
             ++count;
         }
@@ -271,7 +253,7 @@ public:
         for (;;) {
             if ((count >= capacity || capacity == 0) &&
                 !detail::grow(capacity, items, chunk, run_.allocation_failed))
-                return stop_array();
+                return;
             const uint32_t before = pos_ / 8;
             item(*this, items[count]);
             ++count;
@@ -297,8 +279,6 @@ public:
         }
     }
 
-    // Fails when the type read any bit beyond its budget (those bits read
-    // as 0), counting from the type's first octet.
     // A scan of its own for one IE. Its result is the bits read minus the
     // skipped ones, so an absent IE costs no bits and what follows starts
     // where the found IE ended.
@@ -310,15 +290,32 @@ public:
         pos_ += sub.result();
     }
 
+    // Fails when the type read any bit beyond its budget (those bits read
+    // as 0), counting from the type's first octet.
     void length_check(uint32_t type_code) {
         if (start_ % 8 + bits_read() > r_ * 8) decode_status_fail(run_.status, type_code);
     }
 
-    void finish() {
-        if (run_.allocation_failed) decode_status_fail(run_.status, allocation_failure_code);
-    }
-
 private:
+    // A counted string is resized once, to exactly its count, when it does
+    // not fit (or has no buffer yet).
+    template <class C, class T>
+    void take_octets(C& count, C& capacity, T*& items, uint32_t n, uint32_t item_width) {
+        if (n > uint32_t(C(~C(0)))) n = uint32_t(C(~C(0)));
+        if (n >= capacity || capacity == 0) {
+            void* block = services.reallocate(items, n, capacity);
+            if (block == nullptr) {
+                run_.allocation_failed = true;
+                count = 0;
+                return;
+            }
+            if (items != nullptr && capacity == 0) services.release(items);
+            items = static_cast<T*>(block);
+            capacity = C(n);
+        }
+        count = C(n);
+        for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
+    }
     uint32_t available(uint32_t octet) const {
         uint32_t end = start_ / 8 + r_;
         if (end > run_.limit) end = run_.limit;
@@ -345,7 +342,6 @@ private:
         if (octet + 2 + length <= budget_end) skip(8 * (2 + length));
         else skip(8);
     }
-    void stop_array() {}
 
     template <class F>
     void run_part(F& part);
@@ -545,7 +541,6 @@ public:
     }
 
     void length_check(uint32_t) {}
-    void finish() {}
 
 private:
     void write(uint32_t n, uint32_t v) {
@@ -664,7 +659,6 @@ public:
         ies(ie);
     }
     void length_check(uint32_t) {}
-    void finish() {}
 
     template <class C, class T>
     static void setup(C& count, C& capacity, T*& items, uint32_t chunk) {
@@ -761,7 +755,6 @@ public:
         ies(ie);
     }
     void length_check(uint32_t) {}
-    void finish() {}
 
 private:
     // Slots beyond the capacity do not exist, whatever the count says.
@@ -892,7 +885,6 @@ public:
         ies(ie);
     }
     void length_check(uint32_t) {}
-    void finish() {}
 
 private:
     template <class F>
