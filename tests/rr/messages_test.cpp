@@ -100,6 +100,21 @@ TEST_P(RrMessages, DecodeGivesTheStructureBack) {
     EXPECT_EQ(again.bits, d.bits) << row.name;
 }
 
+// Every shorter budget, each from a buffer of exactly that many octets (the
+// sanitizer build catches a read past it); the structure always releases.
+TEST_P(RrMessages, TruncatedMessagesStayInTheirBuffer) {
+    const auto& row = GetParam();
+    const auto octets = from_hex(row.hex);
+    for (size_t n = 0; n < octets.size(); ++n) {
+        auto exact = std::make_unique<uint8_t[]>(n == 0 ? 1 : n);
+        std::memcpy(exact.get(), octets.data(), n);
+        decoded d(row.id, n == 0 ? nullptr : exact.get(), uint32_t(n));
+        std::vector<uint8_t> out;
+        d.encode(out);
+        EXPECT_EQ(d.print().empty(), false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, RrMessages, testing::ValuesIn(rr_test::load_messages()),
                          [](const testing::TestParamInfo<rr_test::message_row>& info) {
                              return "row" + std::to_string(info.index) + "_" + std::to_string(info.param.id);
