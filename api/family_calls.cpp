@@ -13,9 +13,6 @@ namespace {
 // The csn family fixes the window of a structure-id encode at one radio block.
 constexpr uint32_t radio_block_octets = 23;
 constexpr uint32_t csn_failed = 1;
-// Room for the longest encoding of any radio resource structure: every
-// count is bounded by its 8-bit count field and its capacity.
-constexpr uint32_t gen_scratch_octets = 8192;
 }  // namespace
 
 namespace {
@@ -94,17 +91,8 @@ void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budg
 uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity) {
     const rr::rr_codec* coder = rr::find_codec(row.coder_id);
     if (coder == nullptr || coder->encode == nullptr) return 0;
-    if (capacity != 0) {
-        // The encoders know no capacity: measure in a scratch block first, so
-        // that a structure too large for the caller's buffer is refused
-        // before anything is written there.
-        auto* scratch = static_cast<uint8_t*>(zeroing_alloc(gen_scratch_octets));
-        if (scratch == nullptr) return 0;
-        const uint32_t measured = coder->encode(scratch, structure, 0);
-        std::free(scratch);
-        if (measured > 8u * gen_scratch_octets || (measured + 7) / 8 > capacity) return 0;
-    }
-    return coder->encode(output, structure, 0);
+    if (capacity == 0 || coder->encode_within == nullptr) return coder->encode(output, structure, 0);
+    return coder->encode_within(output, structure, 0, capacity);
 }
 
 uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity) {

@@ -34,7 +34,8 @@ void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budg
 // Bits written, 0 when nothing was encoded, the family has no encoder or the
 // encoding does not fit. A capacity of 0 means the caller did not say: the
 // output must then hold the encoded size (gen) or one radio block (csn), as
-// hosts have always passed it. A non-zero capacity is never written past.
+// hosts have always passed it. A non-zero capacity is never written past
+// (an encoding that does not fit may leave the buffer partly written).
 uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity);
 uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity);
 

@@ -16,6 +16,9 @@ using decode_fn = uint32_t (*)(void* structure, const uint8_t* p, uint32_t bit, 
 using encode_fn = uint32_t (*)(uint8_t* p, const void* structure, uint32_t bit);
 using free_fn = void (*)(void* structure);
 using print_fn = void (*)(const void* structure, field_sink& sink);
+// As encode, but never writes at or past p[octets]; 0 when the encoding does
+// not fit.
+using encode_within_fn = uint32_t (*)(uint8_t* p, const void* structure, uint32_t bit, uint32_t octets);
 
 struct rr_codec {
     uint16_t structure_id;
@@ -26,6 +29,7 @@ struct rr_codec {
     encode_fn encode;
     free_fn release;
     print_fn print;
+    encode_within_fn encode_within;
 };
 
 // The codec bound to a structure id, or null when the family has none.

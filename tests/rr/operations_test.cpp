@@ -619,3 +619,40 @@ TEST(RrOperations, FailedGrowthIsReportedAndLeavesNothingBehind) {
 }
 
 }  // namespace
+
+// A structure built by a host may claim more items than its array holds:
+// the encoder writes what the array holds, and a bounded encode never
+// writes past its octets.
+TEST(RrOperations, EncodersStayInsideTheirArraysAndOutput) {
+    const ksv::rr::rr_codec* codec = ksv::rr::find_codec(18045);  // ADDITIONAL ASSIGNMENT
+    ASSERT_NE(codec, nullptr);
+    std::vector<uint8_t> block(codec->size, 0);
+    codec->init(block.data());
+    auto& s = *reinterpret_cast<ksv::rr::additional_assignment*>(block.data());
+    s.header.protocol_discriminator = 6;
+    s.header.message_type = 0x3B;
+    s.mobile_allocation_present = 1;
+    ASSERT_NE(s.mobile_allocation_items, nullptr);
+    const uint32_t held = s.mobile_allocation_capacity;
+    for (uint32_t i = 0; i < held; ++i) s.mobile_allocation_items[i] = uint8_t(0x10 + i);
+    s.mobile_allocation_count = 200;  // more than the array holds
+
+    // Header (2), channel description (3), IEI, length, the held octets.
+    const uint32_t expected_octets = 2 + 3 + 2 + held;
+    std::vector<uint8_t> out(256, 0xEE);
+    EXPECT_EQ(codec->encode(out.data(), block.data(), 0), 8 * expected_octets);
+    EXPECT_EQ(out[6], held) << "the length octet says what was written";
+    EXPECT_EQ(out[6 + held], 0x10 + held - 1);
+    for (size_t i = expected_octets; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << i;
+
+    for (uint32_t room : {expected_octets, expected_octets + 5}) {
+        std::fill(out.begin(), out.end(), 0xEE);
+        EXPECT_EQ(codec->encode_within(out.data(), block.data(), 0, room), 8 * expected_octets);
+    }
+    for (uint32_t room : {0u, 1u, expected_octets - 1}) {
+        std::fill(out.begin(), out.end(), 0xEE);
+        EXPECT_EQ(codec->encode_within(out.data(), block.data(), 0, room), 0u) << room;
+        for (size_t i = room; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << room << " " << i;
+    }
+    codec->release(block.data());
+}

@@ -397,9 +397,35 @@ private:
 
 // ---------------------------------------------------------------- encoder
 
+// The output of one top-level encode: octets at or past `limit_octets` are
+// never written; a field that would reach them sets `overflow`.
+struct encode_run {
+    uint8_t* base;
+    uint32_t limit_octets;
+    bool overflow;
+};
+
+// No limit: the caller vouches for room for the whole encoding.
+constexpr uint32_t unbounded_octets = 0xFFFFFFFFu / 8;
+
+// How many items an encoder writes: never more than the array holds, where
+// the structure says how much that is (a capacity of 0 says nothing).
+template <class C>
+uint32_t items_to_write(const C& count, const C& capacity) {
+    const uint32_t n = uint32_t(count), room = uint32_t(capacity);
+    return room != 0 && n > room ? room : n;
+}
+
+// Never more than a count field of `width` bits can say.
+inline uint32_t countable(uint32_t n, uint32_t width, bool minus_one) {
+    if (width == 0 || width >= 32) return n;
+    const uint32_t most = bit_mask(width) + (minus_one ? 1u : 0u);
+    return n > most ? most : n;
+}
+
 class encoder {
 public:
-    encoder(uint8_t* base, uint32_t pos) : base_(base), pos_(pos), start_(pos) {}
+    encoder(encode_run& run, uint32_t pos) : run_(run), base_(run.base), pos_(pos), start_(pos) {}
 
     uint32_t result() const { return pos_ - start_; }
 
@@ -425,7 +451,7 @@ public:
     }
     template <class T>
     void element(const char*, const T& s) {
-        encoder sub(base_, pos_);
+        encoder sub(run_, pos_);
         describe(sub, const_cast<T&>(s));
         pos_ += sub.result();
     }
@@ -484,22 +510,25 @@ public:
     }
 
     template <class C, class T, class F>
-    void continuation_list(const char*, const C& count, const C&, T* const& items, uint32_t, F&& item) {
-        for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) {
+    void continuation_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+        const uint32_t n = items_to_write(count, capacity);
+        for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) {
             write(1, 1);
             item(*this, items[i]);
         }
         write(1, 0);
     }
     template <class C, class T>
-    void counted_string(const char*, const C& count, const C&, T* const& items, uint32_t count_width, uint32_t,
-                        bool minus_one = false, uint32_t item_width = 8) {
-        write(count_width, uint32_t(count) - (minus_one ? 1 : 0));
-        for (uint32_t i = 0; i < uint32_t(count); ++i) write(item_width, items != nullptr ? uint32_t(items[i]) : 0);
+    void counted_string(const char*, const C& count, const C& capacity, T* const& items, uint32_t count_width,
+                        uint32_t, bool minus_one = false, uint32_t item_width = 8) {
+        const uint32_t n = countable(items_to_write(count, capacity), count_width, minus_one);
+        write(count_width, n - (minus_one ? 1 : 0));
+        for (uint32_t i = 0; i < n && !run_.overflow; ++i) write(item_width, items != nullptr ? uint32_t(items[i]) : 0);
     }
     template <class C, class T, class W>
-    void octets_sized(const char*, const C& count, const C&, T* const& items, const W&, uint32_t, uint32_t) {
-        for (uint32_t i = 0; i < uint32_t(count); ++i) write(8, items != nullptr ? uint32_t(items[i]) : 0);
+    void octets_sized(const char*, const C& count, const C& capacity, T* const& items, const W&, uint32_t, uint32_t) {
+        const uint32_t n = items_to_write(count, capacity);
+        for (uint32_t i = 0; i < n && !run_.overflow; ++i) write(8, items != nullptr ? uint32_t(items[i]) : 0);
     }
     // Writes the part, pads it to a whole octet with spare padding and puts
     // the number of octets into the length field in front of it.
@@ -509,26 +538,28 @@ public:
         pos_ += length_width;
         const uint32_t first = pos_;
         part(*this);
-        while (pos_ % 8 != 0) write(1, padding_bit(pos_ % 8));
-        bits_put(base_ + length_pos / 8, length_pos % 8, length_width, (pos_ - first) / 8);
+        while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
+        put_at(length_pos, length_width, (pos_ - first) / 8);
     }
     template <class C, class T, class F>
-    void counted_array(const char*, const C& count, const C&, T* const& items, uint32_t count_width, uint32_t,
-                       F&& item, bool minus_one = false) {
-        write(count_width, uint32_t(count) - (minus_one ? 1 : 0));
-        for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) item(*this, items[i]);
+    void counted_array(const char*, const C& count, const C& capacity, T* const& items, uint32_t count_width,
+                       uint32_t, F&& item, bool minus_one = false) {
+        const uint32_t n = countable(items_to_write(count, capacity), count_width, minus_one);
+        write(count_width, n - (minus_one ? 1 : 0));
+        for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) item(*this, items[i]);
     }
     template <class C, class T, class F>
-    void length_list(const char*, const C& count, const C&, T* const& items, uint32_t length_width, uint32_t,
-                     F&& item) {
+    void length_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t length_width,
+                     uint32_t, F&& item) {
         const uint32_t length_pos = pos_;
         const uint32_t q = pos_ / 8;
         pos_ += length_width;
-        for (uint32_t i = 0; i < uint32_t(count) && items != nullptr; ++i) item(*this, items[i]);
+        const uint32_t n = items_to_write(count, capacity);
+        for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) item(*this, items[i]);
         // A list that ends inside the length field's own octet counts 0.
         const uint32_t octets = pos_ / 8 > q ? pos_ / 8 - (q + 1) : 0;
         if (length_width == 5 && octets >= 32) overflow_report(nullptr, 0);
-        bits_put(base_ + length_pos / 8, length_pos % 8, length_width, octets);
+        put_at(length_pos, length_width, octets);
     }
 
     template <class... F>
@@ -544,8 +575,23 @@ public:
 
 private:
     void write(uint32_t n, uint32_t v) {
-        bits_put(base_ + pos_ / 8, pos_ % 8, n, v);
+        // A field wider than 32 bits holds its value in the low bits.
+        for (; n > 32; n -= 32) {
+            put_at(pos_, 32, 0);
+            pos_ += 32;
+        }
+        put_at(pos_, n, v);
         pos_ += n;
+    }
+    void put_at(uint32_t pos, uint32_t n, uint32_t v) {
+        if (n == 0) return;
+        const uint32_t octet = pos / 8;
+        if (uint64_t(pos) + n <= uint64_t(run_.limit_octets) * 8) {
+            bits_put(base_ + octet, pos % 8, n, v);
+            return;
+        }
+        run_.overflow = true;
+        if (octet < run_.limit_octets) bits_put_within(base_ + octet, pos % 8, n, v, run_.limit_octets - octet);
     }
     template <class F>
     void encode_alternative(uint32_t tag, alternative_t<F>& a, bool& matched) {
@@ -562,6 +608,7 @@ private:
         ie.value(*this);
     }
 
+    encode_run& run_;
     uint8_t* base_;
     uint32_t pos_;
     uint32_t start_;
@@ -970,9 +1017,16 @@ struct type_codec {
         return op.result();
     }
     static uint32_t encode(uint8_t* p, const void* s, uint32_t bit) {
-        encoder op(p, bit % 8);
+        encode_run run{p, unbounded_octets, false};
+        encoder op(run, bit % 8);
         describe(op, *const_cast<T*>(static_cast<const T*>(s)));
         return op.result();
+    }
+    static uint32_t encode_within(uint8_t* p, const void* s, uint32_t bit, uint32_t octets) {
+        encode_run run{p, octets, false};
+        encoder op(run, bit % 8);
+        describe(op, *const_cast<T*>(static_cast<const T*>(s)));
+        return run.overflow ? 0 : op.result();
     }
     static void release(void* s) { free_structure(*static_cast<T*>(s)); }
     static void print(const void* s, field_sink& sink) {
