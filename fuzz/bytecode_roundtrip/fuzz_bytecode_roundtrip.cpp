@@ -52,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> message = pack_octets(id, first.data(), bits);
     if (bits < 0) return 0;  // a string the decoder left unread is refused with 17
 
+    // Into an output of exactly `capacity` octets (so that the sanitizer sees
+    // any write beyond it) the pack either fails or gives the same octets.
+    const uint32_t capacity = 1 + (uint32_t(data[0] ^ data[size - 1]) % (uint32_t(message.size()) + 16));
+    std::vector<uint8_t> tight(capacity, 0);
+    const int32_t tight_bits = pack(id, tight.data(), capacity, first.data());
+    require(tight_bits == -1 || (tight_bits == bits && std::memcmp(tight.data(), message.data(), message.size()) == 0));
+
     buffer second;
     std::vector<uint8_t> again_input = message;
     if (unpack(id, second.data(), buffer_octets, again_input.data(), uint32_t(bits)) < 0) return 0;
