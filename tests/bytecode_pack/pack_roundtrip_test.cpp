@@ -429,6 +429,15 @@ TEST(PackRoundTrip, DecodedRandomInputPacksAndDecodesBackToTheSameStructure) {
                 continue;
             }
             ASSERT_GE(message.bits, 0) << "pack fails with " << int(message.error) << " on " << input_hex;
+            // Into just enough room (the gaps of constructed elements may not
+            // fit) the pack fails or gives the same octets, never writing
+            // beyond the capacity.
+            guarded_output tight(uint32_t(message.octets.size()) + 1 + uint32_t(attempt % 3), 16);
+            const int32_t tight_bits = pack(id, tight, first.data());
+            ASSERT_TRUE(tight.guard_intact()) << input_hex;
+            if (tight_bits >= 0) {
+                ASSERT_EQ(tight.hex(tight_bits), to_hex(message.octets.data(), message.octets.size())) << input_hex;
+            }
             // An input shorter than the structure's mandatory part decodes
             // with the missing fields 0, but an op_back_octet at its end
             // makes op_octet_match re-read an octet that another field took:
