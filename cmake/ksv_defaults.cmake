@@ -18,7 +18,7 @@ endfunction()
 
 # While several people work in one tree, a suite may list a file that is not
 # written yet; outside strict mode such files are skipped with a warning.
-option(KSV_STRICT_SOURCES "Fail on listed sources that do not exist" OFF)
+option(KSV_STRICT_SOURCES "Fail on listed sources that do not exist" ON)
 function(ksv_existing_sources out)
     set(found "")
     foreach(src ${ARGN})
