@@ -7,22 +7,14 @@
 #include <cstring>
 
 #include "codec/bits/bits.h"
+#include "codec/bytecode/ber_tags.h"
 #include "codec/bytecode/opcodes.h"
 
 namespace ksv::bytecode {
 
 namespace {
 
-constexpr uint32_t tag_boolean = 0x01;
-constexpr uint32_t tag_integer = 0x02;
-constexpr uint32_t tag_octet_string = 0x04;
-constexpr uint32_t tag_null = 0x05;
-constexpr uint32_t tag_object_id = 0x06;
-constexpr uint32_t tag_enumerated = 0x0A;
-constexpr uint32_t tag_numeric_string = 0x12;
-constexpr uint32_t tag_ia5_string = 0x16;
-constexpr uint32_t tag_sequence = 0x30;
-constexpr uint32_t tag_set = 0x31;
+using namespace ber;
 
 // Room for the longest definite length (0x84 and four octets) and more.
 constexpr uint32_t constructed_gap = 8;

@@ -2,6 +2,7 @@
 // definite lengths of up to four octets and the indefinite form, whose
 // end-of-contents octets are removed from the input in place where a string
 // ends.
+#include "codec/bytecode/ber_tags.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/unpack_engine.h"
 
@@ -11,28 +12,10 @@ namespace ksv::bytecode::unpacking {
 
 namespace {
 
-constexpr uint32_t constructed_bit = 0x20;
-constexpr uint32_t tag_integer = 0x02;
-constexpr uint32_t tag_boolean = 0x01;
-constexpr uint32_t tag_octet_string = 0x04;
-constexpr uint32_t tag_null = 0x05;
-constexpr uint32_t tag_object_id = 0x06;
-constexpr uint32_t tag_enumerated = 0x0A;
-constexpr uint32_t tag_numeric_string = 0x12;
-constexpr uint32_t tag_ia5_string = 0x16;
-constexpr uint32_t tag_sequence = 0x30;
-constexpr uint32_t tag_set = 0x31;
+using namespace ber;
+
 constexpr uint32_t rest_octets_kept = 256;
 constexpr uint32_t object_id_size_bound = 4;
-
-struct overlength_scope {
-    unpack_run& run;
-    uint8_t saved;
-    overlength_scope(unpack_run& r, uint8_t mode) : run(r), saved(r.overlength_mode) { r.overlength_mode = mode; }
-    ~overlength_scope() { run.overlength_mode = saved; }
-    overlength_scope(const overlength_scope&) = delete;
-    overlength_scope& operator=(const overlength_scope&) = delete;
-};
 
 struct end_scope {
     codec_context& context;
@@ -263,24 +246,28 @@ bool op_ber_null(unpack_run& run, uint32_t mode) {
     return ber_header(run, mode, tag_null, 0, &length);
 }
 
+// Reads a SEQUENCE header and narrows the window to its contents, or enters
+// the indefinite form; without the header the body runs without reading and
+// the element fails softly.
+uint32_t enter_sequence(unpack_run& run, uint32_t mode, bool* soft_failure) {
+    if (!reading(mode)) return mode;
+    codec_context& c = *run.context;
+    ber_length length{};
+    if (!ber_header(run, mode, tag_sequence, 0, &length)) {
+        *soft_failure = true;
+        return mode & ~mode_read;
+    }
+    if (c.state & state_indefinite_length) return enter_indefinite(run, mode);
+    c.end = offset_address(c.position, length.value);
+    return mode;
+}
+
 bool op_ber_sequence(unpack_run& run, uint32_t mode) {
     codec_context& c = *run.context;
     overlength_scope overlength(run, 0);
     end_scope window(c);
     bool soft_failure = false;
-    uint32_t m = mode;
-    if (reading(mode)) {
-        ber_length length{};
-        if (ber_header(run, mode, tag_sequence, 0, &length)) {
-            if (c.state & state_indefinite_length)
-                m = enter_indefinite(run, m);
-            else
-                c.end = offset_address(c.position, length.value);
-        } else {
-            m &= ~mode_read;
-            soft_failure = true;
-        }
-    }
+    uint32_t m = enter_sequence(run, mode, &soft_failure);
     m &= ~(mode_tag_consumed | mode_tag_kept);
     if (!elements_until(run, m, mark_ber_sequence_end, &soft_failure)) return false;
     ++c.pc;  // the closing mark
@@ -319,19 +306,7 @@ bool op_ber_sequence_of(unpack_run& run, uint32_t mode) {
     const uint32_t max = fetch_32(run);
     end_scope window(c);
     bool soft_failure = false;
-    uint32_t m = mode;
-    if (reading(mode)) {
-        ber_length length{};
-        if (ber_header(run, mode, tag_sequence, 0, &length)) {
-            if (c.state & state_indefinite_length)
-                m = enter_indefinite(run, m);
-            else
-                c.end = offset_address(c.position, length.value);
-        } else {
-            m &= ~mode_read;
-            soft_failure = true;
-        }
-    }
+    uint32_t m = enter_sequence(run, mode, &soft_failure);
     uint8_t* count_field = nullptr;
     if (storing(m) && !store_field_at(run, 0, 32, &count_field)) return false;
     m &= ~mode_tag_consumed;
@@ -357,7 +332,6 @@ bool op_ber_sequence_of(unpack_run& run, uint32_t mode) {
 }
 
 bool op_ber_optional(unpack_run& run, uint32_t mode) {
-    codec_context& c = *run.context;
     overlength_scope overlength(run, 1);
     uint8_t alternatives[15];
     uint32_t alternative_count = 0;
@@ -382,24 +356,13 @@ bool op_ber_optional(unpack_run& run, uint32_t mode) {
     }
     uint8_t* flag = nullptr;
     if (storing(mode) && !store_field_at(run, present, 8, &flag)) return false;
-    if (peek_program(run) == static_cast<uint8_t>(opcode::nop)) {
-        ++c.pc;
-        if (present) read_bits(run, 8);
-    } else if (!present) {
-        if (!execute(run, m & ~mode_read)) return false;
-    } else {
-        if (!(m & mode_tag_kept)) {
-            read_bits(run, 8);
-            m |= mode_tag_consumed;
-        }
-        if (!execute(run, m | mode_read)) {
-            if (c.error == error_overlong_soft) {
-                if (flag) *flag = 0;
-            } else if (c.error != error_none) {
-                return false;
-            }
-        }
-    }
+    const auto take_tag = [&] { read_bits(run, 8); };
+    if (!run_optional_body(run, m, present, flag, take_tag, [&](uint32_t body) {
+            if (body & mode_tag_kept) return body;
+            take_tag();
+            return body | mode_tag_consumed;
+        }))
+        return false;
     if (fetch_8(run) != mark_ber_optional_end) return fail(run, error_ber_optional_unclosed);
     return true;
 }

@@ -18,16 +18,6 @@ void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
 }
 
-// Keeps the previous over-long mode for the duration of an instruction.
-struct overlength_scope {
-    unpack_run& run;
-    uint8_t saved;
-    overlength_scope(unpack_run& r, uint8_t mode) : run(r), saved(r.overlength_mode) { r.overlength_mode = mode; }
-    ~overlength_scope() { run.overlength_mode = saved; }
-    overlength_scope(const overlength_scope&) = delete;
-    overlength_scope& operator=(const overlength_scope&) = delete;
-};
-
 // The first op_optional_ie at or after the top structure with this width and
 // IEI; the program size when there is none.
 uint32_t find_description(const unpack_run& run, uint8_t width, uint8_t iei) {
@@ -81,21 +71,12 @@ bool op_optional_ie(unpack_run& run, uint32_t mode) {
         if (storing(mode) && !store_field_at(run, 1, 8, &flag)) return false;
         if (c.ie_count != 0) mark_seen(c, c.matched_ie);
     }
-    if (peek_program(run) == static_cast<uint8_t>(opcode::nop)) {
-        ++c.pc;
-        if (present) restore_position(run, after);
-    } else if (!present) {
-        if (!execute(run, mode & ~mode_read)) return false;
-    } else {
-        restore_position(run, after);
-        if (!execute(run, mode | mode_read)) {
-            if (c.error == error_overlong_soft) {
-                if (flag) *flag = 0;
-            } else if (c.error != error_none) {
-                return false;
-            }
-        }
-    }
+    const auto take_element = [&] { restore_position(run, after); };
+    if (!run_optional_body(run, mode, present, flag, take_element, [&](uint32_t m) {
+            take_element();
+            return m;
+        }))
+        return false;
     if (fetch_8(run) != mark_optional_ie_end) return fail(run, error_optional_ie_unclosed);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/unpack_context.h"
 #include "codec/bytecode/width_classes.h"
 
@@ -142,6 +143,40 @@ bool open_sized_block(unpack_run& run, uint8_t* slot, uint64_t size);
 // stores the absent form, consumes the octets, fails with 21; or fails with
 // 20 when over-long lengths are hard errors.
 bool overlong(unpack_run& run, uint32_t mode, uint64_t length, uint32_t length_width);
+
+// Keeps the previous over-long mode for the duration of an instruction.
+struct overlength_scope {
+    unpack_run& run;
+    uint8_t saved;
+    overlength_scope(unpack_run& r, uint8_t mode) : run(r), saved(r.overlength_mode) { r.overlength_mode = mode; }
+    ~overlength_scope() { run.overlength_mode = saved; }
+    overlength_scope(const overlength_scope&) = delete;
+    overlength_scope& operator=(const overlength_scope&) = delete;
+};
+
+// The body of an optional element once its presence is known and its flag
+// stored. A nop body only consumes what made the element present (`skip`);
+// an absent element's body runs without reading; a present one runs after
+// `enter` has consumed that (giving the mode the body reads in), and a soft
+// over-long failure inside makes the element absent again.
+template <class Skip, class Enter>
+bool run_optional_body(unpack_run& run, uint32_t mode, bool present, uint8_t* flag, Skip skip, Enter enter) {
+    codec_context& c = *run.context;
+    if (peek_program(run) == static_cast<uint8_t>(opcode::nop)) {
+        ++c.pc;
+        if (present) skip();
+        return true;
+    }
+    if (!present) return execute(run, mode & ~mode_read);
+    if (!execute(run, enter(mode) | mode_read)) {
+        if (c.error == error_overlong_soft) {
+            if (flag) *flag = 0;
+        } else if (c.error != error_none) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Instructions in other units.
 bool op_ie_list(unpack_run& run, uint32_t mode);
