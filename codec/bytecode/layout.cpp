@@ -399,6 +399,17 @@ const field_info* find_field(const structure_layout& layout, std::string_view na
     return nullptr;
 }
 
+std::vector<std::string_view> path_components(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const size_t dot = path.find('.');
+        parts.push_back(path.substr(0, dot));
+        if (dot == std::string_view::npos) break;
+        path.remove_prefix(dot + 1);
+    }
+    return parts;
+}
+
 const char* field_kind_name(field_kind kind) {
     switch (kind) {
         case field_kind::integer: return "integer";

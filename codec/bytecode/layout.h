@@ -84,6 +84,10 @@ uint32_t structure_size(uint16_t structure_id);
 // The field of a layout with the given dotted name, or null.
 const field_info* find_field(const structure_layout& layout, std::string_view name);
 
+// The components of a dotted name or group path ("a.b.c" gives a, b, c;
+// the empty path none). The views point into `path`.
+std::vector<std::string_view> path_components(std::string_view path);
+
 // Every layout, in program order.
 const std::vector<structure_layout>& all_layouts();
 

@@ -39,18 +39,6 @@ const uint8_t* load_pointer(const uint8_t* at) {
     return p;
 }
 
-// Splits "a.b.c" into its components.
-std::vector<std::string_view> components(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const size_t dot = path.find('.');
-        parts.push_back(path.substr(0, dot));
-        if (dot == std::string_view::npos) break;
-        path.remove_prefix(dot + 1);
-    }
-    return parts;
-}
-
 void print_structure(const structure_layout& layout, const uint8_t* base, field_sink& sink, uint32_t depth);
 
 void print_target(uint16_t target, const uint8_t* block, field_sink& sink, uint32_t depth, const char* group) {
@@ -65,7 +53,7 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
     if (depth > max_print_depth) return;
     std::vector<std::string> open;  // groups currently open
     for (const field_info& f : layout.fields) {
-        const auto wanted = components(f.group_path());
+        const auto wanted = path_components(f.group_path());
         size_t common = 0;
         while (common < open.size() && common < wanted.size() && open[common] == wanted[common]) ++common;
         while (open.size() > common) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codec/bytecode/bytecode.h"
@@ -153,6 +154,17 @@ TEST(BytecodeLayout, UnknownIdsHaveNoLayout) {
     EXPECT_EQ(layout_of(5), nullptr);
     EXPECT_EQ(layout_of(65535), nullptr);
     EXPECT_EQ(structure_size(5), 0u);
+}
+
+// Group paths split at every dot, empty components kept, so that the
+// printer and ksvdump encode open the same groups.
+TEST(BytecodeLayout, PathComponentsSplitAtEveryDot) {
+    using parts = std::vector<std::string_view>;
+    EXPECT_EQ(path_components(""), parts{});
+    EXPECT_EQ(path_components("a"), parts{"a"});
+    EXPECT_EQ(path_components("ie.sub.leaf"), (parts{"ie", "sub", "leaf"}));
+    EXPECT_EQ(path_components("a..b"), (parts{"a", "", "b"}));
+    EXPECT_EQ(path_components("a."), parts{"a"});
 }
 
 TEST(BytecodeLayout, EveryStructureFollowsTheLayoutRules) {

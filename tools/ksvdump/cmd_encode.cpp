@@ -34,17 +34,6 @@ constexpr uint32_t buffer_octets = 4096;
 constexpr uint32_t max_depth = 24;  // as deep as the printer goes
 constexpr uint32_t pointer_size = sizeof(void*);
 
-std::vector<std::string_view> components(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const size_t dot = path.find('.');
-        parts.push_back(path.substr(0, dot));
-        if (dot == std::string_view::npos) break;
-        path.remove_prefix(dot + 1);
-    }
-    return parts;
-}
-
 const json* member(const json* object, std::string_view name) {
     if (object == nullptr || !object->is_object()) return nullptr;
     const auto it = object->find(std::string(name));
@@ -131,7 +120,7 @@ private:
             scopes.pop_back();
         };
         for (const field_info& f : layout.fields) {
-            const auto wanted = components(f.group_path());
+            const auto wanted = ksv::bytecode::path_components(f.group_path());
             size_t common = 0;
             while (common < open.size() && common < wanted.size() && open[common] == wanted[common]) ++common;
             while (open.size() > common) {
