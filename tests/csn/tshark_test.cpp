@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
 #include "tests/csn/csn_test_support.h"
 
 namespace {
@@ -217,6 +218,54 @@ TEST(csn_tshark, every_field_tshark_shows_has_our_value) {
         decoded d(blocks[i].first, from_hex(blocks[i].second));
         ASSERT_TRUE(d.ok()) << blocks[i].second;
         EXPECT_EQ(show(ours(d)), show(theirs[i])) << blocks[i].second;
+    }
+}
+
+
+// The uplink RR messages against the DTAP dissector: skip indicator,
+// protocol discriminator, message type and RR cause of each.
+TEST(csn_tshark, uplink_rr_messages_agree_with_the_dtap_dissector) {
+    if (!have("tshark") || !have("text2pcap")) GTEST_SKIP() << "tshark not installed";
+    const std::vector<std::pair<uint16_t, std::string>> messages = {
+        {18052, "062900"},  // ASSIGNMENT COMPLETE, normal event
+        {18053, "062f08"},  // ASSIGNMENT FAILURE, timing advance out of range
+        {18057, "062841"},  // HANDOVER FAILURE, call already cleared
+        {18053, "062f6f"},  // ASSIGNMENT FAILURE, protocol error unspecified
+    };
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ksv_csn_dtap_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::FILE* f = std::fopen((dir / "frames.txt").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        for (const auto& [id, hex] : messages) {
+            std::fprintf(f, "0000");
+            for (size_t i = 0; i < hex.size(); i += 2) std::fprintf(f, " %s", hex.substr(i, 2).c_str());
+            std::fprintf(f, "\n");
+        }
+        std::fclose(f);
+    }
+    run("text2pcap -q -l 147 " + (dir / "frames.txt").string() + " " + (dir / "frames.pcap").string() +
+        " 2>/dev/null");
+    const std::string shown = run("tshark -r " + (dir / "frames.pcap").string() +
+                                  " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'"
+                                  " -T fields -e gsm_a.skip.ind -e gsm_a.L3_protocol_discriminator"
+                                  " -e gsm_a.dtap.msg_rr_type -e gsm_a.rr.RRcause -E separator=, 2>/dev/null");
+    fs::remove_all(dir);
+    std::stringstream lines(shown);
+    for (const auto& [id, hex] : messages) {
+        SCOPED_TRACE(hex);
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << "tshark decoded fewer frames";
+        unsigned skip = 0, pd = 0, type = 0, cause = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%u,%x,%x,%u", &skip, &pd, &type, &cause), 4) << line;
+        decoded d(id, from_hex(hex));
+        ASSERT_TRUE(d.ok());
+        const auto& m = d.as<rr_cause_message>();
+        EXPECT_EQ(m.skip_indicator, skip);
+        EXPECT_EQ(m.protocol_discriminator, pd);
+        EXPECT_EQ(m.message_type, type);
+        EXPECT_EQ(m.rr_cause, cause);
     }
 }
 
