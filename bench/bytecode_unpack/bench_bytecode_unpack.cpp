@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/layer3_messages.h"
 #include "codec/bytecode/bytecode.h"
 
 namespace {
 
-std::vector<uint8_t> from_hex(const char* hex) {
-    std::vector<uint8_t> v;
-    const std::string s(hex);
-    for (size_t i = 0; i + 1 < s.size(); i += 2) v.push_back(uint8_t(std::stoul(s.substr(i, 2), nullptr, 16)));
-    return v;
-}
+using ksv_bench::from_hex;
 
 void decode(benchmark::State& state, const char* structure, const char* hex) {
     const int32_t id = ksv::bytecode::structure_id(structure);
@@ -36,28 +32,11 @@ void decode(benchmark::State& state, const char* structure, const char* hex) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(message.size()));
 }
 
-// Corpus messages: a mobile-originated SETUP with bearer capability, called
-// number and call-control capabilities; a LOCATION UPDATING ACCEPT with a
-// mobile identity; an ATTACH ACCEPT with P-TMSI and timers; an RP-DATA
-// carrying an SMS-DELIVER.
-void cc_setup(benchmark::State& s) {
-    decode(s, "cc_peer_setup_ms_nw_struct", "038504066004020005815e038121f31502010040080402600000021f00");
+int register_all() {
+    for (const ksv_bench::layer3_message& m : ksv_bench::layer3_messages)
+        benchmark::RegisterBenchmark(m.benchmark, decode, m.structure, m.hex);
+    return 0;
 }
-void mm_location_updating_accept(benchmark::State& s) {
-    decode(s, "mm_peer_lu_acc_struct", "050252f010184c1705f433c765f6");
-}
-void gmm_attach_accept(benchmark::State& s) {
-    decode(s, "gmm_peer_attach_acc_struct", "0802012a4432f40700050017161805f4ea711b41");
-}
-void sms_rp_data(benchmark::State& s) {
-    decode(s, "sms_rp_mt_data_struct",
-           "01000791447758100650004c0005806470f1000007101000000000445079da1e1ee7416937485e9ea7c965373d1d6683c270383b3d"
-           "0ed3d36ff71c949e83c22072799e9687c5ec32a81d96afcbf4b4fb0c7ac3e9e9b7db05");
-}
-
-BENCHMARK(cc_setup);
-BENCHMARK(mm_location_updating_accept);
-BENCHMARK(gmm_attach_accept);
-BENCHMARK(sms_rp_data);
+const int registered = register_all();
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "codec/bits/bits.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
+#include "tests/support/hex.h"
 
 namespace {
 
@@ -28,15 +29,11 @@ const message messages[] = {
     {"assignment_complete", 18052, "0629002b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
 };
 
-std::vector<uint8_t> octets(const char* hex) {
-    std::vector<uint8_t> out;
-    for (const char* p = hex; p[0] && p[1]; p += 2) out.push_back(uint8_t(std::stoul(std::string(p, 2), nullptr, 16)));
-    return out;
-}
+using ksv::test_support::from_hex;
 
 void decode(benchmark::State& state, const message& m) {
     const ksv::csn::csn_codec* c = ksv::csn::find_codec(m.id);
-    const std::vector<uint8_t> block = octets(m.hex);
+    const std::vector<uint8_t> block = from_hex(m.hex);
     for (auto _ : state) {
         void* result = nullptr;
         ksv::csn::result_create(&result, c->size);
@@ -48,7 +45,7 @@ void decode(benchmark::State& state, const message& m) {
 
 void encode(benchmark::State& state, const message& m) {
     const ksv::csn::csn_codec* c = ksv::csn::find_codec(m.id);
-    const std::vector<uint8_t> block = octets(m.hex);
+    const std::vector<uint8_t> block = from_hex(m.hex);
     void* result = nullptr;
     ksv::csn::result_create(&result, c->size);
     ksv::csn::csn_failure_record failure{};
@@ -63,7 +60,7 @@ void encode(benchmark::State& state, const message& m) {
 
 // The least a decoder of a 23-octet block does: extract its fields.
 void floor_fields(benchmark::State& state) {
-    const std::vector<uint8_t> block = octets(messages[1].hex);
+    const std::vector<uint8_t> block = from_hex(messages[1].hex);
     for (auto _ : state) {
         uint32_t sum = 0;
         static constexpr uint8_t widths[] = {2, 2, 1, 3, 6, 2, 3, 11, 16, 16};

@@ -9,13 +9,13 @@
 #include "codec/bits/bits.h"
 #include "codec/bits/decode_status.h"
 #include "codec/rr/rr_registry.h"
+#include "tests/support/hex.h"
 
 namespace {
 
+// A 23-octet block: the message and its fill.
 std::vector<uint8_t> from_hex(const char* hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; hex[i] != 0 && hex[i + 1] != 0; i += 2)
-        out.push_back(uint8_t(std::stoul(std::string(hex + i, 2), nullptr, 16)));
+    std::vector<uint8_t> out = ksv::test_support::from_hex(hex);
     out.resize(23, 0x2B);
     return out;
 }

@@ -18,29 +18,12 @@
 #include <vector>
 
 #include "ksvdll/buffers.h"
+#include "tests/support/hex.h"
 
 namespace ksv::test {
 
-inline std::vector<uint8_t> from_hex(std::string_view hex) {
-    std::vector<uint8_t> out;
-    auto nibble = [](char c) -> uint8_t {
-        if (c >= '0' && c <= '9') return uint8_t(c - '0');
-        if (c >= 'a' && c <= 'f') return uint8_t(c - 'a' + 10);
-        return uint8_t(c - 'A' + 10);
-    };
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(nibble(hex[i]) << 4 | nibble(hex[i + 1])));
-    return out;
-}
-
-inline std::string to_hex(const uint8_t* p, size_t n) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (size_t i = 0; i < n; ++i) {
-        s += digits[p[i] >> 4];
-        s += digits[p[i] & 15];
-    }
-    return s;
-}
+using test_support::from_hex;
+using test_support::to_hex;
 
 // A normal-form peer_buffer: header, head room (0xEE), PDU, tail room (0xEE).
 // The vector holds exactly 8 + head + PDU + tail octets.

@@ -8,24 +8,12 @@
 #include <vector>
 
 #include "codec/bytecode/bytecode.h"
+#include "tests/support/hex.h"
 
 namespace pack_test {
 
-inline std::vector<uint8_t> from_hex(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
-inline std::string to_hex(const uint8_t* data, size_t count) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < count; ++i) {
-        out += digits[data[i] >> 4];
-        out += digits[data[i] & 15];
-    }
-    return out;
-}
+using ksv::test_support::from_hex;
+using ksv::test_support::to_hex;
 
 // A source structure: zeroed, 8-aligned storage written at byte offsets.
 class record {

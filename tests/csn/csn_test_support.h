@@ -13,6 +13,7 @@
 
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
+#include "tests/support/hex.h"
 
 namespace csn_test {
 
@@ -20,21 +21,8 @@ using ksv::csn::csn_codec;
 using ksv::csn::csn_context;
 using ksv::csn::csn_failure_record;
 
-inline std::vector<uint8_t> from_hex(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
-inline std::string to_hex(const uint8_t* data, size_t n) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (size_t i = 0; i < n; ++i) {
-        s += digits[data[i] >> 4];
-        s += digits[data[i] & 15];
-    }
-    return s;
-}
+using ksv::test_support::from_hex;
+using ksv::test_support::to_hex;
 
 // A decode through the codec record, as the dispatchers do it.
 struct decoded {

@@ -11,9 +11,12 @@
 
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/message_types.h"
+#include "tests/support/hex.h"
 
 namespace ksv::bytecode {
 namespace {
+
+using ksv::test_support::from_hex;
 
 int32_t find(uint32_t message_id, uint8_t message_type, uint32_t bits = 16) {
     const uint8_t pdu[2] = {0x05, message_type};
@@ -146,12 +149,6 @@ TEST(FindByValue, IdsAreReturnedUnchanged) {
     const uint16_t table[] = {4, 0, 5, 0xFFFF};
     EXPECT_EQ(find_structure_id_by_value(table, 2, 4), 0);
     EXPECT_EQ(find_structure_id_by_value(table, 2, 5), 0xFFFF);
-}
-
-std::vector<uint8_t> from_hex(const std::string& hex) {
-    std::vector<uint8_t> octets;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) octets.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
-    return octets;
 }
 
 // Real messages captured by other projects: each maps to the structure its

@@ -13,31 +13,13 @@
 #include "codec/bits/decode_status.h"
 #include "codec/bits/field_sink.h"
 #include "codec/rr/rr_registry.h"
+#include "tests/support/hex.h"
 
 namespace rr_test {
 
-inline std::vector<uint8_t> from_hex(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
-inline std::string to_hex(const uint8_t* p, size_t n) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (size_t i = 0; i < n; ++i) {
-        s += digits[p[i] >> 4];
-        s += digits[p[i] & 15];
-    }
-    return s;
-}
-
-// The first `bits` bits of a buffer as a string of 0 and 1.
-inline std::string bit_string(const uint8_t* p, uint32_t bits) {
-    std::string s;
-    for (uint32_t i = 0; i < bits; ++i) s += char('0' + ((p[i / 8] >> (7 - i % 8)) & 1));
-    return s;
-}
+using ksv::test_support::bit_string;
+using ksv::test_support::from_hex;
+using ksv::test_support::to_hex;
 
 // Records values under "group/name" paths; `text` is the whole print, used
 // to compare two structures.
