@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "codec/rr/headers/egprs_headers.h"
 #include "codec/rr/rr_registry.h"
@@ -96,6 +98,29 @@ TEST(RrEgprsHeaders, OctetCopyDecodersStopAtTheAvailableOctets) {
         EXPECT_EQ(rr_test::to_hex(out, 6), "112233445566");
     }
     EXPECT_EQ(find_header_codec(6), nullptr);
+}
+
+// Each codec prints its members by name in octet order, 16-bit members as
+// one value, the octet-copied forms with their spare octet last.
+TEST(RrEgprsHeaders, PrintNamesEveryMemberInOctetOrder) {
+    const std::string common = "TFI=1/8\nRRBP=2/8\nES/P=3/8\nUSF=4/8\nBSN1=1541/16\n";
+    const std::string expected[] = {
+        common + "BSN2=2055/16\nPR=9/8\nCPS=10/8\nspare=11/8\n",  // copied type 1
+        common + "PR=7/8\nCPS=8/8\nspare=9/8\n",                   // copied type 2
+        common + "PR=7/8\nSPB=8/8\nCPS=9/8\nspare=10/8\n",         // copied type 3
+        common + "BSN2=2055/16\nPR=9/8\nCPS=10/8\n",               // type 1
+        common + "PR=7/8\nCPS=8/8\n",                               // type 2
+        common + "PR=7/8\nSPB=8/8\nCPS=9/8\n",                     // type 3
+    };
+    for (uint32_t kind = 0; kind < std::size(expected); ++kind) {
+        const auto* c = find_header_codec(kind);
+        ASSERT_NE(c, nullptr);
+        alignas(4) uint8_t h[16] = {};
+        for (uint32_t i = 0; i < c->size; ++i) h[i] = uint8_t(i + 1);
+        rr_test::path_sink sink;
+        c->print(h, sink);
+        EXPECT_EQ(sink.text, expected[kind]) << kind;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // read as 0, so a short header field is never read past.
 #include "codec/rr/headers/egprs_headers.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -27,11 +28,11 @@ struct header_window {
 
 // Bit-field decoders. A field the air interface spreads over several
 // octets arrives lowest bits first.
-uint32_t decode_type1(void* header, const uint8_t* p, uint32_t available, decode_status*) {
-    header_window w(p, available);
-    bit_cursor c;
-    bit_cursor_init(&c, w.octets, 0);
-    auto& h = *static_cast<egprs_header_type1*>(header);
+
+// The first three octets, laid out alike in all three header types: TFI,
+// RRBP, ES/P, USF, PR and BSN1 but for its highest bit.
+template <class H>
+void decode_first_octets(bit_cursor& c, H& h) {
     h.tfi = uint8_t(bit_cursor_read(&c, 1));
     h.rrbp = uint8_t(bit_cursor_read(&c, 2));
     h.es_p = uint8_t(bit_cursor_read(&c, 2));
@@ -40,6 +41,14 @@ uint32_t decode_type1(void* header, const uint8_t* p, uint32_t available, decode
     h.pr = uint8_t(bit_cursor_read(&c, 2));
     h.tfi = uint8_t(h.tfi | bit_cursor_read(&c, 4) << 1);
     h.bsn1 = uint16_t(h.bsn1 | bit_cursor_read(&c, 8) << 2);
+}
+
+uint32_t decode_type1(void* header, const uint8_t* p, uint32_t available, decode_status*) {
+    header_window w(p, available);
+    bit_cursor c;
+    bit_cursor_init(&c, w.octets, 0);
+    auto& h = *static_cast<egprs_header_type1*>(header);
+    decode_first_octets(c, h);
     h.bsn2 = uint16_t(bit_cursor_read(&c, 7));
     h.bsn1 = uint16_t(h.bsn1 | bit_cursor_read(&c, 1) << 10);
     h.cps = uint8_t(bit_cursor_read(&c, 5));
@@ -52,14 +61,7 @@ uint32_t decode_type2(void* header, const uint8_t* p, uint32_t available, decode
     bit_cursor c;
     bit_cursor_init(&c, w.octets, 0);
     auto& h = *static_cast<egprs_header_type2*>(header);
-    h.tfi = uint8_t(bit_cursor_read(&c, 1));
-    h.rrbp = uint8_t(bit_cursor_read(&c, 2));
-    h.es_p = uint8_t(bit_cursor_read(&c, 2));
-    h.usf = uint8_t(bit_cursor_read(&c, 3));
-    h.bsn1 = uint16_t(bit_cursor_read(&c, 2));
-    h.pr = uint8_t(bit_cursor_read(&c, 2));
-    h.tfi = uint8_t(h.tfi | bit_cursor_read(&c, 4) << 1);
-    h.bsn1 = uint16_t(h.bsn1 | bit_cursor_read(&c, 8) << 2);
+    decode_first_octets(c, h);
     (void)bit_cursor_read(&c, 4);
     h.cps = uint8_t(bit_cursor_read(&c, 3));
     h.bsn1 = uint16_t(h.bsn1 | bit_cursor_read(&c, 1) << 10);
@@ -71,14 +73,7 @@ uint32_t decode_type3(void* header, const uint8_t* p, uint32_t available, decode
     bit_cursor c;
     bit_cursor_init(&c, w.octets, 0);
     auto& h = *static_cast<egprs_header_type3*>(header);
-    h.tfi = uint8_t(bit_cursor_read(&c, 1));
-    h.rrbp = uint8_t(bit_cursor_read(&c, 2));
-    h.es_p = uint8_t(bit_cursor_read(&c, 2));
-    h.usf = uint8_t(bit_cursor_read(&c, 3));
-    h.bsn1 = uint16_t(bit_cursor_read(&c, 2));
-    h.pr = uint8_t(bit_cursor_read(&c, 2));
-    h.tfi = uint8_t(h.tfi | bit_cursor_read(&c, 4) << 1);
-    h.bsn1 = uint16_t(h.bsn1 | bit_cursor_read(&c, 8) << 2);
+    decode_first_octets(c, h);
     (void)bit_cursor_read(&c, 1);
     h.spb = uint8_t(bit_cursor_read(&c, 2));
     h.cps = uint8_t(bit_cursor_read(&c, 4));
@@ -146,68 +141,60 @@ void print_members(const void* header, field_sink& sink, const named_member* mem
 #define KSV_MEMBER(T, name, label) \
     named_member { label, {uint8_t(offsetof(T, name)), uint8_t(sizeof(T::name))} }
 
-constexpr named_member type1_members[] = {
-    KSV_MEMBER(egprs_header_type1, tfi, "TFI"),   KSV_MEMBER(egprs_header_type1, rrbp, "RRBP"),
-    KSV_MEMBER(egprs_header_type1, es_p, "ES/P"), KSV_MEMBER(egprs_header_type1, usf, "USF"),
-    KSV_MEMBER(egprs_header_type1, bsn1, "BSN1"), KSV_MEMBER(egprs_header_type1, bsn2, "BSN2"),
-    KSV_MEMBER(egprs_header_type1, pr, "PR"),     KSV_MEMBER(egprs_header_type1, cps, "CPS"),
+// The members of each header type in octet order. Its octet-copied form has
+// the same members and then a spare octet.
+template <class T>
+constexpr std::array type1_members{
+    KSV_MEMBER(T, tfi, "TFI"),   KSV_MEMBER(T, rrbp, "RRBP"), KSV_MEMBER(T, es_p, "ES/P"),
+    KSV_MEMBER(T, usf, "USF"),   KSV_MEMBER(T, bsn1, "BSN1"), KSV_MEMBER(T, bsn2, "BSN2"),
+    KSV_MEMBER(T, pr, "PR"),     KSV_MEMBER(T, cps, "CPS"),
 };
-constexpr named_member type2_members[] = {
-    KSV_MEMBER(egprs_header_type2, tfi, "TFI"),   KSV_MEMBER(egprs_header_type2, rrbp, "RRBP"),
-    KSV_MEMBER(egprs_header_type2, es_p, "ES/P"), KSV_MEMBER(egprs_header_type2, usf, "USF"),
-    KSV_MEMBER(egprs_header_type2, bsn1, "BSN1"), KSV_MEMBER(egprs_header_type2, pr, "PR"),
-    KSV_MEMBER(egprs_header_type2, cps, "CPS"),
+template <class T>
+constexpr std::array type2_members{
+    KSV_MEMBER(T, tfi, "TFI"), KSV_MEMBER(T, rrbp, "RRBP"), KSV_MEMBER(T, es_p, "ES/P"), KSV_MEMBER(T, usf, "USF"),
+    KSV_MEMBER(T, bsn1, "BSN1"), KSV_MEMBER(T, pr, "PR"),   KSV_MEMBER(T, cps, "CPS"),
 };
-constexpr named_member type3_members[] = {
-    KSV_MEMBER(egprs_header_type3, tfi, "TFI"),   KSV_MEMBER(egprs_header_type3, rrbp, "RRBP"),
-    KSV_MEMBER(egprs_header_type3, es_p, "ES/P"), KSV_MEMBER(egprs_header_type3, usf, "USF"),
-    KSV_MEMBER(egprs_header_type3, bsn1, "BSN1"), KSV_MEMBER(egprs_header_type3, pr, "PR"),
-    KSV_MEMBER(egprs_header_type3, spb, "SPB"),   KSV_MEMBER(egprs_header_type3, cps, "CPS"),
+template <class T>
+constexpr std::array type3_members{
+    KSV_MEMBER(T, tfi, "TFI"),   KSV_MEMBER(T, rrbp, "RRBP"), KSV_MEMBER(T, es_p, "ES/P"),
+    KSV_MEMBER(T, usf, "USF"),   KSV_MEMBER(T, bsn1, "BSN1"), KSV_MEMBER(T, pr, "PR"),
+    KSV_MEMBER(T, spb, "SPB"),   KSV_MEMBER(T, cps, "CPS"),
 };
-constexpr named_member copied_11_members[] = {
-    KSV_MEMBER(egprs_copied_header_11, tfi, "TFI"),   KSV_MEMBER(egprs_copied_header_11, rrbp, "RRBP"),
-    KSV_MEMBER(egprs_copied_header_11, es_p, "ES/P"), KSV_MEMBER(egprs_copied_header_11, usf, "USF"),
-    KSV_MEMBER(egprs_copied_header_11, bsn1, "BSN1"), KSV_MEMBER(egprs_copied_header_11, bsn2, "BSN2"),
-    KSV_MEMBER(egprs_copied_header_11, pr, "PR"),     KSV_MEMBER(egprs_copied_header_11, cps, "CPS"),
-    KSV_MEMBER(egprs_copied_header_11, spare, "spare"),
-};
-constexpr named_member copied_9_members[] = {
-    KSV_MEMBER(egprs_copied_header_9, tfi, "TFI"),   KSV_MEMBER(egprs_copied_header_9, rrbp, "RRBP"),
-    KSV_MEMBER(egprs_copied_header_9, es_p, "ES/P"), KSV_MEMBER(egprs_copied_header_9, usf, "USF"),
-    KSV_MEMBER(egprs_copied_header_9, bsn1, "BSN1"), KSV_MEMBER(egprs_copied_header_9, pr, "PR"),
-    KSV_MEMBER(egprs_copied_header_9, cps, "CPS"),   KSV_MEMBER(egprs_copied_header_9, spare, "spare"),
-};
-constexpr named_member copied_10_members[] = {
-    KSV_MEMBER(egprs_copied_header_10, tfi, "TFI"),   KSV_MEMBER(egprs_copied_header_10, rrbp, "RRBP"),
-    KSV_MEMBER(egprs_copied_header_10, es_p, "ES/P"), KSV_MEMBER(egprs_copied_header_10, usf, "USF"),
-    KSV_MEMBER(egprs_copied_header_10, bsn1, "BSN1"), KSV_MEMBER(egprs_copied_header_10, pr, "PR"),
-    KSV_MEMBER(egprs_copied_header_10, spb, "SPB"),   KSV_MEMBER(egprs_copied_header_10, cps, "CPS"),
-    KSV_MEMBER(egprs_copied_header_10, spare, "spare"),
-};
+
+template <class T, size_t N>
+constexpr std::array<named_member, N + 1> with_spare(const std::array<named_member, N>& members) {
+    std::array<named_member, N + 1> all{};
+    for (size_t i = 0; i < N; ++i) all[i] = members[i];
+    all[N] = KSV_MEMBER(T, spare, "spare");
+    return all;
+}
+
+constexpr auto copied_11_members = with_spare<egprs_copied_header_11>(type1_members<egprs_copied_header_11>);
+constexpr auto copied_9_members = with_spare<egprs_copied_header_9>(type2_members<egprs_copied_header_9>);
+constexpr auto copied_10_members = with_spare<egprs_copied_header_10>(type3_members<egprs_copied_header_10>);
 #undef KSV_MEMBER
 
-template <const named_member* M, size_t N>
+template <const auto& M>
 struct copied {
+    static constexpr size_t n = M.size();
+    static constexpr std::array<copied_member, n> members = [] {
+        std::array<copied_member, n> all{};
+        for (size_t i = 0; i < n; ++i) all[i] = M[i].m;
+        return all;
+    }();
     static uint32_t decode(void* header, const uint8_t* p, uint32_t available, decode_status*) {
-        copied_member members[N];
-        for (size_t i = 0; i < N; ++i) members[i] = M[i].m;
-        return copy_in(header, p, available, members, N);
+        return copy_in(header, p, available, members.data(), n);
     }
-    static uint32_t encode(uint8_t* p, const void* header) {
-        copied_member members[N];
-        for (size_t i = 0; i < N; ++i) members[i] = M[i].m;
-        return copy_out(p, header, members, N);
-    }
-    static void print(const void* header, field_sink& sink) { print_members(header, sink, M, N); }
+    static uint32_t encode(uint8_t* p, const void* header) { return copy_out(p, header, members.data(), n); }
+    static void print(const void* header, field_sink& sink) { print_members(header, sink, M.data(), n); }
 };
 
-
-using t1 = copied<type1_members, std::size(type1_members)>;
-using t2 = copied<type2_members, std::size(type2_members)>;
-using t3 = copied<type3_members, std::size(type3_members)>;
-using c11 = copied<copied_11_members, std::size(copied_11_members)>;
-using c9 = copied<copied_9_members, std::size(copied_9_members)>;
-using c10 = copied<copied_10_members, std::size(copied_10_members)>;
+using t1 = copied<type1_members<egprs_header_type1>>;
+using t2 = copied<type2_members<egprs_header_type2>>;
+using t3 = copied<type3_members<egprs_header_type3>>;
+using c11 = copied<copied_11_members>;
+using c9 = copied<copied_9_members>;
+using c10 = copied<copied_10_members>;
 
 // By kind: 0, 1, 2 the octet-copied forms of header types 1, 2, 3 (11, 9,
 // 10 octets); 3, 4, 5 the bit-field decoders of header types 1, 2, 3, whose
