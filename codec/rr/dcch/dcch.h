@@ -116,50 +116,66 @@ struct assignment_command {
 };
 static_assert(sizeof(assignment_command) == 196);
 
+// The IEs that ASSIGNMENT COMMAND and HANDOVER COMMAND share, in members of
+// the same names and order in both structures. They go into the message's
+// one IE scan, so they are argument lists: handing them through a helper
+// function cost the inlining of the scan (a tenth more code, twice the
+// encode time). The channel after the starting time and its channel sets:
+#define KSV_RR_CHANNEL_AFTER_TIME_IES(s)                                                                        \
+    ie_tlv(0x05, "frequency list after time", (s).frequency_list_after_present,                                 \
+           tlv_octets((s).frequency_list_after_count, (s).frequency_list_after_capacity,                        \
+                      (s).frequency_list_after_items, 16)),                                                     \
+        ie_tv(0x62, 16, "cell channel description", (s).cell_channel_present, value_element((s).cell_channel)), \
+        ie_tlv(0x10, "multislot allocation", (s).multislot_allocation_present,                                  \
+               tlv_octets((s).multislot_allocation_count, (s).multislot_allocation_capacity,                    \
+                          (s).multislot_allocation_items, 11)),                                                 \
+        KSV_RR_CHANNEL_SET_MODE_IES(s)
+
+// The modes of channel sets 1 to 8 (CONFIGURATION CHANGE COMMAND has them too).
+#define KSV_RR_CHANNEL_SET_MODE_IES(s)                                                  \
+    KSV_RR_CHANNEL_SET_MODE_IE(s, 0x63, 1), KSV_RR_CHANNEL_SET_MODE_IE(s, 0x11, 2),     \
+        KSV_RR_CHANNEL_SET_MODE_IE(s, 0x13, 3), KSV_RR_CHANNEL_SET_MODE_IE(s, 0x14, 4), \
+        KSV_RR_CHANNEL_SET_MODE_IE(s, 0x15, 5), KSV_RR_CHANNEL_SET_MODE_IE(s, 0x16, 6), \
+        KSV_RR_CHANNEL_SET_MODE_IE(s, 0x17, 7), KSV_RR_CHANNEL_SET_MODE_IE(s, 0x18, 8)
+#define KSV_RR_CHANNEL_SET_MODE_IE(s, iei, set)                                          \
+    ie_tv(iei, 1, "channel mode of channel set " #set, (s).channel_set[set - 1].present, \
+          value_field((s).channel_set[set - 1].mode, 8))
+
+// The channel before the starting time, ciphering, VGCS target mode and
+// multi-rate configuration, which close both messages.
+#define KSV_RR_CHANNEL_BEFORE_TIME_IES(s)                                                                          \
+    ie_tlv(0x19, "frequency list before time", (s).frequency_list_before_present,                                  \
+           tlv_octets((s).frequency_list_before_count, (s).frequency_list_before_capacity,                         \
+                      (s).frequency_list_before_items, 16)),                                                       \
+        ie_tv(0x1C, 3, "channel description 2 before time", (s).channel_2_before_present,                          \
+              value_element((s).channel_2_before)),                                                                \
+        ie_tv(0x1D, 3, "channel description before time", (s).channel_before_present,                              \
+              value_element((s).channel_before)),                                                                  \
+        ie_tv(0x1E, 9, "frequency channel sequence before time", (s).frequency_channel_sequence_before_present,    \
+              value_element((s).frequency_channel_sequence_before)),                                               \
+        ie_tlv(0x21, "mobile allocation before time", (s).mobile_allocation_before_present,                        \
+               tlv_octets((s).mobile_allocation_before_count, (s).mobile_allocation_before_capacity,               \
+                          (s).mobile_allocation_before_items, 8)),                                                 \
+        ie_type1(0x90, "cipher mode setting", (s).cipher_mode_setting_present, value_element((s).cipher_setting)), \
+        ie_tlv(0x01, "VGCS target mode indication", (s).vgcs_target_mode_present,                                  \
+               value_element((s).vgcs_target_mode)),                                                               \
+        ie_tlv(0x03, "multi-rate configuration", (s).multi_rate_configuration_present,                             \
+               tlv_octets((s).multi_rate_configuration_count, (s).multi_rate_configuration_capacity,               \
+                          (s).multi_rate_configuration_items, 8))
+
 template <class Op>
 void describe(Op& op, assignment_command& s) {
     describe_dcch_header(op, s.header);
     op.element("channel description 2", s.channel);
     op.element("power command", s.power);
-    auto& m = s.channel_set;
-    op.ies(ie_tlv(0x05, "frequency list after time", s.frequency_list_after_present,
-                  tlv_octets(s.frequency_list_after_count, s.frequency_list_after_capacity,
-                             s.frequency_list_after_items, 16)),
-           ie_tv(0x62, 16, "cell channel description", s.cell_channel_present, value_element(s.cell_channel)),
-           ie_tlv(0x10, "multislot allocation", s.multislot_allocation_present,
-                  tlv_octets(s.multislot_allocation_count, s.multislot_allocation_capacity,
-                             s.multislot_allocation_items, 11)),
-           ie_tv(0x63, 1, "channel mode of channel set 1", m[0].present, value_field(m[0].mode, 8)),
-           ie_tv(0x11, 1, "channel mode of channel set 2", m[1].present, value_field(m[1].mode, 8)),
-           ie_tv(0x13, 1, "channel mode of channel set 3", m[2].present, value_field(m[2].mode, 8)),
-           ie_tv(0x14, 1, "channel mode of channel set 4", m[3].present, value_field(m[3].mode, 8)),
-           ie_tv(0x15, 1, "channel mode of channel set 5", m[4].present, value_field(m[4].mode, 8)),
-           ie_tv(0x16, 1, "channel mode of channel set 6", m[5].present, value_field(m[5].mode, 8)),
-           ie_tv(0x17, 1, "channel mode of channel set 7", m[6].present, value_field(m[6].mode, 8)),
-           ie_tv(0x18, 1, "channel mode of channel set 8", m[7].present, value_field(m[7].mode, 8)),
+    op.ies(KSV_RR_CHANNEL_AFTER_TIME_IES(s),
            ie_tv(0x64, 3, "channel description of the second channel", s.second_channel_present,
                  value_element(s.second_channel)),
            ie_tv(0x66, 1, "channel mode 2", s.channel_mode_2_present, value_field(s.channel_mode_2, 8)),
            ie_tlv(0x72, "mobile allocation", s.mobile_allocation_present,
                   tlv_octets(s.mobile_allocation_count, s.mobile_allocation_capacity, s.mobile_allocation_items, 8)),
            ie_tv(0x7C, 2, "starting time", s.starting_time_present, value_element(s.start_time)),
-           ie_tlv(0x19, "frequency list before time", s.frequency_list_before_present,
-                  tlv_octets(s.frequency_list_before_count, s.frequency_list_before_capacity,
-                             s.frequency_list_before_items, 16)),
-           ie_tv(0x1C, 3, "channel description 2 before time", s.channel_2_before_present,
-                 value_element(s.channel_2_before)),
-           ie_tv(0x1D, 3, "channel description before time", s.channel_before_present,
-                 value_element(s.channel_before)),
-           ie_tv(0x1E, 9, "frequency channel sequence before time", s.frequency_channel_sequence_before_present,
-                 value_element(s.frequency_channel_sequence_before)),
-           ie_tlv(0x21, "mobile allocation before time", s.mobile_allocation_before_present,
-                  tlv_octets(s.mobile_allocation_before_count, s.mobile_allocation_before_capacity,
-                             s.mobile_allocation_before_items, 8)),
-           ie_type1(0x90, "cipher mode setting", s.cipher_mode_setting_present, value_element(s.cipher_setting)),
-           ie_tlv(0x01, "VGCS target mode indication", s.vgcs_target_mode_present, value_element(s.vgcs_target_mode)),
-           ie_tlv(0x03, "multi-rate configuration", s.multi_rate_configuration_present,
-                  tlv_octets(s.multi_rate_configuration_count, s.multi_rate_configuration_capacity,
-                             s.multi_rate_configuration_items, 8)));
+           KSV_RR_CHANNEL_BEFORE_TIME_IES(s));
 }
 
 struct synchronization_indication {
@@ -236,26 +252,11 @@ void describe(Op& op, handover_command& s) {
     op.element("channel description 2", s.channel);
     op.field("handover reference", s.handover_reference, 8);
     op.element("power command and access type", s.power);
-    auto& m = s.channel_set;
     op.ies(ie_type1(0xD0, "synchronization indication", s.synchronization_present, value_element(s.synchronization)),
            ie_tlv(0x02, "frequency short list after time", s.frequency_short_list_after_present,
                   tlv_octets(s.frequency_short_list_after_count, s.frequency_short_list_after_capacity,
                              s.frequency_short_list_after_items, 9)),
-           ie_tlv(0x05, "frequency list after time", s.frequency_list_after_present,
-                  tlv_octets(s.frequency_list_after_count, s.frequency_list_after_capacity,
-                             s.frequency_list_after_items, 16)),
-           ie_tv(0x62, 16, "cell channel description", s.cell_channel_present, value_element(s.cell_channel)),
-           ie_tlv(0x10, "multislot allocation", s.multislot_allocation_present,
-                  tlv_octets(s.multislot_allocation_count, s.multislot_allocation_capacity,
-                             s.multislot_allocation_items, 11)),
-           ie_tv(0x63, 1, "channel mode of channel set 1", m[0].present, value_field(m[0].mode, 8)),
-           ie_tv(0x11, 1, "channel mode of channel set 2", m[1].present, value_field(m[1].mode, 8)),
-           ie_tv(0x13, 1, "channel mode of channel set 3", m[2].present, value_field(m[2].mode, 8)),
-           ie_tv(0x14, 1, "channel mode of channel set 4", m[3].present, value_field(m[3].mode, 8)),
-           ie_tv(0x15, 1, "channel mode of channel set 5", m[4].present, value_field(m[4].mode, 8)),
-           ie_tv(0x16, 1, "channel mode of channel set 6", m[5].present, value_field(m[5].mode, 8)),
-           ie_tv(0x17, 1, "channel mode of channel set 7", m[6].present, value_field(m[6].mode, 8)),
-           ie_tv(0x18, 1, "channel mode of channel set 8", m[7].present, value_field(m[7].mode, 8)),
+           KSV_RR_CHANNEL_AFTER_TIME_IES(s),
            ie_tv(0x64, 3, "channel description", s.second_channel_present, value_element(s.second_channel)),
            ie_tv(0x66, 1, "channel mode 2", s.channel_mode_2_present, value_field(s.channel_mode_2, 8)),
            ie_tv(0x69, 9, "frequency channel sequence", s.frequency_channel_sequence_present,
@@ -269,23 +270,7 @@ void describe(Op& op, handover_command& s) {
            ie_tlv(0x12, "frequency short list before time", s.frequency_short_list_before_present,
                   tlv_octets(s.frequency_short_list_before_count, s.frequency_short_list_before_capacity,
                              s.frequency_short_list_before_items, 9)),
-           ie_tlv(0x19, "frequency list before time", s.frequency_list_before_present,
-                  tlv_octets(s.frequency_list_before_count, s.frequency_list_before_capacity,
-                             s.frequency_list_before_items, 16)),
-           ie_tv(0x1C, 3, "channel description 2 before time", s.channel_2_before_present,
-                 value_element(s.channel_2_before)),
-           ie_tv(0x1D, 3, "channel description before time", s.channel_before_present,
-                 value_element(s.channel_before)),
-           ie_tv(0x1E, 9, "frequency channel sequence before time", s.frequency_channel_sequence_before_present,
-                 value_element(s.frequency_channel_sequence_before)),
-           ie_tlv(0x21, "mobile allocation before time", s.mobile_allocation_before_present,
-                  tlv_octets(s.mobile_allocation_before_count, s.mobile_allocation_before_capacity,
-                             s.mobile_allocation_before_items, 8)),
-           ie_type1(0x90, "cipher mode setting", s.cipher_mode_setting_present, value_element(s.cipher_setting)),
-           ie_tlv(0x01, "VGCS target mode indication", s.vgcs_target_mode_present, value_element(s.vgcs_target_mode)),
-           ie_tlv(0x03, "multi-rate configuration", s.multi_rate_configuration_present,
-                  tlv_octets(s.multi_rate_configuration_count, s.multi_rate_configuration_capacity,
-                             s.multi_rate_configuration_items, 8)));
+           KSV_RR_CHANNEL_BEFORE_TIME_IES(s));
 }
 
 struct mobile_observed_time_difference {
@@ -640,17 +625,13 @@ void describe(Op& op, configuration_change_command& s) {
     describe_dcch_header(op, s.header);
     op.counted_string("multislot allocation", s.multislot_allocation_count, s.multislot_allocation_capacity,
                       s.multislot_allocation_items, 8, 11);
-    auto& m = s.channel_set;
-    op.ies(ie_tv(0x63, 1, "channel mode of channel set 1", m[0].present, value_field(m[0].mode, 8)),
-           ie_tv(0x11, 1, "channel mode of channel set 2", m[1].present, value_field(m[1].mode, 8)),
-           ie_tv(0x13, 1, "channel mode of channel set 3", m[2].present, value_field(m[2].mode, 8)),
-           ie_tv(0x14, 1, "channel mode of channel set 4", m[3].present, value_field(m[3].mode, 8)),
-           ie_tv(0x15, 1, "channel mode of channel set 5", m[4].present, value_field(m[4].mode, 8)),
-           ie_tv(0x16, 1, "channel mode of channel set 6", m[5].present, value_field(m[5].mode, 8)),
-           ie_tv(0x17, 1, "channel mode of channel set 7", m[6].present, value_field(m[6].mode, 8)),
-           ie_tv(0x18, 1, "channel mode of channel set 8", m[7].present, value_field(m[7].mode, 8)));
+    op.ies(KSV_RR_CHANNEL_SET_MODE_IES(s));
 }
 
 #undef KSV_RR_OCTET_STRING_IE
+#undef KSV_RR_CHANNEL_AFTER_TIME_IES
+#undef KSV_RR_CHANNEL_SET_MODE_IES
+#undef KSV_RR_CHANNEL_SET_MODE_IE
+#undef KSV_RR_CHANNEL_BEFORE_TIME_IES
 
 }  // namespace ksv::rr
