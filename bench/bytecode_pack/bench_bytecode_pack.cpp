@@ -39,7 +39,8 @@ void encode(benchmark::State& state, const char* structure, const char* hex) {
 int register_all() {
     for (const ksv_bench::layer3_message& m : ksv_bench::layer3_messages)
         benchmark::RegisterBenchmark(m.benchmark, encode, m.structure, m.hex);
-    benchmark::RegisterBenchmark("ss_invoke_component", encode, "Component", "a11302010302013b300b04010f04062ad54c161b01");
+    benchmark::RegisterBenchmark("ss_invoke_component", encode, "Component",
+                                 "a11302010302013b300b04010f04062ad54c161b01");
     return 0;
 }
 const int registered = register_all();

@@ -55,7 +55,8 @@ inline int32_t structure_for(const corpus_message& m) {
         return -1;
     } else if (m.family == "ss_facility") {
         switch (m.octets[1] & 0x3F) {
-            case 0x3B: return structure_id(down ? "ciss_peer_register_nw_ms_struct" : "ciss_peer_register_ms_nw_struct");
+            case 0x3B:
+                return structure_id(down ? "ciss_peer_register_nw_ms_struct" : "ciss_peer_register_ms_nw_struct");
             case 0x3A: return structure_id("ciss_peer_facility_struct");
             case 0x2A: return structure_id("ciss_peer_release_complete_struct");
         }
