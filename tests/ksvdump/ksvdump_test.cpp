@@ -1,45 +1,18 @@
 // ksvdump run as a user runs it: exit codes, output and error messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "api/dispatch.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
+#include "tests/support/ksvdump_run.h"
 
 namespace {
 
-struct run_result {
-    int exit_code;
-    std::string out, err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-run_result ksvdump(const std::string& arguments) {
-    // ctest runs the cases as parallel processes: each has files of its own.
-    const std::string stem = testing::TempDir() + "ksvdump_" + std::to_string(getpid());
-    const std::string out = stem + "_out.txt";
-    const std::string err = stem + "_err.txt";
-    const std::string command = std::string(KSVDUMP_PATH) + " " + arguments + " >" + out + " 2>" + err;
-    const int status = std::system(command.c_str());
-    run_result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return r;
-}
+using ksv::test_support::ksvdump;
+using ksv::test_support::run_result;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

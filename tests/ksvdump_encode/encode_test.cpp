@@ -2,47 +2,21 @@
 // to exactly what the library packs from the decoded structure; edits of the
 // JSON show in the octets; bad documents are refused with exit code 2.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/bytecode_pack/corpus_rows.h"
+#include "tests/support/ksvdump_run.h"
 
 using namespace pack_test;
 
 namespace {
 
-struct run_result {
-    int exit_code;
-    std::string out, err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string temp_path(const char* what) {
-    return testing::TempDir() + "ksvdump_encode_" + std::to_string(getpid()) + "_" + what;
-}
-
-run_result ksvdump(const std::string& arguments) {
-    const std::string out = temp_path("out.txt");
-    const std::string err = temp_path("err.txt");
-    const std::string command = std::string(KSVDUMP_PATH) + " " + arguments + " >" + out + " 2>" + err;
-    const int status = std::system(command.c_str());
-    run_result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return r;
-}
+using ksv::test_support::ksvdump;
+using ksv::test_support::run_result;
+using ksv::test_support::temp_path;
 
 // The JSON of a decode, written to a file for `encode @FILE`.
 std::string decode_to_file(const std::string& structure, const std::string& hex) {
