@@ -2,56 +2,20 @@
 // as DTAP: the peer decoder must find the values we put in, down to the
 // supplementary-service components and their USSD argument.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/bytecode_pack/pack_test_support.h"
+#include "tests/support/tshark_dtap.h"
 
 using namespace pack_test;
 
 namespace {
 
-bool have_tools() {
-    return std::system("command -v tshark >/dev/null 2>&1 && command -v text2pcap >/dev/null 2>&1") == 0;
-}
+using ksv::test_support::dtap_fields;
 
-// tshark's first value of each field for the octets as one DTAP message.
-std::vector<std::string> dtap_fields(const std::vector<uint8_t>& octets, const std::vector<std::string>& fields) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_pack_tshark_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path text = dir / "message.txt", pcap = dir / "message.pcap";
-    {
-        std::ofstream out(text);
-        out << "0000";
-        for (uint8_t o : octets) out << ' ' << to_hex(&o, 1);  // text2pcap wants the octets apart
-        out << "\n";
-    }
-    std::string command = "text2pcap -q -l 147 '" + text.string() + "' '" + pcap.string() +
-                          "' >/dev/null 2>&1 && tshark -r '" + pcap.string() +
-                          "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'"
-                          " -T fields -E separator='|' -E occurrence=f";
-    for (const auto& f : fields) command += " -e " + f;
-    command += " 2>/dev/null";
-    std::string line;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        if (std::fgets(buffer, sizeof buffer, p) != nullptr) line = buffer;
-        ::pclose(p);
-    }
-    fs::remove_all(dir);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    std::vector<std::string> values;
-    std::istringstream in(line);
-    for (std::string v; std::getline(in, v, '|');) values.push_back(v);
-    values.resize(fields.size());
-    return values;
-}
+bool have_tools() { return ksv::test_support::have_tshark(); }
 
 std::vector<uint8_t> packed(uint16_t id, record& r) {
     guarded_output out(512);

@@ -4,64 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
-
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "codec/bytecode/layout.h"
 #include "tests/bytecode_unpack/corpus.h"
+#include "tests/support/tshark_dtap.h"
 
 namespace ksv::bytecode::testing {
 namespace {
 
-bool have_tools() {
-    return std::system("command -v tshark >/dev/null 2>&1 && command -v text2pcap >/dev/null 2>&1") == 0;
-}
+bool have_tools() { return ksv::test_support::have_tshark(); }
 
-// The first value tshark shows for each field, decoding the octets as DTAP.
+// The first value tshark shows for each field, decoding the octets as DTAP;
+// every field asked for must be there.
 std::vector<std::string> tshark_fields(const std::vector<uint8_t>& octets, const std::vector<std::string>& fields) {
-    namespace fs = std::filesystem;
-    std::ostringstream tag;
-    tag << "ksv_unpack_tshark_" << ::getpid() << "_" << std::hash<std::thread::id>()(std::this_thread::get_id());
-    const fs::path dir = fs::temp_directory_path() / tag.str();
-    fs::create_directories(dir);
-    const fs::path text = dir / "message.txt", pcap = dir / "message.pcap";
-    {
-        std::ofstream out(text);
-        out << "0000 ";
-        char hex[4];
-        for (uint8_t b : octets) {
-            std::snprintf(hex, sizeof hex, " %02x", b);
-            out << hex;
-        }
-        out << "\n";
-    }
-    std::string command = "text2pcap -q -l 147 '" + text.string() + "' '" + pcap.string() + "' >/dev/null 2>&1 && " +
-                          "tshark -r '" + pcap.string() +
-                          "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'"
-                          " -T fields -E separator='|' -E occurrence=f";
-    for (const auto& f : fields) command += " -e " + f;
-    command += " 2>/dev/null";
-    std::string line;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        if (std::fgets(buffer, sizeof buffer, p)) line = buffer;
-        ::pclose(p);
-    }
-    fs::remove_all(dir);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    std::vector<std::string> values;
-    std::istringstream in(line);
-    std::string v;
-    while (std::getline(in, v, '|')) values.push_back(v);
-    values.resize(fields.size());
+    const std::vector<std::string> values = test_support::dtap_fields(octets, fields);
     for (size_t i = 0; i < fields.size(); ++i)
         if (values[i].empty()) ADD_FAILURE() << "tshark shows no " << fields[i];
     return values;
