@@ -12,6 +12,6 @@ namespace pack_test {
 using corpus_row = ksv::test_support::corpus_message;
 using ksv::test_support::structure_for;
 
-inline std::vector<corpus_row> load_corpus() { return ksv::test_support::load_corpus("bytecode_roundtrip_corpus.tsv"); }
+inline std::vector<corpus_row> load_corpus() { return ksv::test_support::load_corpus("layer3_corpus.tsv"); }
 
 }  // namespace pack_test

@@ -1,4 +1,4 @@
-// Real layer-3 messages (tests/data/bytecode_unpack_corpus.tsv) and the
+// Real layer-3 messages (tests/data/layer3_corpus.tsv) and the
 // structure each of them decodes with.
 #pragma once
 
@@ -14,7 +14,7 @@ using test_support::corpus_message;
 using test_support::from_hex;
 using test_support::structure_for;
 
-inline std::vector<corpus_message> load_corpus() { return test_support::load_corpus("bytecode_unpack_corpus.tsv"); }
+inline std::vector<corpus_message> load_corpus() { return test_support::load_corpus("layer3_corpus.tsv"); }
 
 // A decode into a 4-aligned buffer of its own.
 struct corpus_decode {
