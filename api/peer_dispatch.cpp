@@ -153,11 +153,12 @@ uint32_t load_u32(const uint8_t* p) {
 
 constexpr size_t unknown_size = SIZE_MAX;
 
-// A raw downlink RLC/MAC control block marked by its text tag. The block is
-// decoded from a 23-octet copy: the octets the host gave (raw_length, at
-// most 23, and no more than the buffer holds when its size is known) and
-// spare padding after them, so nothing past the raw data is read. A buffer
-// of known size too small for the tag cannot carry one.
+// A raw downlink RLC/MAC control block marked by its text tag: one radio
+// block of 23 octets at the tag span, whatever raw_length says (it only
+// tells a segment of a longer message from a single block). When the
+// buffer's size is known the block is read no further than the buffer goes
+// and the rest counts as spare padding; a buffer of known size too small for
+// the tag cannot carry one.
 int32_t raw_path(void* buffer, size_t buffer_octets, uint16_t* out_id, void** out) {
     const auto* raw = static_cast<const uint8_t*>(buffer);
     const auto* tag = reinterpret_cast<const uint8_t*>(KSV_RAW_MAC_TAG);
@@ -168,7 +169,7 @@ int32_t raw_path(void* buffer, size_t buffer_octets, uint16_t* out_id, void** ou
 
     const uint32_t tag_span = load_u32(raw + 4);
     const uint32_t raw_length = load_u32(raw + 8);
-    size_t available = std::min<uint32_t>(raw_length, radio_block_octets);
+    size_t available = radio_block_octets;
     if (buffer_octets != unknown_size) {
         const bool inside = tag_span < buffer_octets && raw_tag_offset + tag_span < buffer_octets;
         available = inside ? std::min(available, buffer_octets - raw_tag_offset - tag_span) : 0;

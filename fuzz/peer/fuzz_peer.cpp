@@ -3,6 +3,7 @@
 // octets, a random header checked by msg_peer_unpack_with_length, or a raw
 // RLC/MAC buffer), and struct_unpack / struct_pack / struct_dealloc over
 // 18045..18150 with random 23-octet blocks. Every result is released.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,7 +49,10 @@ void peer_random_header(uint32_t peer_id, const uint8_t* data, size_t n) {
 
 void peer_raw(uint8_t shape, const uint8_t* raw, size_t n) {
     const uint32_t tag_span = 50 + (shape & 0x3F);
-    std::vector<uint8_t> b(12 + tag_span + n);
+    // Without its size the buffer must hold a whole radio block at the tag
+    // span, whatever raw_length says; short raw data is padded.
+    std::vector<uint8_t> b(12 + tag_span + std::max<size_t>(n, 23), 0);
+    std::fill(b.begin() + 12 + tag_span, b.end(), uint8_t(0x2B));
     const uint32_t raw_length = uint32_t(n);
     // The normal-form view of the same header must stay inside the buffer.
     const uint16_t pdu_length = uint16_t((shape >> 6) <= 1 ? n : (n + 4) / 2);

@@ -339,20 +339,14 @@ TEST(msg_peer_unpack, raw_split_block_needs_more_than_23_octets) {
     release(final_segment);
 }
 
-// Raw data shorter than a radio block is read no further than raw_length
-// (the buffer here ends with it); the rest counts as spare padding.
-TEST(msg_peer_unpack, raw_block_is_read_no_further_than_raw_length) {
-    const std::vector<uint8_t> dummy = from_hex("4794");
-    for (uint32_t length : {0u, 1u, 2u}) {
-        std::vector<uint8_t> b = raw_peer_message({dummy.begin(), dummy.begin() + length}, length);
+// raw_length does not bound the block: hosts give the 23 octets whatever it
+// says, and it only tells a segment of a longer message from a single block.
+TEST(msg_peer_unpack, raw_length_does_not_cut_the_block) {
+    ASSERT_TRUE(landed(18127));
+    const std::vector<uint8_t> dummy = from_hex("41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
+    for (uint32_t length : {0u, 1u, 2u, 22u, 23u}) {
+        std::vector<uint8_t> b = raw_peer_message(dummy, length);
         const outcome o = peer_unpack(0xFEFEFEFE, b);
-        if (length < 2) {
-            // Padding for payload type 0 (byte-code path), or type 10 from 0x2B.
-            EXPECT_EQ(o.id, length == 0 || !landed(18103) ? 65535 : 18103) << length;
-            release(o);
-            continue;
-        }
-        ASSERT_TRUE(landed(18127));
         EXPECT_EQ(o.result, 1) << length;
         EXPECT_EQ(o.id, 18127) << length;
         release(o);
