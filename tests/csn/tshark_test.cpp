@@ -10,6 +10,7 @@
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
 #include "tests/csn/csn_test_support.h"
+#include "tests/support/tshark_dtap.h"
 
 namespace {
 
@@ -232,33 +233,15 @@ TEST(csn_tshark, uplink_rr_messages_agree_with_the_dtap_dissector) {
         {18057, "062841"},  // HANDOVER FAILURE, call already cleared
         {18053, "062f6f"},  // ASSIGNMENT FAILURE, protocol error unspecified
     };
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_csn_dtap_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    {
-        std::FILE* f = std::fopen((dir / "frames.txt").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        for (const auto& [id, hex] : messages) {
-            std::fprintf(f, "0000");
-            for (size_t i = 0; i < hex.size(); i += 2) std::fprintf(f, " %s", hex.substr(i, 2).c_str());
-            std::fprintf(f, "\n");
-        }
-        std::fclose(f);
-    }
-    run("text2pcap -q -l 147 " + (dir / "frames.txt").string() + " " + (dir / "frames.pcap").string() +
-        " 2>/dev/null");
-    const std::string shown = run("tshark -r " + (dir / "frames.pcap").string() +
-                                  " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'"
-                                  " -T fields -e gsm_a.skip.ind -e gsm_a.L3_protocol_discriminator"
-                                  " -e gsm_a.dtap.msg_rr_type -e gsm_a.rr.RRcause -E separator=, 2>/dev/null");
-    fs::remove_all(dir);
-    std::stringstream lines(shown);
     for (const auto& [id, hex] : messages) {
         SCOPED_TRACE(hex);
-        std::string line;
-        ASSERT_TRUE(std::getline(lines, line)) << "tshark decoded fewer frames";
-        unsigned skip = 0, pd = 0, type = 0, cause = 0;
-        ASSERT_EQ(std::sscanf(line.c_str(), "%u,%x,%x,%u", &skip, &pd, &type, &cause), 4) << line;
+        const std::vector<std::string> shown = ksv::test_support::dtap_fields(
+            from_hex(hex), {"gsm_a.skip.ind", "gsm_a.L3_protocol_discriminator", "gsm_a.dtap.msg_rr_type",
+                            "gsm_a.rr.RRcause"});
+        for (const std::string& v : shown) ASSERT_FALSE(v.empty()) << "tshark showed no value";
+        // Base 0: tshark shows the discriminator and the type in hex.
+        const unsigned long skip = std::stoul(shown[0], nullptr, 0), pd = std::stoul(shown[1], nullptr, 0),
+                            type = std::stoul(shown[2], nullptr, 0), cause = std::stoul(shown[3], nullptr, 0);
         decoded d(id, from_hex(hex));
         ASSERT_TRUE(d.ok());
         const auto& m = d.as<rr_cause_message>();
