@@ -10,6 +10,7 @@
 
 #include "codec/bits/bits.h"
 #include "codec/bits/decode_status.h"
+#include "tests/support/bit_reference.h"
 
 namespace ksv {
 namespace {
@@ -45,22 +46,8 @@ private:
     uint8_t* data_;
 };
 
-uint32_t reference_get(const uint8_t* p, uint32_t offset, uint32_t n) {
-    uint32_t v = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t bit = offset + i;
-        v = (v << 1) | ((p[bit / 8] >> (7 - bit % 8)) & 1u);
-    }
-    return v;
-}
-
-void reference_put(uint8_t* p, uint32_t offset, uint32_t n, uint32_t value) {
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t bit = offset + i;
-        const uint32_t b = (value >> (n - 1 - i)) & 1u;
-        p[bit / 8] = uint8_t((p[bit / 8] & ~(0x80u >> (bit % 8))) | (b << (7 - bit % 8)));
-    }
-}
+using test_support::reference_get;
+using test_support::reference_put;
 
 uint32_t octets_touched(uint32_t offset, uint32_t n) { return (offset + n + 7) / 8; }
 
