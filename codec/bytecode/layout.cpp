@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "codec/bytecode/bytecode.h"
@@ -422,6 +423,23 @@ const char* field_kind_name(field_kind kind) {
         case field_kind::chain: return "chain";
     }
     return "?";
+}
+
+uint32_t load_field_value(const uint8_t* base, const field_info& f) {
+    switch (f.size) {
+        case 1: return base[f.offset];
+        case 2: {
+            uint16_t v;
+            std::memcpy(&v, base + f.offset, sizeof v);
+            return v;
+        }
+        case 4: {
+            uint32_t v;
+            std::memcpy(&v, base + f.offset, sizeof v);
+            return v;
+        }
+        default: return 0;
+    }
 }
 
 }  // namespace ksv::bytecode

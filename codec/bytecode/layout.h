@@ -88,6 +88,10 @@ const field_info* find_field(const structure_layout& layout, std::string_view na
 // the empty path none). The views point into `path`.
 std::vector<std::string_view> path_components(std::string_view path);
 
+// The value of an integer, flag or length field of a structure at `base`
+// (fields of 1, 2 or 4 bytes, unaligned access allowed).
+uint32_t load_field_value(const uint8_t* base, const field_info& f);
+
 // Every layout, in program order.
 const std::vector<structure_layout>& all_layouts();
 

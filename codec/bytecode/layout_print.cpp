@@ -17,22 +17,6 @@ namespace {
 constexpr uint32_t max_print_depth = 24;
 constexpr uint32_t max_chain_elements = 256;
 
-uint32_t load(const uint8_t* base, const field_info& f) {
-    switch (f.size) {
-        case 1: return base[f.offset];
-        case 2: {
-            uint16_t v;
-            std::memcpy(&v, base + f.offset, sizeof v);
-            return v;
-        }
-        default: {
-            uint32_t v;
-            std::memcpy(&v, base + f.offset, sizeof v);
-            return v;
-        }
-    }
-}
-
 const uint8_t* load_pointer(const uint8_t* at) {
     const uint8_t* p;
     std::memcpy(&p, at, sizeof p);
@@ -69,7 +53,7 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
             case field_kind::integer:
             case field_kind::flag:
             case field_kind::length:
-                sink.value(leaf.c_str(), load(base, f), f.kind == field_kind::flag ? 1 : f.width);
+                sink.value(leaf.c_str(), load_field_value(base, f), f.kind == field_kind::flag ? 1 : f.width);
                 break;
             case field_kind::octet_array:
                 sink.octets(leaf.c_str(), base + f.offset, f.count);
@@ -78,7 +62,7 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
                 const uint8_t* block = load_pointer(base + f.offset);
                 uint32_t n = 0;
                 if (block != nullptr && f.length_field != no_field) {
-                    n = load(base, layout.fields[static_cast<size_t>(f.length_field)]) * f.unit;
+                    n = load_field_value(base, layout.fields[static_cast<size_t>(f.length_field)]) * f.unit;
                     // The block never holds more than the maximum (a longer
                     // rest of octets keeps its length but not its octets).
                     if (f.maximum != 0 && n > f.maximum) n = f.maximum;
@@ -92,7 +76,7 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
             case field_kind::structure_list: {
                 uint32_t used = f.count;
                 if (f.length_field != no_field) {
-                    const uint32_t c = load(base, layout.fields[static_cast<size_t>(f.length_field)]);
+                    const uint32_t c = load_field_value(base, layout.fields[static_cast<size_t>(f.length_field)]);
                     if (c < used) used = c;
                 }
                 sink.begin_list(leaf.c_str());

@@ -354,14 +354,7 @@ private:
     }
 
     static uint32_t value(const field_info& f, const uint8_t* base) {
-        uint32_t v = 0;
-        if (f.size == 1) v = base[f.offset];
-        if (f.size == 2) {
-            uint16_t v16;
-            std::memcpy(&v16, base + f.offset, 2);
-            v = v16;
-        }
-        if (f.size == 4) std::memcpy(&v, base + f.offset, 4);
+        const uint32_t v = load_field_value(base, f);
         if (f.opcode == uint8_t(opcode::ber_boolean)) return v != 0;
         if (f.opcode == uint8_t(opcode::rest_octets) && v > 256) return 256;
         return v;

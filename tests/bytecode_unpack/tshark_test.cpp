@@ -38,10 +38,7 @@ struct decoded_view {
         return *f;
     }
     uint32_t value(const std::string& name) const {
-        const field_info& f = field(name);
-        uint32_t v = 0;
-        std::memcpy(&v, base + f.offset, f.size < 4 ? f.size : 4);
-        return f.size == 1 ? (v & 0xFF) : f.size == 2 ? (v & 0xFFFF) : v;
+        return load_field_value(base, field(name));
     }
     const uint8_t* pointer(const std::string& name) const {
         const uint8_t* p;

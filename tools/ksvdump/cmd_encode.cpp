@@ -61,18 +61,6 @@ private:
         return block;
     }
 
-    static uint32_t load(const uint8_t* base, const field_info& f) {
-        uint32_t v = 0;
-        if (f.size == 1) v = base[f.offset];
-        if (f.size == 2) {
-            uint16_t v16;
-            std::memcpy(&v16, base + f.offset, 2);
-            v = v16;
-        }
-        if (f.size == 4) std::memcpy(&v, base + f.offset, 4);
-        return v;
-    }
-
     static void store(uint8_t* base, const field_info& f, uint32_t v, const std::string& where) {
         if (f.size < 4 && v >> (8 * f.size) != 0)
             throw ksvdump::usage_error(where + ": " + std::to_string(v) + " does not fit " + std::to_string(f.size) +
@@ -198,7 +186,7 @@ private:
         uint32_t declared = 0;
         if (f.length_field != ksv::bytecode::no_field) {
             const field_info& length = layout.fields[size_t(f.length_field)];
-            declared = load(base, length) * f.unit;
+            declared = ksv::bytecode::load_field_value(base, length) * f.unit;
             if (declared == 0 && !data.empty()) {
                 store(base, length, uint32_t(data.size() / f.unit), f.name);
                 declared = uint32_t(data.size() / f.unit) * f.unit;
@@ -220,7 +208,7 @@ private:
             throw ksvdump::usage_error(where + ": at most " + std::to_string(f.count) + " elements");
         if (f.kind == field_kind::structure_list && f.length_field != ksv::bytecode::no_field) {
             const field_info& count = layout.fields[size_t(f.length_field)];
-            if (load(base, count) == 0) store(base, count, uint32_t(items.size()), where);
+            if (ksv::bytecode::load_field_value(base, count) == 0) store(base, count, uint32_t(items.size()), where);
         }
         uint8_t* slot = base + f.offset;
         for (size_t i = 0; i < items.size(); ++i) {
