@@ -1,4 +1,5 @@
-// Placeholder until local message decoding lands.
+// Local messages: no local message is decoded yet, so every id is refused
+// with out id 65535 (a null block too, as for every refusal).
 #include "api/dispatch.h"
 
 namespace ksv::api {
