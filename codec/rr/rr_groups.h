@@ -14,6 +14,8 @@ constexpr rr_codec make_codec(uint16_t structure_id, const char* name) {
             &type_codec<T>::encode, &type_codec<T>::release, &type_codec<T>::print, &type_codec<T>::encode_within};
 }
 
+std::span<const rr_codec> ccch_codecs();
+std::span<const rr_codec> bcch_codecs();
 std::span<const rr_codec> dcch_codecs();
 std::span<const rr_codec> sacch_codecs();
 std::span<const rr_codec> rlcmac_ul_codecs();

@@ -30,6 +30,10 @@ constexpr csn_codec csn_peer_codec(uint16_t id, const char* name) {
 
 // The groups the registry joins into one table.
 extern const csn_codec_group downlink_control_group;
+extern const csn_codec_group downlink_assignment_group;
+extern const csn_codec_group downlink_neighbour_group;
+extern const csn_codec_group packet_system_information_group;
 extern const csn_codec_group rr_uplink_group;
+extern const csn_codec_group rr_measurement_group;
 
 }  // namespace ksv::csn
