@@ -14,6 +14,7 @@ packages=(
     wine wine32:i386
     libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
     libpcap-dev:i386 libcli11-dev nlohmann-json3-dev
+    libosmocore-dev:i386
     clang libclang-rt-14-dev llvm
     valgrind tshark binutils xxd
 )
