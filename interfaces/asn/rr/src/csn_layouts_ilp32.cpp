@@ -6,6 +6,7 @@
 
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -38,6 +39,22 @@ static_assert(has_downlink_head<packet_access_reject>);
 static_assert(offsetof(packet_access_reject, reject) == 24 && offsetof(packet_access_reject, rest) == 48);
 static_assert(sizeof(packet_access_reject) == 88);
 static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet_polling_request) == 52);
+
+// Radio resource messages from the mobile.
+static_assert(sizeof(mobile_identity) == 12 && offsetof(mobile_identity, identity_rest) == 4);
+static_assert(offsetof(paging_response, additional_update_iei) == 36 && sizeof(paging_response) == 40);
+static_assert(sizeof(optional_reporting_quantity) == 8);
+static_assert(offsetof(eutran_measurement_report, measurement_count) == 2);
+static_assert(offsetof(eutran_measurement_report, measurements) == 4 && sizeof(eutran_measurement_report) == 8);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantity_count) == 2);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantities) == 4);
+static_assert(offsetof(emr_additions_rel_8, eutran_report_present) == 8);
+static_assert(offsetof(emr_additions_rel_8, eutran_report) == 12 && sizeof(emr_additions_rel_8) == 20);
+static_assert(offsetof(enhanced_measurement_report, invalid_bsic) == 20);
+static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
+static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
+static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
+static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
 #endif
 
 }  // namespace ksv::csn
