@@ -6,6 +6,7 @@
 
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_psi_elements.h"
 #include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
@@ -55,6 +56,15 @@ static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
 static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
 static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
 static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
+
+// Packet system information elements.
+static_assert(offsetof(cell_identification, location_area_identification) == 4);
+static_assert(offsetof(cell_identification, rac) == 8 && offsetof(cell_identification, cell_identity) == 10);
+static_assert(sizeof(cell_identification) == 12);
+static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
+static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
+static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
+static_assert(sizeof(non_gsm_message) == 8);
 #endif
 
 }  // namespace ksv::csn
