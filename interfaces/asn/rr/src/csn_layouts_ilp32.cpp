@@ -6,6 +6,7 @@
 
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_psi_elements.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -38,6 +39,15 @@ static_assert(has_downlink_head<packet_access_reject>);
 static_assert(offsetof(packet_access_reject, reject) == 24 && offsetof(packet_access_reject, rest) == 48);
 static_assert(sizeof(packet_access_reject) == 88);
 static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet_polling_request) == 52);
+
+// Packet system information elements.
+static_assert(offsetof(cell_identification, location_area_identification) == 4);
+static_assert(offsetof(cell_identification, rac) == 8 && offsetof(cell_identification, cell_identity) == 10);
+static_assert(sizeof(cell_identification) == 12);
+static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
+static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
+static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
+static_assert(sizeof(non_gsm_message) == 8);
 #endif
 
 }  // namespace ksv::csn

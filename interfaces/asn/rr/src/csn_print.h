@@ -124,6 +124,7 @@ public:
         }
     }
     void padding() {}
+    void spare_rest() {}
     template <class U>
     void extension_skip(const char* name, const U& length, uint32_t n) {
         sink.value(name, uint32_t(length), n);

@@ -335,6 +335,12 @@ public:
         pos += rest();
         leave();
     }
+    // < spare bit > ** up to the end of a window: skipped, not inspected.
+    void spare_rest() {
+        enter();
+        pos += rest();
+        leave();
+    }
     // "extension_length" bits without contents known here: skipped.
     template <class U>
     void extension_skip(const char* name, U& length, uint32_t n) {

@@ -229,6 +229,14 @@ public:
         pos += n;
         leave();
     }
+    // < spare bit > ** up to the end of a window: zeros, not padding.
+    void spare_rest() {
+        enter();
+        const uint32_t n = rest();
+        if (n > 0) csn_put_zeros(base + pos / 8, pos % 8, n);
+        pos += n;
+        leave();
+    }
     template <class U>
     void extension_skip(const char* name, const U& length, uint32_t n) {
         enter();
