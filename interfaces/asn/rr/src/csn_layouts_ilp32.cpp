@@ -7,6 +7,8 @@
 #include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_psi_elements.h"
+#include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -64,6 +66,31 @@ static_assert(offsetof(egprs_ack_nack_description, compressed) == 12);
 static_assert(offsetof(egprs_ack_nack_description, uncompressed_received_block_bitmap) == 24);
 static_assert(sizeof(egprs_ack_nack_description) == 28 && sizeof(egprs_ack_nack_with_length) == 32);
 static_assert(offsetof(egprs_ack_nack, u) == 4 && sizeof(egprs_ack_nack) == 36);
+
+// Radio resource messages from the mobile.
+static_assert(sizeof(mobile_identity) == 12 && offsetof(mobile_identity, identity_rest) == 4);
+static_assert(offsetof(paging_response, additional_update_iei) == 36 && sizeof(paging_response) == 40);
+static_assert(sizeof(optional_reporting_quantity) == 8);
+static_assert(offsetof(eutran_measurement_report, measurement_count) == 2);
+static_assert(offsetof(eutran_measurement_report, measurements) == 4 && sizeof(eutran_measurement_report) == 8);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantity_count) == 2);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantities) == 4);
+static_assert(offsetof(emr_additions_rel_8, eutran_report_present) == 8);
+static_assert(offsetof(emr_additions_rel_8, eutran_report) == 12 && sizeof(emr_additions_rel_8) == 20);
+static_assert(offsetof(enhanced_measurement_report, invalid_bsic) == 20);
+static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
+static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
+static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
+static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
+
+// Packet system information elements.
+static_assert(offsetof(cell_identification, location_area_identification) == 4);
+static_assert(offsetof(cell_identification, rac) == 8 && offsetof(cell_identification, cell_identity) == 10);
+static_assert(sizeof(cell_identification) == 12);
+static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
+static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
+static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
+static_assert(sizeof(non_gsm_message) == 8);
 #endif
 
 }  // namespace ksv::csn
