@@ -63,7 +63,6 @@ struct cell_selection {
     si13_pbcch_location si13_pbcch;
 };
 
-inline constexpr csn_code csn_bit_codes[] = {{0, 1}, {1, 1}};
 
 template <class Op>
 void describe(Op& op, hcs_params& s) {
