@@ -68,7 +68,8 @@ TEST(Ksvdump, LookUp) {
         {"lookup 0x232 0525", 0, "3760 mm_peer_cm_service_prompt_struct\n", ""},
         {"lookup 624 032D", 2, "", "unknown message id 624"},
         {"lookup abc 032D", 2, "", "'abc' is not a number"},
-        {"lookup 506 0345", 1, "", "no structure for message type 0x45 under message id 506"},
+        {"lookup 506 0345", 0, "1649 cc_peer_setup_ms_nw_struct\n", ""},  // N(SD) 1
+        {"lookup 532 0301", 1, "", "no structure for message type 0x01 under message id 532"},
         {"lookup 623 03", 2, "", "at least two octets"},
         {"lookup 623 032", 2, "", "odd number of digits"},
         {"lookup 623 03zz", 2, "", "'z' at position 3 is not a hex digit"},
