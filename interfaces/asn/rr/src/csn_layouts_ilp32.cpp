@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_packet_system_information.h"
 #include "interfaces/asn/rr/src/csn_psi_elements.h"
+#include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -40,6 +42,47 @@ static_assert(has_downlink_head<packet_access_reject>);
 static_assert(offsetof(packet_access_reject, reject) == 24 && offsetof(packet_access_reject, rest) == 48);
 static_assert(sizeof(packet_access_reject) == 88);
 static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet_polling_request) == 52);
+
+// Assignment elements.
+static_assert(sizeof(rfl_number_list) == 12 && offsetof(rfl_number_list, next) == 8);
+static_assert(sizeof(arfcn_index_list) == 12 && offsetof(arfcn_index_list, next) == 8);
+static_assert(offsetof(ma_bitmap_allocation, ma_bitmap_bits) == 2 && offsetof(ma_bitmap_allocation, ma_bitmap) == 4);
+static_assert(sizeof(ma_bitmap_allocation) == 8 && sizeof(arfcn_index_allocation) == 16);
+static_assert(offsetof(gprs_mobile_allocation, rfl_list) == 8);
+static_assert(offsetof(gprs_mobile_allocation, allocation) == 20 && offsetof(gprs_mobile_allocation, u) == 24);
+static_assert(sizeof(gprs_mobile_allocation) == 40);
+static_assert(offsetof(direct_encoding_1, mobile_allocation) == 4 && sizeof(direct_encoding_1) == 44);
+static_assert(offsetof(direct_encoding_2, ma_frequency_list_octets) == 4);
+static_assert(offsetof(direct_encoding_2, ma_frequency_list_contents) == 8 && sizeof(direct_encoding_2) == 12);
+static_assert(offsetof(frequency_parameters, encoding) == 4 && offsetof(frequency_parameters, u) == 8);
+static_assert(sizeof(frequency_parameters) == 52);
+static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap_bits) == 2);
+static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap) == 4 && offsetof(compact_reduced_ma, maio_2) == 12);
+static_assert(sizeof(compact_reduced_ma) == 16);
+static_assert(offsetof(ack_nack_description, received_block_bitmap_bits) == 2);
+static_assert(offsetof(ack_nack_description, received_block_bitmap) == 4 && sizeof(ack_nack_description) == 8);
+static_assert(sizeof(egprs_compressed_bitmap) == 8);
+static_assert(offsetof(egprs_ack_nack_description, starting_sequence_number) == 4);
+static_assert(offsetof(egprs_ack_nack_description, compressed) == 12);
+static_assert(offsetof(egprs_ack_nack_description, uncompressed_received_block_bitmap) == 24);
+static_assert(sizeof(egprs_ack_nack_description) == 28 && sizeof(egprs_ack_nack_with_length) == 32);
+static_assert(offsetof(egprs_ack_nack, u) == 4 && sizeof(egprs_ack_nack) == 36);
+
+// Radio resource messages from the mobile.
+static_assert(sizeof(mobile_identity) == 12 && offsetof(mobile_identity, identity_rest) == 4);
+static_assert(offsetof(paging_response, additional_update_iei) == 36 && sizeof(paging_response) == 40);
+static_assert(sizeof(optional_reporting_quantity) == 8);
+static_assert(offsetof(eutran_measurement_report, measurement_count) == 2);
+static_assert(offsetof(eutran_measurement_report, measurements) == 4 && sizeof(eutran_measurement_report) == 8);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantity_count) == 2);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantities) == 4);
+static_assert(offsetof(emr_additions_rel_8, eutran_report_present) == 8);
+static_assert(offsetof(emr_additions_rel_8, eutran_report) == 12 && sizeof(emr_additions_rel_8) == 20);
+static_assert(offsetof(enhanced_measurement_report, invalid_bsic) == 20);
+static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
+static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
+static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
+static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
 
 // Packet system information elements.
 static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);

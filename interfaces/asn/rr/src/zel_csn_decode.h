@@ -255,6 +255,19 @@ public:
         }
         leave();
     }
+    // An optional element at the end of a layer-3 message, known by its
+    // tag (IEI) of n bits: taken when the next bits are that tag. The tag
+    // member is stored as received and tells presence (0: absent); other
+    // octets after the message are left unread.
+    template <class U, class F>
+    void tagged_element(const char*, U& tag, uint32_t value, uint32_t n, F&& body) {
+        enter();
+        if (left() >= n && peek(n) == value) {
+            tag = U(read(n));
+            body();
+        }
+        leave();
+    }
     // A part that is there when bits are left, without a flag word.
     template <class F>
     void if_room(F&& part) {

@@ -167,6 +167,18 @@ public:
         }
         leave();
     }
+    // Written when the tag member holds the tag; 0 leaves it out.
+    template <class U, class F>
+    void tagged_element(const char*, const U& tag, uint32_t value, uint32_t n, F&& body) {
+        enter();
+        if (uint32_t(tag) == value) {
+            write(n, value);
+            body();
+        } else if (tag != 0) {
+            fail(csn_encode_file, __LINE__);
+        }
+        leave();
+    }
     template <class F>
     void if_room(F&& part) {
         enter();
