@@ -16,14 +16,14 @@ TEST(csn_psi, registry_binds_ids_sizes_and_failure_codes) {
     struct row {
         uint16_t id;
         uint16_t failure;
-        uint16_t largest;  // the size the hosts allocate at most
+        uint16_t size;
     };
     for (const row& r : {row{18113, 302, 44}, row{18118, 301, 44}, row{18119, 300, 44}, row{18122, 296, 44},
                          row{18123, 295, 68}}) {
         const csn_codec* c = find_codec(r.id);
         ASSERT_NE(c, nullptr) << r.id;
         EXPECT_EQ(c->failure_code, r.failure) << r.id;
-        EXPECT_LE(c->size, r.largest) << r.id;
+        EXPECT_EQ(c->size, r.size) << r.id;
         EXPECT_FALSE(c->peer_only) << r.id;
         EXPECT_NE(c->encode, nullptr) << r.id;
         EXPECT_NE(c->print, nullptr) << r.id;

@@ -50,14 +50,16 @@ void describe(Op& op, packet_system_information_6& s) {
     op.field("psi6_change_mark", s.psi6_change_mark, 2);
     op.field("psi6_index", s.psi6_index, 3);
     op.field("psi6_count", s.psi6_count, 3);
-    op.repeat_to_end(
-        "non_gsm_messages", s.non_gsm_messages_present, s.non_gsm_messages.count, s.non_gsm_messages.items,
-        [&](non_gsm_message& m) { op.structure("non_gsm_message", m); },
-        [&] { return (op.look(8) & 0x1F) == 0; });
-    // The terminator the encoder writes while room is left.
-    op.if_room([&] {
-        op.spare(3);
-        op.fixed(0, 5);
+    op.truncation(s.content_present, [&] {
+        op.repeat_to_end(
+            "non_gsm_messages", s.non_gsm_messages_present, s.non_gsm_messages.count, s.non_gsm_messages.items,
+            [&](non_gsm_message& m) { op.structure("non_gsm_message", m); },
+            [&] { return (op.look(8) & 0x1F) == 0; });
+        // The terminator the encoder writes while room is left.
+        op.if_room([&] {
+            op.spare(3);
+            op.fixed(0, 5);
+        });
     });
     op.padding();
 }

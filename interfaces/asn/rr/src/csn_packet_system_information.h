@@ -53,6 +53,7 @@ struct packet_system_information_6 {
     uint8_t psi6_change_mark;
     uint8_t psi6_index;
     uint8_t psi6_count;
+    uint32_t content_present;           // flag word: the message did not end before its content
     uint32_t non_gsm_messages_present;  // flag word: bits were left for the records
     csn_list<non_gsm_message> non_gsm_messages;
 };
