@@ -137,7 +137,6 @@ struct gprs_mobile_allocation {
     } u;
 };
 
-inline constexpr csn_code csn_bit_codes[] = {{0, 1}, {1, 1}};
 
 template <class Op>
 void describe(Op& op, rfl_number_list& s) {

@@ -9,6 +9,7 @@
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_packet_system_information.h"
 #include "interfaces/asn/rr/src/csn_psi_elements.h"
+#include "interfaces/asn/rr/src/csn_neighbour_elements.h"
 #include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
@@ -124,6 +125,42 @@ static_assert(offsetof(packet_system_information_16, three_g_rac) == 56);
 static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer_present) == 60);
 static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer) == 64);
 static_assert(sizeof(packet_system_information_16) == 68);
+
+// Neighbour cell and measurement elements.
+static_assert(sizeof(removed_frequencies) == 8 && offsetof(removed_frequencies, removed_freq_index) == 4);
+static_assert(offsetof(added_frequency, bsic) == 8 && offsetof(added_frequency, cell_selection_params) == 16);
+static_assert(sizeof(added_frequency) == 64);
+static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, nr_of_frequencies) == 56);
+static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, frequencies) == 60);
+static_assert(sizeof(add_frequency_list<frequency_diff_bits::length>) == 64);
+static_assert(offsetof(nc_frequency_list<frequency_diff_bits::length>, added_count) == 12);
+static_assert(sizeof(nc_frequency_list<frequency_diff_bits::length>) == 20);
+static_assert(offsetof(pcco_nc_measurement_parameters, frequency_list) == 16 && sizeof(pcco_nc_measurement_parameters) == 36);
+static_assert(sizeof(pmo_nc_measurement_parameters) == 36);
+static_assert(sizeof(utran_fdd_neighbour_cells) == 12 && offsetof(utran_fdd_neighbour_cells, fdd_cell_information) == 8);
+static_assert(sizeof(utran_fdd_description) == 12 && offsetof(utran_fdd_description, cell_count) == 6);
+static_assert(sizeof(utran_tdd_neighbour_cells) == 12 && offsetof(utran_tdd_neighbour_cells, tdd_cell_information_count) == 6);
+static_assert(sizeof(utran_tdd_description) == 12);
+static_assert(sizeof(cdma2000_aux_pilot) == 8 && sizeof(cdma2000_aux_td) == 12 && offsetof(cdma2000_aux_td, td_mode) == 9);
+static_assert(offsetof(cdma2000_sr3_aux, walsh1) == 16 && offsetof(cdma2000_sr3_aux, walsh2) == 28);
+static_assert(sizeof(cdma2000_sr3_aux) == 36 && sizeof(cdma2000_pilot_info) == 40 && sizeof(cdma2000_cell) == 48);
+static_assert(sizeof(cdma2000_description) == 12 && offsetof(cdma2000_description, cells) == 8);
+// A removed 3G cell: the index at 0, the length at 1, the bit count at 2, the bits' address at 4.
+static_assert(offsetof(removed_3g_cell, cell_diff_length_3g) == 1 && offsetof(removed_3g_cell, cell_diff_3g_count) == 2);
+static_assert(offsetof(removed_3g_cell, cell_diff_3g) == 4 && sizeof(removed_3g_cell) == 8);
+static_assert(sizeof(removed_3g_cell_group) == 8 && sizeof(removed_3g_cell_description) == 8);
+static_assert(offsetof(neighbour_cell_description_3g, utran_fdd) == 20 && offsetof(neighbour_cell_description_3g, utran_tdd) == 36);
+static_assert(offsetof(neighbour_cell_description_3g, cdma2000) == 52);
+static_assert(offsetof(neighbour_cell_description_3g, removed_3g_cells) == 68 && sizeof(neighbour_cell_description_3g) == 76);
+static_assert(offsetof(cco_neighbour_cell_description_3g, removed_3g_cells) == 52);
+static_assert(sizeof(cco_neighbour_cell_description_3g) == 60);
+static_assert(sizeof(gprs_rep_priority_description) == 8 && sizeof(ccn_support_description) == 8);
+static_assert(sizeof(pcid_pattern) == 12 && offsetof(pcid_pattern, pcid_pattern_sense) == 8);
+static_assert(sizeof(pcid_group) == 20 && offsetof(pcid_group, patterns) == 16);
+static_assert(sizeof(e_utran_earfcn) == 12 && sizeof(e_utran_neighbour_cells) == 32);
+static_assert(sizeof(e_utran_not_allowed_cells) == 28 && sizeof(e_utran_pcid_to_ta_mapping) == 16);
+static_assert(offsetof(e_utran_parameters, neighbour_cells) == 64 && sizeof(e_utran_parameters) == 84);
+static_assert(offsetof(container_repetition, container_data_count) == 8 && sizeof(container_repetition) == 16);
 #endif
 
 }  // namespace ksv::csn
