@@ -6,6 +6,7 @@
 
 #include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_common.h"
+#include "interfaces/asn/rr/src/csn_downlink_assignment_messages.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_psi_elements.h"
 #include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
@@ -91,6 +92,61 @@ static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
 static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
 static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
 static_assert(sizeof(non_gsm_message) == 8);
+
+// Assignment and control messages.
+static_assert(sizeof(kept_additions) == 12 && sizeof(access_technologies_request) == 12);
+static_assert(sizeof(page_mobile_identity) == 8 && sizeof(page_identity) == 12);
+static_assert(offsetof(page_for_rr_connection, channel_needed) == 12);
+static_assert(offsetof(page_for_rr_connection, emlpp_priority) == 20 && sizeof(repeated_page_info) == 28);
+static_assert(has_downlink_head<packet_paging_request>);
+static_assert(offsetof(packet_paging_request, nln_ppch_present) == 32);
+static_assert(offsetof(packet_paging_request, pages_present) == 40 && offsetof(packet_paging_request, pages) == 44);
+static_assert(sizeof(packet_paging_request) == 64);
+static_assert(has_downlink_head<packet_power_control_timing_advance>);
+static_assert(offsetof(packet_power_control_timing_advance, addressing) == 24);
+static_assert(offsetof(packet_power_control_timing_advance, global_power_control) == 40);
+static_assert(offsetof(packet_power_control_timing_advance, parameters) == 48);
+static_assert(offsetof(packet_power_control_timing_advance, u) == 52);
+static_assert(offsetof(packet_power_control_timing_advance, release_99) == 144);
+static_assert(sizeof(packet_power_control_timing_advance) == 156);
+static_assert(sizeof(uplink_ack_nack_rel_5) == 28 && sizeof(uplink_ack_nack_r99) == 40);
+static_assert(offsetof(uplink_ack_nack_gprs, ack_nack) == 4 && offsetof(uplink_ack_nack_gprs, power_control) == 44);
+static_assert(offsetof(uplink_ack_nack_gprs, release_99) == 120 && sizeof(uplink_ack_nack_gprs) == 164);
+static_assert(sizeof(egprs_uplink_ack_nack_rel_5) == 32);
+static_assert(offsetof(uplink_ack_nack_egprs, ack_nack) == 128 && offsetof(uplink_ack_nack_egprs, rest) == 168);
+static_assert(sizeof(uplink_ack_nack_egprs) == 204);
+static_assert(has_downlink_head<packet_uplink_ack_nack>);
+static_assert(offsetof(packet_uplink_ack_nack, uplink_tfi) == 22 && offsetof(packet_uplink_ack_nack, u) == 28);
+static_assert(sizeof(packet_uplink_ack_nack) == 232);
+static_assert(sizeof(uplink_assignment_rel_6) == 28 && sizeof(uplink_assignment_rel_5) == 48);
+static_assert(sizeof(uplink_assignment_r99) == 60);
+static_assert(offsetof(uplink_assignment_gprs, frequency) == 24 && offsetof(uplink_assignment_gprs, allocation) == 76);
+static_assert(offsetof(uplink_assignment_gprs, release_99) == 184 && sizeof(uplink_assignment_gprs) == 248);
+static_assert(offsetof(uplink_assignment_egprs, access_technologies) == 36);
+static_assert(offsetof(uplink_assignment_egprs, timing_advance) == 60);
+static_assert(offsetof(uplink_assignment_egprs, frequency) == 88);
+static_assert(offsetof(uplink_assignment_egprs, allocation) == 140);
+static_assert(offsetof(uplink_assignment_egprs, release_5) == 248 && sizeof(uplink_assignment_egprs) == 260);
+static_assert(sizeof(uplink_assignment_escape) == 264);
+static_assert(has_downlink_head<packet_uplink_assignment>);
+static_assert(offsetof(packet_uplink_assignment, persistence_level) == 28);
+static_assert(offsetof(packet_uplink_assignment, addressing) == 32 && offsetof(packet_uplink_assignment, escape) == 44);
+static_assert(offsetof(packet_uplink_assignment, u) == 48 && sizeof(packet_uplink_assignment) == 312);
+static_assert(sizeof(downlink_assignment_rel_6) == 20 && sizeof(downlink_assignment_rel_5) == 56);
+static_assert(sizeof(downlink_assignment_r99) == 104);
+static_assert(offsetof(downlink_assignment_rest, release_99) == 148 && sizeof(downlink_assignment_rest) == 256);
+static_assert(offsetof(downlink_assignment_gprs, rest) == 32 && sizeof(downlink_assignment_gprs) == 288);
+static_assert(has_downlink_head<packet_downlink_assignment>);
+static_assert(offsetof(packet_downlink_assignment, escape) == 44 && offsetof(packet_downlink_assignment, u) == 48);
+static_assert(sizeof(packet_downlink_assignment) == 336);
+static_assert(sizeof(timeslot_reconfigure_rel_5) == 28 && sizeof(timeslot_reconfigure_r99) == 40);
+static_assert(offsetof(timeslot_reconfigure_gprs, dynamic) == 104);
+static_assert(offsetof(timeslot_reconfigure_gprs, release_99) == 200 && sizeof(timeslot_reconfigure_gprs) == 244);
+static_assert(offsetof(timeslot_reconfigure_egprs, dynamic) == 144);
+static_assert(offsetof(timeslot_reconfigure_egprs, release_5) == 240 && sizeof(timeslot_reconfigure_egprs) == 272);
+static_assert(has_downlink_head<packet_timeslot_reconfigure>);
+static_assert(offsetof(packet_timeslot_reconfigure, tfi) == 24 && offsetof(packet_timeslot_reconfigure, u) == 36);
+static_assert(sizeof(packet_timeslot_reconfigure) == 312);
 #endif
 
 }  // namespace ksv::csn
