@@ -145,6 +145,15 @@ public:
     void fields(const char*, M (&members)[N], uint32_t width) {
         for (auto& m : members) m = M(read(width));
     }
+    // A fixed room of N members of which the length field says how many
+    // are sent (its value less `less`); the ones sent beyond the room are
+    // passed over, so what follows starts where the length says.
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
+        if (sent > N) pos_ += (sent - uint32_t(N)) * width;
+    }
     // Bits whose value is fixed: read and passed over.
     void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
     template <class M>
@@ -209,6 +218,19 @@ public:
             item(*this, items[count]);
             ++count;
         }
+    }
+    // The standard's recursive form < x > { 0 | 1 < recursion > }: one
+    // item, then one more after each 1.
+    template <class C, class T, class F>
+    void recursive_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&& item) {
+        count = 0;
+        do {
+            if ((count >= capacity || capacity == 0) &&
+                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                return;
+            item(*this, items[count]);
+            ++count;
+        } while (read(1) == 1);
     }
     template <class C, class T>
     void counted_string(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t,
@@ -441,6 +463,11 @@ public:
     void fields(const char*, const M (&members)[N], uint32_t width) {
         for (const auto& m : members) write(width, uint32_t(m));
     }
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, const M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        for (uint32_t i = 0; i < sent && !run_.overflow; ++i) write(width, i < N ? uint32_t(members[i]) : 0);
+    }
     void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
     template <class M>
     void lh_bit(const char*, const M& member) {
@@ -514,6 +541,23 @@ public:
         const uint32_t n = items_to_write(count, capacity);
         for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) {
             write(1, 1);
+            item(*this, items[i]);
+        }
+        write(1, 0);
+    }
+    // The form has no way to say "none": an empty list is sent as one
+    // item of zeros.
+    template <class C, class T, class F>
+    void recursive_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+        const uint32_t n = items != nullptr ? items_to_write(count, capacity) : 0;
+        if (n == 0) {
+            T none{};
+            detail::init_slot(none);
+            item(*this, none);
+            detail::free_slot(none);
+        }
+        for (uint32_t i = 0; i < n && !run_.overflow; ++i) {
+            if (i > 0) write(1, 1);
             item(*this, items[i]);
         }
         write(1, 0);
@@ -633,6 +677,10 @@ public:
     void fields(const char*, M (&members)[N], uint32_t) {
         for (auto& m : members) m = 0;
     }
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&members)[N], uint32_t, const W&, uint32_t) {
+        for (auto& m : members) m = 0;
+    }
     void constant(const char*, uint32_t, uint32_t) {}
     template <class M>
     void lh_bit(const char*, M& member) {
@@ -674,6 +722,10 @@ public:
     }
     template <class C, class T, class F>
     void continuation_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class C, class T, class F>
+    void recursive_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
         setup(count, capacity, items, chunk);
     }
     template <class C, class T>
@@ -728,6 +780,8 @@ public:
     void field_sized(const char*, M&, const W&) {}
     template <class M, size_t N>
     void fields(const char*, M (&)[N], uint32_t) {}
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&)[N], uint32_t, const W&, uint32_t) {}
     void constant(const char*, uint32_t, uint32_t) {}
     template <class M>
     void lh_bit(const char*, M&) {}
@@ -768,6 +822,10 @@ public:
     }
     template <class C, class T, class F>
     void continuation_list(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
+        release(capacity, items);
+    }
+    template <class C, class T, class F>
+    void recursive_list(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
         release(capacity, items);
     }
     template <class C, class T>
@@ -837,6 +895,19 @@ public:
         for (const auto& m : members) sink_.value(nullptr, uint32_t(m), width);
         sink_.end_list();
     }
+    // Only the members the length field says were sent.
+    template <class M, size_t N, class W>
+    void fields_sized(const char* name, const M (&members)[N], uint32_t width, const W& length_field,
+                      uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        const uint32_t n = sent < N ? sent : uint32_t(N);
+        if constexpr (sizeof(M) == 1) {
+            if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), n);
+        }
+        sink_.begin_list(name);
+        for (uint32_t i = 0; i < n; ++i) sink_.value(nullptr, uint32_t(members[i]), width);
+        sink_.end_list();
+    }
     template <class M>
     void lh_bit(const char* name, const M& member) {
         sink_.value(name, uint32_t(member), 1);
@@ -854,10 +925,15 @@ public:
     void element_guarded(const char* name, const T& s, uint32_t) {
         element(name, s);
     }
+    // Each element is a group of its own, as list items are.
     template <class T, size_t N>
     void elements(const char* name, const T (&items)[N]) {
         sink_.begin_list(name);
-        for (const auto& e : items) element(nullptr, e);
+        for (const auto& e : items) {
+            sink_.begin_group(nullptr);
+            describe(*this, const_cast<T&>(e));
+            sink_.end_group();
+        }
         sink_.end_list();
     }
     bool budget_used_up() const { return false; }
@@ -895,6 +971,10 @@ public:
     }
     template <class C, class T, class F>
     void continuation_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T, class F>
+    void recursive_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
         list(name, count, capacity, items, item);
     }
     template <class C, class T>
