@@ -125,10 +125,6 @@ uint32_t peek_bits(unpack_run& run, uint32_t width, read_position* after) {
 
 // ---------------------------------------------------------------- arena
 
-block_record* record_at(const unpack_run& run, uint32_t index) {
-    return reinterpret_cast<block_record*>(context_bytes(run) - uintptr_t(index) * sizeof(block_record));
-}
-
 block_record* find_record(unpack_run& run, const uint8_t* block) {
     // Newest first: fields mostly go to the block opened last. Blocks have
     // distinct starts once they hold anything, so the order only matters for
@@ -147,14 +143,13 @@ block_record* find_record(unpack_run& run, const uint8_t* block) {
 // block and is not empty.
 block_record* record_for(unpack_run& run, const uint8_t* block) {
     unpack_run::record_memo& memo = run.records[(address(block) >> 2) & 7];
-    block_record* r = memo.record;
-    if (r && memo.block == block && r->start == block && r->capacity != 0 &&
-        uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record)) <
-            run.context->record_count)
-        return r;
-    r = find_record(run, block);
+    if (memo.block == block && memo.index - 1 < run.context->record_count) {
+        block_record* r = record_at(run, memo.index - 1);
+        if (r->start == block && r->capacity != 0) return r;
+    }
+    block_record* r = find_record(run, block);
     memo.block = block;
-    memo.record = r;
+    memo.index = r ? 1 + uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record)) : 0;
     return r;
 }
 

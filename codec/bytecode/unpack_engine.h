@@ -30,7 +30,7 @@ struct unpack_run {
     // Records found for blocks, by block address (see record_for).
     struct record_memo {
         const uint8_t* block;
-        block_record* record;
+        uint32_t index;  // of the record, plus one (0: none)
     } records[8];
     // The element scan's last conclusion and the state it was reached in: a
     // scan from the same state reaches the same one (see element_scan).
@@ -142,7 +142,10 @@ bool match_bits(unpack_run& run, uint32_t width, uint32_t expected);
 uint32_t peek_bits(unpack_run& run, uint32_t width, read_position* after);
 
 // Arena.
-block_record* record_at(const unpack_run& run, uint32_t index);
+// Record `index`: record 0 is the context's own, the others grow down from it.
+inline block_record* record_at(const unpack_run& run, uint32_t index) {
+    return reinterpret_cast<block_record*>(reinterpret_cast<uint8_t*>(run.context) - uintptr_t(index) * sizeof(block_record));
+}
 block_record* find_record(unpack_run& run, const uint8_t* block);
 // find_record with the answers remembered for the run.
 block_record* record_for(unpack_run& run, const uint8_t* block);
