@@ -156,6 +156,8 @@ public:
     }
     // Bits whose value is fixed: read and passed over.
     void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Spare bits (0) up to the next octet boundary.
+    void spare_to_octet(const char*) { pos_ = (pos_ + 7) / 8 * 8; }
     template <class M>
     void lh_bit(const char*, M& member) {
         const uint32_t offset = pos_ % 8;
@@ -469,6 +471,9 @@ public:
         for (uint32_t i = 0; i < sent && !run_.overflow; ++i) write(width, i < N ? uint32_t(members[i]) : 0);
     }
     void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
+    void spare_to_octet(const char*) {
+        if (pos_ % 8 != 0) write(8 - pos_ % 8, 0);
+    }
     template <class M>
     void lh_bit(const char*, const M& member) {
         const uint32_t l = padding_bit(pos_ % 8);
@@ -682,6 +687,7 @@ public:
         for (auto& m : members) m = 0;
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M& member) {
         member = 0;
@@ -783,6 +789,7 @@ public:
     template <class M, size_t N, class W>
     void fields_sized(const char*, M (&)[N], uint32_t, const W&, uint32_t) {}
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M&) {}
     template <class T>
@@ -884,10 +891,11 @@ public:
     }
     template <class M, class W>
     void field_sized(const char* name, const M& member, const W& width_field) {
-        sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
+        sink_.value(named(name), uint32_t(member), uint32_t(width_field) + 1);
     }
     template <class M, size_t N>
     void fields(const char* name, const M (&members)[N], uint32_t width) {
+        name = named(name);
         if constexpr (sizeof(M) == 1) {
             if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), N);
         }
@@ -910,9 +918,10 @@ public:
     }
     template <class M>
     void lh_bit(const char* name, const M& member) {
-        sink_.value(name, uint32_t(member), 1);
+        sink_.value(named(name), uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     // An unnamed element (an IE's value, a list item) adds no group level.
     template <class T>
     void element(const char* name, const T& s) {
@@ -928,7 +937,7 @@ public:
     // Each element is a group of its own, as list items are.
     template <class T, size_t N>
     void elements(const char* name, const T (&items)[N]) {
-        sink_.begin_list(name);
+        sink_.begin_list(named(name));
         for (const auto& e : items) {
             sink_.begin_group(nullptr);
             describe(*this, const_cast<T&>(e));
@@ -953,7 +962,7 @@ public:
     }
     template <class Tag, class... F>
     void choice(const char* name, const Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("tag", uint32_t(tag), widest);
         bool matched = false;
         ((matched || uint32_t(tag) != alternatives.code ? void()
@@ -963,7 +972,7 @@ public:
     }
     template <class Tag, class FL, class FH>
     void choice_lh(const char* name, const Tag& tag, FL&& low, FH&& high) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("tag", uint32_t(tag), 1);
         if (tag == 0) group("L", low);
         else if (tag == 1) group("H", high);
@@ -1016,20 +1025,22 @@ public:
 private:
     template <class F>
     void flagged(const char* name, uint32_t flag, bool selected, F& part) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("present", flag, 1);
         if (selected) part(*this);
         sink_.end_group();
     }
+    // The first thing an IE's value prints takes the IE's name when it has
+    // none of its own; whatever it is, the name is used up by it, so that
+    // nothing printed later (the items of a list) takes it again.
     const char* named(const char* name) {
-        if (name != nullptr) return name;
-        name = ie_name_;
+        if (name == nullptr) name = ie_name_;
         ie_name_ = nullptr;
         return name;
     }
     template <class F>
     void group(const char* name, F& part) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         part(*this);
         sink_.end_group();
     }
