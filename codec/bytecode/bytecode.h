@@ -26,6 +26,15 @@ int32_t structure_id(const char* name);
 int32_t find_structure_id_by_value(const uint16_t* pairs, uint32_t pair_count, uint16_t value);
 int32_t find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_bits);
 
+// Only the structure starts of the catalogue are run; any other id (65535
+// from a failed look-up, an offset inside another structure) is refused
+// with this code in the report and nothing else written.
+constexpr uint8_t error_unknown_structure = 1;
+bool is_structure_start(uint16_t structure_id);
+// The 6-octet failure report of a refused id (code, id, id at octets 0, 2,
+// 4), cut to the buffer's size; octet 1 is left as it was.
+void report_unknown_structure(void* buffer, uint32_t octets, uint16_t structure_id);
+
 // Engines. Bit counts, or -1 with a report at the start of the buffer.
 int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits);
 int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/program_listing.h"
@@ -78,6 +79,18 @@ const char* structure_name(uint16_t id) {
             low = middle + 1;
     }
     return nullptr;
+}
+
+bool is_structure_start(uint16_t id) { return structure_name(id) != nullptr; }
+
+void report_unknown_structure(void* buffer, uint32_t octets, uint16_t id) {
+    if (buffer == nullptr) return;
+    uint8_t report[6] = {error_unknown_structure, 0};
+    std::memcpy(report + 2, &id, 2);
+    std::memcpy(report + 4, &id, 2);
+    auto* out = static_cast<uint8_t*>(buffer);
+    for (uint32_t i = 0; i < 6 && i < octets; ++i)
+        if (i != 1) out[i] = report[i];
 }
 
 int32_t structure_id(const char* name) {

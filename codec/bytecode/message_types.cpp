@@ -61,6 +61,17 @@ constexpr bool entries_use_host_ids_in_program_range() {
 }
 static_assert(entries_use_host_ids_in_program_range());
 
+// An entry with bit 7 or 8 set under an identifier that masks them could
+// never be found.
+constexpr bool send_sequence_entries_fit_the_mask() {
+    for (const message_type_entry& e : message_type_entries)
+        if (message_type_for_lookup(e.message_id, e.message_type) != e.message_type) return false;
+    for (uint16_t h : send_sequence_host_ids)
+        if (!is_host_message_id(h)) return false;
+    return true;
+}
+static_assert(send_sequence_entries_fit_the_mask());
+
 // Binary search with inclusive bounds, middle rounded down, so that a
 // caller's table with repeated keys gives the entry it always gave.
 int32_t search_pairs(const uint16_t* pairs, uint32_t pair_count, uint16_t value) {
@@ -104,7 +115,8 @@ int32_t find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_
     // The message type is the second octet; the first (protocol
     // discriminator and transaction or skip indicator) is not examined.
     if (pdu_bits < 16 || pdu == nullptr) return not_found;
-    return search_pairs(sorted_pairs.data(), message_type_count, message_type_key(message_id, pdu[1]));
+    const uint8_t type = message_type_for_lookup(message_id, pdu[1]);
+    return search_pairs(sorted_pairs.data(), message_type_count, message_type_key(message_id, type));
 }
 
 }  // namespace ksv::bytecode

@@ -22,8 +22,26 @@ constexpr uint16_t message_type_key(uint32_t message_id, uint8_t message_type) {
     return uint16_t(message_type * 256u + message_id % 256u);
 }
 
-// One message type under one identifier. The message type octet is taken as
-// it stands: a call-control type with the send-sequence bit set has no entry.
+// The identifiers of messages sent by the mobile station in mobility
+// management and call control. Their senders put the send sequence number
+// N(SD) into bits 7 and 8 of the message type octet (TS 24.007, 11.2.3.2.3),
+// so these two bits are no part of the type there. Elsewhere (session
+// management, GPRS mobility management, SMS) every bit of the octet is.
+inline constexpr uint16_t send_sequence_host_ids[] = {502, 506, 17245, 17252};
+
+constexpr bool carries_send_sequence_number(uint32_t message_id) {
+    for (uint16_t h : send_sequence_host_ids)
+        if (h == message_id) return true;
+    return false;
+}
+
+// The message type octet as the look-up compares it.
+constexpr uint8_t message_type_for_lookup(uint32_t message_id, uint8_t octet) {
+    return carries_send_sequence_number(message_id) ? uint8_t(octet & 0x3F) : octet;
+}
+
+// One message type under one identifier. Under the identifiers above the
+// entries hold the type without the send sequence number.
 struct message_type_entry {
     uint16_t message_id;
     uint8_t message_type;

@@ -849,10 +849,18 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 }  // namespace unpacking
 
 int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    if (!is_structure_start(structure_id)) {
+        report_unknown_structure(output, output_octets, structure_id);
+        return failed;
+    }
     return unpacking::run_unpack(codec_program, program_size, structure_id, output, output_octets, input, input_bits);
 }
 
 int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets) {
+    if (!is_structure_start(structure_id)) {
+        report_unknown_structure(work, work_octets, structure_id);
+        return failed;
+    }
     return unpacking::run_pseudo_alloc(codec_program, program_size, structure_id, work, work_octets);
 }
 

@@ -49,4 +49,47 @@ TEST(exports, sms_tpdu_result_is_released_under_its_id) {
     EXPECT_EQ(struct_dealloc(id, out, 1), 1);
 }
 
+// The byte-code entries run only the structure starts of the catalogue. Any
+// other id (65535 from a failed look-up, offsets inside other structures,
+// the ids beside a start) is refused with the 6-octet report (code 1, the
+// id twice) and nothing else of the buffer written.
+TEST(exports, byte_code_ids_that_are_no_structure_are_refused) {
+    ksv_init();
+    const uint16_t start = uint16_t(ksv_get_structure_id("mm_peer_lu_acc_struct"));
+    ASSERT_NE(ksv_get_structure_name(start), nullptr);
+    const uint16_t ids[] = {65535, 1, 13, 345, 3664, uint16_t(start + 1), uint16_t(start - 1), 8044, 17000};
+    std::vector<uint8_t> input = from_hex("050252f010184c1705f433c765f6");
+    for (uint16_t id : ids) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(ksv_get_structure_name(id), nullptr);
+        const uint8_t report[6] = {1, 0xA5, uint8_t(id), uint8_t(id >> 8), uint8_t(id), uint8_t(id >> 8)};
+        for (int entry = 0; entry < 3; ++entry) {
+            alignas(4) uint8_t buffer[4096];
+            std::memset(buffer, 0xA5, sizeof buffer);
+            alignas(4) uint8_t structure[4096] = {};
+            int32_t r = 0;
+            if (entry == 0) r = ksv_unpack(id, buffer, sizeof buffer, input.data(), uint32_t(8 * input.size()));
+            if (entry == 1) r = ksv_pseudo_alloc(id, buffer, sizeof buffer);
+            if (entry == 2) r = ksv_pack(id, buffer, 64, structure);
+            EXPECT_EQ(r, -1) << "entry " << entry;
+            EXPECT_EQ(std::memcmp(buffer, report, 6), 0) << "entry " << entry << ": " << to_hex(buffer, 6);
+            bool untouched = true;
+            for (size_t i = 6; i < sizeof buffer; ++i) untouched = untouched && buffer[i] == 0xA5;
+            EXPECT_TRUE(untouched) << "entry " << entry;
+        }
+        // A buffer smaller than the report receives only what fits.
+        uint8_t small[3] = {0xA5, 0xA5, 0xA5};
+        EXPECT_EQ(ksv_pack(id, small, 3, input.data()), -1);
+        EXPECT_EQ(small[0], 1);
+        EXPECT_EQ(small[1], 0xA5);
+        EXPECT_EQ(small[2], uint8_t(id));
+        void* out = nullptr;
+        EXPECT_EQ(struct_unpack(id, input.data(), uint32_t(input.size()), &out), 0);
+        EXPECT_EQ(out, nullptr);
+    }
+    // The start itself still decodes.
+    alignas(4) uint8_t buffer[4096] = {};
+    EXPECT_GT(ksv_unpack(start, buffer, sizeof buffer, input.data(), uint32_t(8 * input.size())), 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -188,6 +189,57 @@ TEST(UnpackTshark, SupplementaryServiceInvoke) {
             break;
         }
     EXPECT_EQ(t[1], std::to_string(operation));
+}
+
+// Every uplink CC and MM message of the corpus that Wireshark decodes
+// without complaint is found and decoded here as the message type it shows,
+// whatever send sequence number its sender put into bits 7 and 8; the
+// decoded structure keeps the message type octet as received.
+TEST(UnpackTshark, UplinkCallControlAndMobilityManagementAgreeWithTshark) {
+    if (!have_tools()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    std::vector<corpus_message> rows;
+    for (const corpus_message& m : load_corpus())
+        if (m.direction == "ul" && (m.family == "nas_cc" || m.family == "nas_mm")) rows.push_back(m);
+    ASSERT_GE(rows.size(), 80u);
+    std::vector<std::vector<uint8_t>> messages;
+    for (const corpus_message& m : rows) messages.push_back(m.octets);
+    const auto shown = test_support::dtap_fields_each(
+        messages, {"gsm_a.dtap.msg_cc_type", "gsm_a.dtap.msg_mm_type", "gsm_a.dtap.seq_no", "_ws.malformed"});
+    // Wireshark shows the rest of a Mobile Station Classmark 2 longer than
+    // its three octets as extraneous data; here a mandatory element beyond
+    // its maximum length fails the decode (error 21), as for every message.
+    const std::set<std::string> over_long_classmark = {"052401055058a6234204113254f6",
+                                                       "052401045058a62305fc0980ad8a"};
+    size_t compared = 0, with_sequence_number = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const corpus_message& m = rows[i];
+        const std::string hex = test_support::to_hex(m.octets.data(), m.octets.size());
+        SCOPED_TRACE(m.family + " " + m.name + " " + hex);
+        const std::string& type = m.family == "nas_cc" ? shown[i][0] : shown[i][1];
+        if (type.empty() || !shown[i][3].empty()) continue;  // tshark does not decode it either
+        ++compared;
+        ASSERT_GE(m.structure, 0);
+        const corpus_decode d = decode_message(uint16_t(m.structure), m.octets);
+        if (over_long_classmark.count(hex) != 0) {
+            EXPECT_EQ(d.bits, -1);
+            continue;
+        }
+        EXPECT_GT(d.bits, 0);
+        EXPECT_EQ(std::stoul(type, nullptr, 16), m.octets[1] & 0x3Fu);
+        EXPECT_EQ(shown[i][2], std::to_string(m.octets[1] >> 6));
+        if ((m.octets[1] >> 6) != 0) ++with_sequence_number;
+        // The message type octet is the structure's first 8-bit field.
+        const field_info* octet = nullptr;
+        for (const field_info& f : layout_of(uint16_t(m.structure))->fields)
+            if (f.kind == field_kind::integer && f.width == 8) {
+                octet = &f;
+                break;
+            }
+        ASSERT_NE(octet, nullptr);
+        EXPECT_EQ(load_field_value(d.data(), *octet), m.octets[1]);
+    }
+    EXPECT_GE(compared, 60u);
+    EXPECT_GE(with_sequence_number, 15u);
 }
 
 }  // namespace

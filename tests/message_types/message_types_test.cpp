@@ -49,13 +49,17 @@ TEST(MessageTypes, StoredTableIsTheListSortedByKey) {
     }
 }
 
-// Every (identifier, type) combination that is not listed is refused.
+// Every (identifier, type) combination that is not listed is refused; under
+// the mobile-originated MM and CC identifiers a type is listed whatever its
+// bits 7 and 8 say.
 TEST(MessageTypes, UnlistedTypesUnderKnownIdentifiersAreRefused) {
     std::set<std::pair<uint32_t, uint32_t>> listed;
     for (const message_type_entry& e : message_type_entries) listed.insert({e.message_id, e.message_type});
+    const std::set<uint32_t> send_sequence = {502, 506, 17245, 17252};
     for (uint16_t id : host_message_ids) {
         for (uint32_t type = 0; type < 256; ++type) {
-            if (listed.count({id, type}) != 0) continue;
+            const uint32_t listed_type = send_sequence.count(id) != 0 ? (type & 0x3F) : type;
+            if (listed.count({id, listed_type}) != 0) continue;
             EXPECT_EQ(find(id, uint8_t(type)), not_found) << id << " type " << type;
         }
     }
@@ -81,7 +85,18 @@ TEST(MessageTypes, LookUpCases) {
         {"0x25 under 506", 506, 0x25, 16, 1982},
         {"0x25 under 623", 623, 0x25, 16, 1920},
         {"0x25 under 562", 562, 0x25, 16, 3760},
-        {"send-sequence bit set", 506, 0x45, 16, not_found},
+        // N(SD) in bits 7 and 8 of mobile-originated MM and CC types is no
+        // part of the type; elsewhere every bit of the octet counts.
+        {"CC SETUP with N(SD) 1", 506, 0x45, 16, 1649},
+        {"CC CONNECT ACKNOWLEDGE with N(SD) 3", 506, 0xCF, 16, 1073},
+        {"START CC with N(SD) 2", 502, 0x89, 16, 1327},
+        {"MM AUTHENTICATION RESPONSE with N(SD) 1", 17252, 0x54, 16, 3663},
+        {"MM LOCATION UPDATING REQUEST with N(SD) 2", 17245, 0x88, 16, 3899},
+        {"network to mobile CC keeps bit 7", 623, 0x45, 16, not_found},
+        {"network to mobile MM keeps bit 7", 562, 0x42, 16, not_found},
+        {"SM types use bit 7", 532, 0x41, 16, 6923},
+        {"SM type without bit 7 is another", 532, 0x01, 16, not_found},
+        {"GMM keeps bit 7", 17253, 0x41, 16, not_found},
         {"CP-DATA under 907", 907, 0x01, 16, 2690},
         {"only CP-DATA under 907", 907, 0x04, 16, not_found},
         {"CP-ERROR under 4902", 4902, 0x10, 16, 2710},
@@ -152,8 +167,8 @@ TEST(FindByValue, IdsAreReturnedUnchanged) {
 }
 
 // Real messages captured by other projects: each maps to the structure its
-// name says, under the identifier of its protocol and direction, and a
-// message type octet with send-sequence bits maps to nothing.
+// name says, under the identifier of its protocol and direction, uplink
+// MM and CC ones whatever their N(SD).
 TEST(MessageTypes, RealMessagesMapToTheirStructures) {
     std::ifstream file(KSV_TEST_DATA_DIR "/nas_message_types.tsv");
     ASSERT_TRUE(file.is_open());

@@ -119,6 +119,17 @@ const std::vector<comparison>& comparisons() {
           {"Identity Digit 1", "mobile equipment identity/identity digit 1"},
           {"Mobile Identity Type", "mobile equipment identity/type of identity"}}},
         {18060, "gsm_a_dtap", "060d00", {{"RR cause value", "RR cause"}}},
+        // BA Range: the Number of Ranges octet, then the ranges.
+        {18060, "gsm_a_dtap", "060d00730602190c84b1908ac1",
+         {{"Number of Ranges", "BA range/ranges#items"},
+          {"Range Lower", "BA range/ranges/[0]/RANGE_LOWER"},
+          {"Range Higher", "BA range/ranges/[0]/RANGE_HIGHER"},
+          {"Range Lower#2", "BA range/ranges/[1]/RANGE_LOWER"},
+          {"Range Higher#2", "BA range/ranges/[1]/RANGE_HIGHER"}}},
+        {18060, "gsm_a_dtap", "060d00730401190c80",
+         {{"Number of Ranges", "BA range/ranges#items"},
+          {"Range Lower", "BA range/ranges/[0]/RANGE_LOWER"},
+          {"Range Higher", "BA range/ranges/[0]/RANGE_HIGHER"}}},
         {18051, "gsm_a_dtap", "062e0fc0380563410306209508238962",
          {{"Timeslot", "channel description 2/TN"},
           {"Training Sequence", "channel description 2/TSC"},
@@ -398,6 +409,19 @@ const std::vector<comparison>& comparisons() {
           {"PSIX_CHANGE_MARK", "PSI Message List/[0]/PSIX_CHANGE_MARK"},
           {"MESSAGE_TYPE (DL)#2", "PSI Message List/[1]/MESSAGE_TYPE"},
           {"PSIX_CHANGE_MARK#2", "PSI Message List/[1]/PSIX_CHANGE_MARK"}}},
+        // The CCCH messages (their rest octets are compared in ccch_tshark_test.cpp).
+        {18046, "gsm_a_ccch", "2d063f100fe36778096b0000c800300b2b2b2b2b2b2b2b",
+         {{"Timeslot", "packet channel description/TN"}, {"Random Access Information (RA)", "request reference/RA"}}},
+        {18047, "gsm_a_ccch", "2d0639030ce369251234050a812326abcd0700022b2b2b",
+         {{"Timeslot", "channel description 1/TN"}, {"Timeslot#2", "channel description 2/TN"}}},
+        {18048, "gsm_a_ccch", "4d063a032500000a2500000a2500000a2500000a2b2b2b",
+         {{"Wait Indication", "rejected requests/[0]/wait indication"}}},
+        {18063, "gsm_a_ccch", "31062100082926240000004032272b2b2b2b2b2b2b2b2b",
+         {{"Length", "mobile identity 1/length"}}},
+        {18064, "gsm_a_ccch", "2d062200f5d97e6de1eae02d2b2b2b2b2b2b2b2b2b2b2b",
+         {{"TMSI/P-TMSI", "mobile identity 1"}}},
+        {18065, "gsm_a_ccch", "4d0624a0356c9f6bf1e09909ff402879d9304369d32b2b",
+         {{"TMSI/P-TMSI#4", "mobile identity 4"}}},
     };
     return list;
 }

@@ -21,8 +21,8 @@ struct corpus_message {
 };
 
 // The host message identifier of the protocol and direction where the
-// message-type table has one (with the send-sequence bits of the CC, MM and
-// SS message types cleared); the RP and SS messages by their type.
+// message-type table has one (the look-up itself ignores the send-sequence
+// bits of uplink CC and MM types); the RP and SS messages by their type.
 inline int32_t structure_for(const corpus_message& m) {
     using ksv::bytecode::find_structure_id;
     using ksv::bytecode::structure_id;
@@ -31,10 +31,8 @@ inline int32_t structure_for(const corpus_message& m) {
     uint8_t pdu[2] = {m.octets[0], m.octets[1]};
     uint32_t message_id = 0;
     if (m.family == "nas_cc") {
-        pdu[1] &= 0x3F;
-        message_id = down ? (pdu[1] == 0x05 ? 627 : 623) : 506;
+        message_id = down ? ((pdu[1] & 0x3F) == 0x05 ? 627 : 623) : 506;
     } else if (m.family == "nas_mm") {
-        pdu[1] &= 0x3F;
         message_id = down ? 562 : 17252;
     } else if (m.family == "nas_gmm") {
         message_id = down ? 564 : 17253;

@@ -184,7 +184,7 @@ void describe(Op& op, si4_rest_octets_s& s) {
                    [&](auto& o) { o.field("cell identity", s.cell_identity, 16); });
     // <LSA identity> { 0 | 1 <LSA identity> } ** : one or more.
     op.optional_lh("LSA ID information", s.lsa_id_information_present, [&](auto& o) {
-        o.one_or_more("LSA identities", s.lsa_id_count, s.lsa_id_capacity, s.lsa_id_items, 20,
+        o.recursive_list("LSA identities", s.lsa_id_count, s.lsa_id_capacity, s.lsa_id_items, 20,
                       [](auto& p, lsa_identity& e) { p.element(nullptr, e); });
     });
 }
@@ -536,7 +536,7 @@ template <class Op>
 void describe(Op& op, gprs_mobile_allocation& s) {
     op.field("HSN", s.hsn, 6);
     op.optional("RFL number list", s.rfl_number_list_present, [&](auto& o) {
-        o.one_or_more("RFL_NUMBER", s.rfl_count, s.rfl_capacity, s.rfl_items, 10,
+        o.recursive_list("RFL_NUMBER", s.rfl_count, s.rfl_capacity, s.rfl_items, 10,
                       [](auto& p, uint8_t& n) { p.field(nullptr, n, 4); });
     });
     op.choice("MA", s.kind, 1,
@@ -547,7 +547,7 @@ void describe(Op& op, gprs_mobile_allocation& s) {
               alternative(1, 1, "ARFCN index list", [&](auto& o) {
                   auto& l = s.alt.arfcn_indexes;
                   o.optional("ARFCN index list", l.present, [&](auto& p) {
-                      p.one_or_more("ARFCN_INDEX", l.count, l.capacity, l.items, 10,
+                      p.recursive_list("ARFCN_INDEX", l.count, l.capacity, l.items, 10,
                                     [](auto& q, uint8_t& n) { q.field(nullptr, n, 6); });
                   });
               }));

@@ -153,8 +153,19 @@ public:
     void fields(const char*, M (&members)[N], uint32_t width) {
         for (auto& m : members) m = M(read(width));
     }
+    // A fixed room of N members of which the length field says how many
+    // are sent (its value less `less`); the ones sent beyond the room are
+    // passed over, so what follows starts where the length says.
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
+        if (sent > N) pos_ += (sent - uint32_t(N)) * width;
+    }
     // Bits whose value is fixed: read and passed over.
     void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Spare bits (0) up to the next octet boundary.
+    void spare_to_octet(const char*) { pos_ = (pos_ + 7) / 8 * 8; }
     template <class M>
     void lh_bit(const char*, M& member) {
         const uint32_t offset = pos_ % 8;
@@ -218,10 +229,10 @@ public:
             ++count;
         }
     }
-    // <item> { 0 | 1 <item> } ** : at least one item, each further one
-    // announced by a 1 bit.
+    // The standard's recursive form < x > { 0 | 1 < recursion > }: one
+    // item, then one more after each 1.
     template <class C, class T, class F>
-    void one_or_more(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&& item) {
+    void recursive_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&& item) {
         count = 0;
         do {
             if ((count >= capacity || capacity == 0) &&
@@ -488,7 +499,15 @@ public:
     void fields(const char*, const M (&members)[N], uint32_t width) {
         for (const auto& m : members) write(width, uint32_t(m));
     }
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, const M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        for (uint32_t i = 0; i < sent && !run_.overflow; ++i) write(width, i < N ? uint32_t(members[i]) : 0);
+    }
     void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
+    void spare_to_octet(const char*) {
+        if (pos_ % 8 != 0) write(8 - pos_ % 8, 0);
+    }
     template <class M>
     void lh_bit(const char*, const M& member) {
         const uint32_t l = padding_bit(pos_ % 8);
@@ -565,16 +584,19 @@ public:
         }
         write(1, 0);
     }
-    // An empty array still sends its one item, as an initialised one.
+    // The form has no way to say "none": an empty list is sent as one
+    // item of zeros.
     template <class C, class T, class F>
-    void one_or_more(const char*, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+    void recursive_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
         const uint32_t n = items != nullptr ? items_to_write(count, capacity) : 0;
         if (n == 0) {
-            T blank{};
-            item(*this, blank);
+            T none{};
+            detail::init_slot(none);
+            item(*this, none);
+            detail::free_slot(none);
         }
         for (uint32_t i = 0; i < n && !run_.overflow; ++i) {
-            if (i != 0) write(1, 1);
+            if (i > 0) write(1, 1);
             item(*this, items[i]);
         }
         write(1, 0);
@@ -717,7 +739,12 @@ public:
     void fields(const char*, M (&members)[N], uint32_t) {
         for (auto& m : members) m = 0;
     }
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&members)[N], uint32_t, const W&, uint32_t) {
+        for (auto& m : members) m = 0;
+    }
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M& member) {
         member = 0;
@@ -761,7 +788,7 @@ public:
         setup(count, capacity, items, chunk);
     }
     template <class C, class T, class F>
-    void one_or_more(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
+    void recursive_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
         setup(count, capacity, items, chunk);
     }
     template <class C, class T>
@@ -823,7 +850,10 @@ public:
     void field_sized_nonzero(const char*, M&, const W&) {}
     template <class M, size_t N>
     void fields(const char*, M (&)[N], uint32_t) {}
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&)[N], uint32_t, const W&, uint32_t) {}
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M&) {}
     template <class T>
@@ -866,7 +896,7 @@ public:
         release(capacity, items);
     }
     template <class C, class T, class F>
-    void one_or_more(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
+    void recursive_list(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
         release(capacity, items);
     }
     template <class C, class T>
@@ -929,7 +959,7 @@ public:
     }
     template <class M, class W>
     void field_sized(const char* name, const M& member, const W& width_field) {
-        sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
+        sink_.value(named(name), uint32_t(member), uint32_t(width_field) + 1);
     }
     template <class M, class W>
     void field_sized_nonzero(const char* name, const M& member, const W& width_field) {
@@ -937,6 +967,7 @@ public:
     }
     template <class M, size_t N>
     void fields(const char* name, const M (&members)[N], uint32_t width) {
+        name = named(name);
         if constexpr (sizeof(M) == 1) {
             if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), N);
         }
@@ -944,11 +975,25 @@ public:
         for (const auto& m : members) sink_.value(nullptr, uint32_t(m), width);
         sink_.end_list();
     }
+    // Only the members the length field says were sent.
+    template <class M, size_t N, class W>
+    void fields_sized(const char* name, const M (&members)[N], uint32_t width, const W& length_field,
+                      uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        const uint32_t n = sent < N ? sent : uint32_t(N);
+        if constexpr (sizeof(M) == 1) {
+            if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), n);
+        }
+        sink_.begin_list(name);
+        for (uint32_t i = 0; i < n; ++i) sink_.value(nullptr, uint32_t(members[i]), width);
+        sink_.end_list();
+    }
     template <class M>
     void lh_bit(const char* name, const M& member) {
-        sink_.value(name, uint32_t(member), 1);
+        sink_.value(named(name), uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     // An unnamed element (an IE's value, a list item) adds no group level.
     template <class T>
     void element(const char* name, const T& s) {
@@ -961,10 +1006,15 @@ public:
     void element_guarded(const char* name, const T& s, uint32_t) {
         element(name, s);
     }
+    // Each element is a group of its own, as list items are.
     template <class T, size_t N>
     void elements(const char* name, const T (&items)[N]) {
-        sink_.begin_list(name);
-        for (const auto& e : items) element(nullptr, e);
+        sink_.begin_list(named(name));
+        for (const auto& e : items) {
+            sink_.begin_group(nullptr);
+            describe(*this, const_cast<T&>(e));
+            sink_.end_group();
+        }
         sink_.end_list();
     }
     bool budget_used_up() const { return false; }
@@ -984,7 +1034,7 @@ public:
     }
     template <class Tag, class... F>
     void choice(const char* name, const Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("tag", uint32_t(tag), widest);
         bool matched = false;
         ((matched || uint32_t(tag) != alternatives.code ? void()
@@ -994,7 +1044,7 @@ public:
     }
     template <class Tag, class FL, class FH>
     void choice_lh(const char* name, const Tag& tag, FL&& low, FH&& high) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("tag", uint32_t(tag), 1);
         if (tag == 0) group("L", low);
         else if (tag == 1) group("H", high);
@@ -1005,7 +1055,7 @@ public:
         list(name, count, capacity, items, item);
     }
     template <class C, class T, class F>
-    void one_or_more(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+    void recursive_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
         list(name, count, capacity, items, item);
     }
     template <class C, class T>
@@ -1055,20 +1105,22 @@ public:
 private:
     template <class F>
     void flagged(const char* name, uint32_t flag, bool selected, F& part) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("present", flag, 1);
         if (selected) part(*this);
         sink_.end_group();
     }
+    // The first thing an IE's value prints takes the IE's name when it has
+    // none of its own; whatever it is, the name is used up by it, so that
+    // nothing printed later (the items of a list) takes it again.
     const char* named(const char* name) {
-        if (name != nullptr) return name;
-        name = ie_name_;
+        if (name == nullptr) name = ie_name_;
         ie_name_ = nullptr;
         return name;
     }
     template <class F>
     void group(const char* name, F& part) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         part(*this);
         sink_.end_group();
     }
