@@ -8,6 +8,7 @@
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_downlink_neighbour_messages.h"
+#include "interfaces/asn/rr/src/csn_packet_system_information.h"
 #include "interfaces/asn/rr/src/csn_psi_elements.h"
 #include "interfaces/asn/rr/src/csn_neighbour_elements.h"
 #include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
@@ -48,15 +49,15 @@ static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet
 static_assert(sizeof(rfl_number_list) == 12 && offsetof(rfl_number_list, next) == 8);
 static_assert(sizeof(arfcn_index_list) == 12 && offsetof(arfcn_index_list, next) == 8);
 static_assert(offsetof(ma_bitmap_allocation, ma_bitmap_bits) == 2 && offsetof(ma_bitmap_allocation, ma_bitmap) == 4);
-static_assert(sizeof(ma_bitmap_allocation) == 8 && sizeof(arfcn_index_allocation) == 16);
+static_assert(sizeof(ma_bitmap_allocation) == 8 && sizeof(arfcn_index_allocation) == 8);
 static_assert(offsetof(gprs_mobile_allocation, rfl_list) == 8);
-static_assert(offsetof(gprs_mobile_allocation, allocation) == 20 && offsetof(gprs_mobile_allocation, u) == 24);
-static_assert(sizeof(gprs_mobile_allocation) == 40);
-static_assert(offsetof(direct_encoding_1, mobile_allocation) == 4 && sizeof(direct_encoding_1) == 44);
+static_assert(offsetof(gprs_mobile_allocation, allocation) == 12 && offsetof(gprs_mobile_allocation, u) == 16);
+static_assert(sizeof(gprs_mobile_allocation) == 24);
+static_assert(offsetof(direct_encoding_1, mobile_allocation) == 4 && sizeof(direct_encoding_1) == 28);
 static_assert(offsetof(direct_encoding_2, ma_frequency_list_octets) == 4);
 static_assert(offsetof(direct_encoding_2, ma_frequency_list_contents) == 8 && sizeof(direct_encoding_2) == 12);
 static_assert(offsetof(frequency_parameters, encoding) == 4 && offsetof(frequency_parameters, u) == 8);
-static_assert(sizeof(frequency_parameters) == 52);
+static_assert(sizeof(frequency_parameters) == 36);
 static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap_bits) == 2);
 static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap) == 4 && offsetof(compact_reduced_ma, maio_2) == 12);
 static_assert(sizeof(compact_reduced_ma) == 16);
@@ -86,13 +87,45 @@ static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
 static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
 
 // Packet system information elements.
-static_assert(offsetof(cell_identification, location_area_identification) == 4);
-static_assert(offsetof(cell_identification, rac) == 8 && offsetof(cell_identification, cell_identity) == 10);
-static_assert(sizeof(cell_identification) == 12);
 static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
 static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
 static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
 static_assert(sizeof(non_gsm_message) == 8);
+
+// Packet system information messages.
+static_assert(has_downlink_head<packet_system_information_4>);
+static_assert(offsetof(packet_system_information_4, psi4_change_mark) == 22);
+static_assert(offsetof(packet_system_information_4, psi4_count) == 24);
+static_assert(offsetof(packet_system_information_4, first_channel_group) == 28);
+static_assert(offsetof(packet_system_information_4, channel_group_count) == 36);
+static_assert(offsetof(packet_system_information_4, channel_groups) == 40);
+static_assert(sizeof(packet_system_information_4) == 44);
+static_assert(has_downlink_head<packet_system_information_6>);
+static_assert(offsetof(packet_system_information_6, psi6_count) == 24);
+static_assert(offsetof(packet_system_information_6, content_present) == 28);
+static_assert(offsetof(packet_system_information_6, non_gsm_messages_present) == 32);
+static_assert(offsetof(packet_system_information_6, non_gsm_messages) == 36);
+static_assert(sizeof(packet_system_information_6) == 44);
+static_assert(sizeof(utran_frequency_list) == 16 && offsetof(utran_frequency_list, tdd_arfcn_count) == 8);
+static_assert(has_downlink_head<packet_system_information_15>);
+static_assert(offsetof(packet_system_information_15, utran_frequency_list_present) == 24);
+static_assert(offsetof(packet_system_information_15, utran_frequencies) == 28);
+static_assert(sizeof(packet_system_information_15) == 44);
+static_assert(sizeof(gra_id_list) == 8 && offsetof(gra_id_list, gra_id_count) == 2);
+static_assert(has_downlink_head<packet_system_information_16>);
+static_assert(offsetof(packet_system_information_16, psi16_count) == 24);
+static_assert(offsetof(packet_system_information_16, gra_ids) == 28);
+static_assert(offsetof(packet_system_information_16, iu_mode_nmo_support) == 36);
+static_assert(offsetof(packet_system_information_16, cn_domain_list) == 37);
+static_assert(offsetof(packet_system_information_16, cn_domain_count) == 38);
+static_assert(offsetof(packet_system_information_16, cn_domains) == 40);
+static_assert(offsetof(packet_system_information_16, three_g_lac_present) == 44);
+static_assert(offsetof(packet_system_information_16, three_g_lac) == 48);
+static_assert(offsetof(packet_system_information_16, three_g_rac_present) == 52);
+static_assert(offsetof(packet_system_information_16, three_g_rac) == 56);
+static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer_present) == 60);
+static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer) == 64);
+static_assert(sizeof(packet_system_information_16) == 68);
 
 // Neighbour cell and measurement elements.
 static_assert(sizeof(removed_frequencies) == 8 && offsetof(removed_frequencies, removed_freq_index) == 4);
