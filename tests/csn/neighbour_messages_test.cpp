@@ -21,21 +21,19 @@ using csn_test::to_hex;
 TEST(csn_neighbour_messages, registry_binds_ids_sizes_failure_codes_and_encoders) {
     struct row {
         uint16_t id;
-        uint16_t table_size;  // no result is larger
+        uint16_t table_size;
         uint16_t failure;
     };
     for (const row& r : {row{18126, 412, 334}, row{18130, 464, 333}, row{18138, 40, 318}, row{18139, 64, 315},
                          row{18140, 40, 308}, row{18116, 108, 304}, row{18117, 224, 303}, row{18114, 260, 331}}) {
         const csn_codec* c = find_codec(r.id);
         ASSERT_NE(c, nullptr) << r.id;
-        EXPECT_LE(c->size, r.table_size) << r.id;
+        EXPECT_EQ(c->size, r.table_size) << r.id;
         EXPECT_EQ(c->failure_code, r.failure) << r.id;
         EXPECT_FALSE(c->peer_only);
         EXPECT_NE(c->encode, nullptr);
         EXPECT_NE(c->print, nullptr);
     }
-    EXPECT_EQ(find_codec(18138)->size, 40);
-    EXPECT_EQ(find_codec(18140)->size, 40);
 }
 
 // The downlink head: MAC header 01 (RRBP 0, S/P 0, USF 0), the message
