@@ -8,7 +8,10 @@
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_assignment_messages.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_downlink_neighbour_messages.h"
+#include "interfaces/asn/rr/src/csn_packet_system_information.h"
 #include "interfaces/asn/rr/src/csn_psi_elements.h"
+#include "interfaces/asn/rr/src/csn_neighbour_elements.h"
 #include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
@@ -47,15 +50,15 @@ static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet
 static_assert(sizeof(rfl_number_list) == 12 && offsetof(rfl_number_list, next) == 8);
 static_assert(sizeof(arfcn_index_list) == 12 && offsetof(arfcn_index_list, next) == 8);
 static_assert(offsetof(ma_bitmap_allocation, ma_bitmap_bits) == 2 && offsetof(ma_bitmap_allocation, ma_bitmap) == 4);
-static_assert(sizeof(ma_bitmap_allocation) == 8 && sizeof(arfcn_index_allocation) == 16);
+static_assert(sizeof(ma_bitmap_allocation) == 8 && sizeof(arfcn_index_allocation) == 8);
 static_assert(offsetof(gprs_mobile_allocation, rfl_list) == 8);
-static_assert(offsetof(gprs_mobile_allocation, allocation) == 20 && offsetof(gprs_mobile_allocation, u) == 24);
-static_assert(sizeof(gprs_mobile_allocation) == 40);
-static_assert(offsetof(direct_encoding_1, mobile_allocation) == 4 && sizeof(direct_encoding_1) == 44);
+static_assert(offsetof(gprs_mobile_allocation, allocation) == 12 && offsetof(gprs_mobile_allocation, u) == 16);
+static_assert(sizeof(gprs_mobile_allocation) == 24);
+static_assert(offsetof(direct_encoding_1, mobile_allocation) == 4 && sizeof(direct_encoding_1) == 28);
 static_assert(offsetof(direct_encoding_2, ma_frequency_list_octets) == 4);
 static_assert(offsetof(direct_encoding_2, ma_frequency_list_contents) == 8 && sizeof(direct_encoding_2) == 12);
 static_assert(offsetof(frequency_parameters, encoding) == 4 && offsetof(frequency_parameters, u) == 8);
-static_assert(sizeof(frequency_parameters) == 52);
+static_assert(sizeof(frequency_parameters) == 36);
 static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap_bits) == 2);
 static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap) == 4 && offsetof(compact_reduced_ma, maio_2) == 12);
 static_assert(sizeof(compact_reduced_ma) == 16);
@@ -85,9 +88,6 @@ static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
 static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
 
 // Packet system information elements.
-static_assert(offsetof(cell_identification, location_area_identification) == 4);
-static_assert(offsetof(cell_identification, rac) == 8 && offsetof(cell_identification, cell_identity) == 10);
-static_assert(sizeof(cell_identification) == 12);
 static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
 static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
 static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
@@ -147,6 +147,112 @@ static_assert(offsetof(timeslot_reconfigure_egprs, release_5) == 240 && sizeof(t
 static_assert(has_downlink_head<packet_timeslot_reconfigure>);
 static_assert(offsetof(packet_timeslot_reconfigure, tfi) == 24 && offsetof(packet_timeslot_reconfigure, u) == 36);
 static_assert(sizeof(packet_timeslot_reconfigure) == 312);
+
+// Packet system information messages.
+static_assert(has_downlink_head<packet_system_information_4>);
+static_assert(offsetof(packet_system_information_4, psi4_change_mark) == 22);
+static_assert(offsetof(packet_system_information_4, psi4_count) == 24);
+static_assert(offsetof(packet_system_information_4, first_channel_group) == 28);
+static_assert(offsetof(packet_system_information_4, channel_group_count) == 36);
+static_assert(offsetof(packet_system_information_4, channel_groups) == 40);
+static_assert(sizeof(packet_system_information_4) == 44);
+static_assert(has_downlink_head<packet_system_information_6>);
+static_assert(offsetof(packet_system_information_6, psi6_count) == 24);
+static_assert(offsetof(packet_system_information_6, content_present) == 28);
+static_assert(offsetof(packet_system_information_6, non_gsm_messages_present) == 32);
+static_assert(offsetof(packet_system_information_6, non_gsm_messages) == 36);
+static_assert(sizeof(packet_system_information_6) == 44);
+static_assert(sizeof(utran_frequency_list) == 16 && offsetof(utran_frequency_list, tdd_arfcn_count) == 8);
+static_assert(has_downlink_head<packet_system_information_15>);
+static_assert(offsetof(packet_system_information_15, utran_frequency_list_present) == 24);
+static_assert(offsetof(packet_system_information_15, utran_frequencies) == 28);
+static_assert(sizeof(packet_system_information_15) == 44);
+static_assert(sizeof(gra_id_list) == 8 && offsetof(gra_id_list, gra_id_count) == 2);
+static_assert(has_downlink_head<packet_system_information_16>);
+static_assert(offsetof(packet_system_information_16, psi16_count) == 24);
+static_assert(offsetof(packet_system_information_16, gra_ids) == 28);
+static_assert(offsetof(packet_system_information_16, iu_mode_nmo_support) == 36);
+static_assert(offsetof(packet_system_information_16, cn_domain_list) == 37);
+static_assert(offsetof(packet_system_information_16, cn_domain_count) == 38);
+static_assert(offsetof(packet_system_information_16, cn_domains) == 40);
+static_assert(offsetof(packet_system_information_16, three_g_lac_present) == 44);
+static_assert(offsetof(packet_system_information_16, three_g_lac) == 48);
+static_assert(offsetof(packet_system_information_16, three_g_rac_present) == 52);
+static_assert(offsetof(packet_system_information_16, three_g_rac) == 56);
+static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer_present) == 60);
+static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer) == 64);
+static_assert(sizeof(packet_system_information_16) == 68);
+
+// Neighbour cell and measurement elements.
+static_assert(sizeof(removed_frequencies) == 8 && offsetof(removed_frequencies, removed_freq_index) == 4);
+static_assert(offsetof(added_frequency, bsic) == 8 && offsetof(added_frequency, cell_selection_params) == 16);
+static_assert(sizeof(added_frequency) == 64);
+static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, nr_of_frequencies) == 56);
+static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, frequencies) == 60);
+static_assert(sizeof(add_frequency_list<frequency_diff_bits::length>) == 64);
+static_assert(offsetof(nc_frequency_list<frequency_diff_bits::length>, added_count) == 12);
+static_assert(sizeof(nc_frequency_list<frequency_diff_bits::length>) == 20);
+static_assert(offsetof(pcco_nc_measurement_parameters, frequency_list) == 16 && sizeof(pcco_nc_measurement_parameters) == 36);
+static_assert(sizeof(pmo_nc_measurement_parameters) == 36);
+static_assert(sizeof(utran_fdd_neighbour_cells) == 12 && offsetof(utran_fdd_neighbour_cells, fdd_cell_information) == 8);
+static_assert(sizeof(utran_fdd_description) == 12 && offsetof(utran_fdd_description, cell_count) == 6);
+static_assert(sizeof(utran_tdd_neighbour_cells) == 12 && offsetof(utran_tdd_neighbour_cells, tdd_cell_information_count) == 6);
+static_assert(sizeof(utran_tdd_description) == 12);
+static_assert(sizeof(cdma2000_aux_pilot) == 8 && sizeof(cdma2000_aux_td) == 12 && offsetof(cdma2000_aux_td, td_mode) == 9);
+static_assert(offsetof(cdma2000_sr3_aux, walsh1) == 16 && offsetof(cdma2000_sr3_aux, walsh2) == 28);
+static_assert(sizeof(cdma2000_sr3_aux) == 36 && sizeof(cdma2000_pilot_info) == 40 && sizeof(cdma2000_cell) == 48);
+static_assert(sizeof(cdma2000_description) == 12 && offsetof(cdma2000_description, cells) == 8);
+// A removed 3G cell: the index at 0, the length at 1, the bit count at 2, the bits' address at 4.
+static_assert(offsetof(removed_3g_cell, cell_diff_length_3g) == 1 && offsetof(removed_3g_cell, cell_diff_3g_count) == 2);
+static_assert(offsetof(removed_3g_cell, cell_diff_3g) == 4 && sizeof(removed_3g_cell) == 8);
+static_assert(sizeof(removed_3g_cell_group) == 8 && sizeof(removed_3g_cell_description) == 8);
+static_assert(offsetof(neighbour_cell_description_3g, utran_fdd) == 20 && offsetof(neighbour_cell_description_3g, utran_tdd) == 36);
+static_assert(offsetof(neighbour_cell_description_3g, cdma2000) == 52);
+static_assert(offsetof(neighbour_cell_description_3g, removed_3g_cells) == 68 && sizeof(neighbour_cell_description_3g) == 76);
+static_assert(offsetof(cco_neighbour_cell_description_3g, removed_3g_cells) == 52);
+static_assert(sizeof(cco_neighbour_cell_description_3g) == 60);
+static_assert(sizeof(gprs_rep_priority_description) == 8 && sizeof(ccn_support_description) == 8);
+static_assert(sizeof(pcid_pattern) == 12 && offsetof(pcid_pattern, pcid_pattern_sense) == 8);
+static_assert(sizeof(pcid_group) == 20 && offsetof(pcid_group, patterns) == 16);
+static_assert(sizeof(e_utran_earfcn) == 12 && sizeof(e_utran_neighbour_cells) == 32);
+static_assert(sizeof(e_utran_not_allowed_cells) == 28 && sizeof(e_utran_pcid_to_ta_mapping) == 16);
+static_assert(offsetof(e_utran_parameters, neighbour_cells) == 64 && sizeof(e_utran_parameters) == 84);
+static_assert(offsetof(container_repetition, container_data_count) == 8 && sizeof(container_repetition) == 16);
+
+// Cell change, measurement order, neighbour cell data, PSI 3 ter, 3 quater, 5.
+static_assert(sizeof(pmo_enh_measurement_parameters) == 220 && sizeof(pcco_enh_measurement_parameters) == 188);
+static_assert(offsetof(pmo_enh_measurement_parameters, measurement_3g) == 168);
+static_assert(sizeof(pmo_release_4_additions) == 28 && sizeof(pmo_release_99_additions) == 256);
+static_assert(offsetof(pmo_release_98_additions, additions) == 16 && sizeof(pmo_release_98_additions) == 272);
+static_assert(has_downlink_head<packet_measurement_order>);
+static_assert(offsetof(packet_measurement_order, addressing) == 24 && offsetof(packet_measurement_order, address) == 28);
+static_assert(offsetof(packet_measurement_order, pmo_index) == 36 && offsetof(packet_measurement_order, nc_measurement) == 44);
+static_assert(offsetof(packet_measurement_order, release_98) == 80 && sizeof(packet_measurement_order) == 356);
+static_assert(sizeof(gsm_target_cell_release_4) == 36 && sizeof(gsm_target_cell_release_99) == 228);
+static_assert(sizeof(gsm_target_cell_release_98) == 244 && sizeof(gsm_target_cell) == 288);
+static_assert(sizeof(pcco_gsm_target) == 292 && sizeof(pcco_utran_target) == 60);
+static_assert(has_downlink_head<packet_cell_change_order>);
+static_assert(offsetof(packet_cell_change_order, target) == 36 && offsetof(packet_cell_change_order, target_cell) == 40);
+static_assert(sizeof(packet_cell_change_order) == 332);
+static_assert(has_downlink_head<packet_neighbour_cell_data>);
+static_assert(offsetof(packet_neighbour_cell_data, container_id) == 32 && offsetof(packet_neighbour_cell_data, cell) == 40);
+static_assert(offsetof(packet_neighbour_cell_data, container_count) == 44 && sizeof(packet_neighbour_cell_data) == 52);
+static_assert(has_downlink_head<packet_serving_cell_data>);
+static_assert(offsetof(packet_serving_cell_data, container_index) == 32);
+static_assert(offsetof(packet_serving_cell_data, container_count) == 34 && offsetof(packet_serving_cell_data, containers) == 36);
+static_assert(sizeof(packet_serving_cell_data) == 40);
+static_assert(sizeof(rtd_list<rtd6>) == 24 && sizeof(real_time_difference_description) == 56);
+static_assert(has_downlink_head<packet_system_information_3_ter>);
+static_assert(offsetof(packet_system_information_3_ter, real_time_difference) == 32);
+static_assert(offsetof(packet_system_information_3_ter, rep_priority) == 92 && sizeof(packet_system_information_3_ter) == 100);
+static_assert(has_downlink_head<packet_system_information_3_quater>);
+static_assert(offsetof(packet_system_information_3_quater, neighbour_cells_3g) == 44);
+static_assert(offsetof(packet_system_information_3_quater, measurement_3g) == 124);
+static_assert(offsetof(packet_system_information_3_quater, additions) == 180);
+static_assert(sizeof(packet_system_information_3_quater) == 212);
+static_assert(has_downlink_head<packet_system_information_5>);
+static_assert(offsetof(packet_system_information_5, nc_measurement) == 32 && offsetof(packet_system_information_5, additions) == 48);
+static_assert(sizeof(psi5_release_99_additions) == 156 && sizeof(packet_system_information_5) == 204);
 #endif
 
 }  // namespace ksv::csn

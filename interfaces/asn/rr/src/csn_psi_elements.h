@@ -209,18 +209,16 @@ void describe(Op& op, non_gprs_cell_options& s) {
 }
 
 // --- Cell Identification (12.23) -------------------------------------------
-// The Location Area Identification is kept as its 5 octets, a 40-bit string.
+// The Location Area Identification is kept as its 5 octets.
 struct cell_identification {
-    uint16_t location_area_identification_bits;
-    uint8_t* location_area_identification;
+    uint8_t location_area_identification[5];
     uint8_t rac;
     uint16_t cell_identity;
 };
 
 template <class Op>
 void describe(Op& op, cell_identification& s) {
-    op.bits("location_area_identification", s.location_area_identification_bits, s.location_area_identification,
-            [] { return 40u; });
+    op.inline_bits("location_area_identification", s.location_area_identification, 8);
     op.field("rac", s.rac, 8);
     op.field("cell_identity", s.cell_identity, 16);
 }
@@ -308,6 +306,8 @@ static_assert(offsetof(non_gprs_cell_options, t3212_present) == 4 && offsetof(no
 static_assert(offsetof(non_gprs_cell_options, ms_txpwr_max_ccch) == 19);
 static_assert(offsetof(non_gprs_cell_options, extension_present) == 20);
 static_assert(offsetof(non_gprs_cell_options, extension) == 25 && sizeof(non_gprs_cell_options) == 28);
+static_assert(offsetof(cell_identification, rac) == 5 && offsetof(cell_identification, cell_identity) == 6);
+static_assert(sizeof(cell_identification) == 8);
 static_assert(offsetof(lsa_identity, id) == 4 && sizeof(lsa_identity) == 8);
 
 }  // namespace ksv::csn

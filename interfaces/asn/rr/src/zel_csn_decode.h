@@ -255,6 +255,28 @@ public:
         }
         leave();
     }
+    // { < X > } ** with nothing but the window end to stop it (a record
+    // may take the rest of the window itself): records while bits are left;
+    // one that runs past the end fails the run.
+    template <class T, class F>
+    void rest_list(const char*, uint16_t& count, T*& items, F&& element) {
+        enter();
+        uint32_t room = 2;
+        count = 0;
+        void* block = alloc(room * sizeof(T));
+        items = static_cast<T*>(block);
+        while (left() > 0) {
+            std::memset(static_cast<void*>(&items[count]), 0, sizeof(T));
+            element(items[count]);
+            if (++count == room) {
+                if (room + 2 > 0xFFFF) fail(csn_decode_file, __LINE__);
+                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
+                items = static_cast<T*>(block);
+                room += 2;
+            }
+        }
+        leave();
+    }
     // An optional element at the end of a layer-3 message, known by its
     // tag (IEI) of n bits: taken when the next bits are that tag. The tag
     // member is stored as received and tells presence (0: absent); other

@@ -167,6 +167,13 @@ public:
         }
         leave();
     }
+    template <class T, class F>
+    void rest_list(const char*, const uint16_t& count, T* items, F&& element) {
+        enter();
+        if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < count; ++i) element(items[i]);
+        leave();
+    }
     // Written when the tag member holds the tag; 0 leaves it out.
     template <class U, class F>
     void tagged_element(const char*, const U& tag, uint32_t value, uint32_t n, F&& body) {
