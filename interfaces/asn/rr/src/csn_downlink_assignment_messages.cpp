@@ -279,6 +279,14 @@ void describe(Op& op, access_technologies_request& s) {
 }
 
 template <class Op>
+void describe(Op& op, uplink_assignment_egprs_rel_5& s) {
+    op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
+                [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
+    op.optional("rb_id_present", s.rb_id_present, [&] { op.field("rb_id", s.rb_id, 5); });
+    describe_kept_additions(op, "release_6", s.release_6);
+}
+
+template <class Op>
 void describe(Op& op, uplink_assignment_egprs& s) {
     op.optional("contention_resolution_tlli_present", s.contention_resolution_tlli_present,
                 [&] { op.field("contention_resolution_tlli", s.contention_resolution_tlli, 32); });
@@ -301,7 +309,8 @@ void describe(Op& op, uplink_assignment_egprs& s) {
         if (i == 0) op.structure("dynamic_allocation", s.a.dynamic);
         else if (i == 1) op.structure("multi_block_allocation", s.a.multi_block);
     });
-    describe_kept_additions(op, "release_5", s.release_5);
+    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
+                 [&] { op.structure("release_5_additions", s.u.additions); });
 }
 
 template <class Op>
@@ -339,9 +348,17 @@ void describe(Op& op, egprs_window_and_link_quality& s) {
 }
 
 template <class Op>
+void describe(Op& op, downlink_assignment_rel_7& s) {
+    op.optional("npm_transfer_time_present", s.npm_transfer_time_present,
+                [&] { op.field("npm_transfer_time", s.npm_transfer_time, 5); });
+    describe_kept_additions(op, "release_9", s.release_9);
+}
+
+template <class Op>
 void describe(Op& op, downlink_assignment_rel_6& s) {
     op.optional("pfi_present", s.pfi_present, [&] { op.field("pfi", s.pfi, 7); });
-    describe_kept_additions(op, "release_7", s.release_7);
+    op.additions("release_7", s.release_7, s.u.earlier_release.count, s.u.earlier_release.data,
+                 [&] { op.structure("release_7_additions", s.u.additions); });
 }
 
 template <class Op>

@@ -292,6 +292,14 @@ struct access_technologies_request {
     access_technologies_request* next;
 };
 
+struct uplink_assignment_egprs_rel_5 {
+    uint32_t g_rnti_extension_present;
+    uint8_t g_rnti_extension;
+    uint32_t rb_id_present;
+    uint8_t rb_id;
+    kept_additions release_6;
+};
+
 struct uplink_assignment_egprs {
     uint32_t contention_resolution_tlli_present;
     uint32_t contention_resolution_tlli;
@@ -316,7 +324,11 @@ struct uplink_assignment_egprs {
         dynamic_allocation dynamic;
         multi_block_allocation multi_block;
     } a;
-    kept_additions release_5;
+    uint32_t release_5;
+    union {
+        csn_bit_string earlier_release;
+        uplink_assignment_egprs_rel_5 additions;
+    } u;
 };
 
 // The escape after the EGPRS bit: EGPRS, or the dual carrier and multi
@@ -358,10 +370,20 @@ struct egprs_window_and_link_quality {
     uint8_t bep_period2;
 };
 
+struct downlink_assignment_rel_7 {
+    uint32_t npm_transfer_time_present;
+    uint8_t npm_transfer_time;
+    kept_additions release_9;
+};
+
 struct downlink_assignment_rel_6 {
     uint32_t pfi_present;
     uint8_t pfi;
-    kept_additions release_7;
+    uint32_t release_7;
+    union {
+        csn_bit_string earlier_release;
+        downlink_assignment_rel_7 additions;
+    } u;
 };
 
 struct downlink_assignment_rb {
