@@ -33,20 +33,41 @@ KSV_API int32_t KSV_CALL MyFunc2(void);
 
 /* Decode, encode and release by structure id (only the low 16 bits of a
  * 32-bit id count). Results are released with struct_dealloc under the id
- * that came with them. */
+ * that came with them.
+ *
+ * Contracts the library cannot check:
+ * - struct_unpack of a radio resource or CSN.1 id (18045 to 18140) always
+ *   reads a whole radio block of 23 octets from input, whatever
+ *   input_octets says: the input must hold 23 octets. Only byte-code ids
+ *   use input_octets (its low 16 bits).
+ * - struct_pack with capacity 0 is unbounded for radio resource ids: the
+ *   encoder writes as many octets as the structure needs (up to a radio
+ *   block, 23 octets, for CSN.1 ids, 56 for 18145, 220 for 18146). Give the
+ *   output's real size as capacity and nothing is written past it (the
+ *   encode then fails with 0 when it does not fit). For byte-code ids a
+ *   capacity of 0 is refused. */
 KSV_API int32_t KSV_CALL struct_unpack(uint32_t structure_id, const void* input, uint32_t input_octets, void** out);
 KSV_API int32_t KSV_CALL struct_pack(uint32_t structure_id, const void* structure, void* output, uint32_t capacity,
                                      uint32_t* bit_count);
 KSV_API int32_t KSV_CALL struct_dealloc(uint16_t structure_id, void* structure, uint32_t free_block);
 
-/* Local messages: parameter blocks passed between two layers of the stack. */
+/* Local messages: parameter blocks passed between two layers of the stack.
+ * msg_local_unpack trusts the lengths and counts inside the block; pass the
+ * block's size to msg_local_unpack_with_length and nothing outside it is
+ * read. */
 KSV_API int32_t KSV_CALL msg_local_unpack(uint32_t local_message_id, const void* block, uint16_t* out_id, void** out);
 KSV_API int32_t KSV_CALL msg_local_unpack_with_length(uint32_t local_message_id, const void* block, uint16_t* out_id,
                                                       void** out, uint32_t block_octets);
 
 /* Peer messages: air-interface PDUs in a peer_buffer. The buffer is not
  * const: an indefinite-length ASN.1 element has its end-of-contents octets
- * removed in place. */
+ * removed in place.
+ * msg_peer_unpack trusts the pdu_length and head room of the buffer's
+ * header and reads the PDU they describe; a raw RLC/MAC buffer is read as a
+ * whole 23-octet radio block at its tag span. msg_peer_unpack_with_length
+ * checks instead: the buffer must be exactly 8 + head room + PDU + tail room
+ * octets, or the call fails without reading the PDU, and a raw block is
+ * read no further than buffer_octets. */
 KSV_API int32_t KSV_CALL msg_peer_unpack(uint32_t peer_message_id, void* buffer, uint16_t* out_id, void** out);
 KSV_API int32_t KSV_CALL msg_peer_unpack_with_length(uint32_t peer_message_id, void* buffer, uint16_t* out_id,
                                                      void** out, uint32_t buffer_octets);
@@ -55,7 +76,20 @@ KSV_API int32_t KSV_CALL free_printed_peer_message(void** text_a, void** text_b)
 
 /* The byte-code family. Look-ups return -1 (0xFFFF as 16 bits) when nothing
  * is found; the engines return bit counts, or -1 with a report at the start
- * of the caller's buffer. */
+ * of the caller's buffer.
+ * - ksv_find_structure_id reads the message type octet (the second) of the
+ *   PDU when pdu_bits is 16 or more; under the identifiers of mobile-to-
+ *   network MM and CC messages its bits 7 and 8 (N(SD)) are ignored.
+ * - ksv_find_structure_id_by_value trusts pair_count: the table must hold
+ *   that many {key, structure id} pairs, sorted by key.
+ * - ksv_unpack, ksv_pseudo_alloc and ksv_pack run only the structure ids
+ *   of the catalogue (those ksv_get_structure_name names); any other id,
+ *   0xFFFF from a failed look-up included, gives -1 with the report
+ *   {1, -, id, id} in the first 6 octets of the buffer and nothing else
+ *   written.
+ * - ksv_unpack never reads past input_bits (rounded up to octets) and never
+ *   writes past output_octets; ksv_pack never writes past capacity_octets
+ *   and refuses a capacity of 0. */
 KSV_API void KSV_CALL ksv_init(void);
 KSV_API const char* KSV_CALL ksv_get_structure_name(uint16_t structure_id);
 KSV_API int32_t KSV_CALL ksv_get_structure_id(const char* name);

@@ -30,7 +30,7 @@ TEST(csn_messages, registry_binds_ids_sizes_failure_codes_and_encoders) {
         EXPECT_EQ(c->peer_only, r.peer_only) << r.id;
         EXPECT_NE(c->decode, nullptr);
         EXPECT_NE(c->print, nullptr);
-        EXPECT_EQ(c->encode == nullptr, r.peer_only) << r.id;
+        EXPECT_NE(c->encode, nullptr) << r.id;  // peer-only ones for testers
         EXPECT_NE(c->name, nullptr);
     }
     for (uint16_t id : {18056, 18054, 18103, 18141, 0, 65535}) EXPECT_EQ(find_codec(id), nullptr) << id;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "api/dispatch.h"
 #include "codec/bytecode/bytecode.h"
@@ -156,6 +157,56 @@ TEST(Ksvdump, PeerRefusesWhatDoesNotDecode) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(contains(r.err, "did not decode"));
     EXPECT_EQ(ksvdump("peer 623 0").exit_code, 2);
+}
+
+// A message that ends before its structure decodes with a warning and the
+// fields it did not carry marked; elements the structure does not know and
+// data after the message are listed, never dropped without a word.
+TEST(Ksvdump, TruncatedAndPassedOverParts) {
+    struct case_row {
+        const char* arguments;
+        int exit_code;
+        std::vector<std::string> out;  // parts of standard output
+        const char* err;               // part of standard error, "" for none
+    };
+    const case_row cases[] = {
+        // DETACH ACCEPT without its force-to-standby half octet.
+        {"peer 564 0806", 0, {"bits_3: 0 (0x0)  (not received)", "bits_5: 0 (0x0)  (not received)"},
+         "the message ends at bit 16, before its structure does (it needs 24 bits)"},
+        // A calling party BCD number cut off after its length octet.
+        {"peer 627 03050401a05c08", 0,
+         {"length_0: 8 (0x08)\n", "octets_4: 00 00 00 00 00 00 00 00 (8 octets)  (not received)"},
+         "the message ends at bit 56, before its structure does (it needs 120 bits)"},
+        {"peer 564 0806 --json", 0, {"\"truncated\": {", "\"message_bits\": 16", "\"structure_bits\": 24",
+                                      "\"force_to_standby_struct/bits_5\""},
+         "the message ends at bit 16"},
+        // GMM ATTACH ACCEPT with a T3323 value, which the structure does not know.
+        {"peer 564 0802095e0102f8100405011805f4ffc856602a012c3801e0", 0,
+         {"not decoded", "at octet 21: element 0x38, length 1: 38 01 E0"}, ""},
+        // CM SERVICE REQUEST with the additional update parameters 0xC-.
+        {"peer 17252 052401035058a605f45a42e404c1", 0, {"at octet 13: element 0xC- (one octet): C1"}, ""},
+        {"peer 17252 052401035058a605f45a42e404c1 --json", 0,
+         {"\"not_decoded\": [", "\"offset\": 13", "\"iei\": 192", "\"octets\": \"c1\""}, ""},
+        // An unknown element after the last one the structure knows.
+        {"peer 17252 05542d8b2c3e450100", 0, {"at octet 6: element 0x45, length 1: 45 01 00"}, ""},
+        // Octets after a message without elements.
+        {"struct mm_peer_null_struct 0530abcd", 0, {"at octet 2: trailing octets: AB CD"}, ""},
+        // A complete message: nothing said.
+        {"peer 17252 05542d8b2c3e", 0, {"mm_peer_authentication_rsp_struct"}, ""},
+    };
+    for (const case_row& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const run_result r = ksvdump(c.arguments);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+        for (const std::string& part : c.out) EXPECT_TRUE(contains(r.out, part)) << part << "\n" << r.out;
+        if (*c.err == 0) {
+            EXPECT_EQ(r.err, "");
+            EXPECT_FALSE(contains(r.out, "not received"));
+        } else {
+            EXPECT_TRUE(contains(r.err, c.err)) << r.err;
+        }
+    }
+    EXPECT_FALSE(contains(ksvdump("peer 17252 05542d8b2c3e").out, "not decoded"));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(RrRegistry, EveryIdHasItsStructureSize) {
         {18059, 4},  {18060, 76}, {18061, 16}, {18062, 3},   {18074, 23},  {18075, 23},  {18076, 23},
         {18077, 36}, {18087, 23}, {18092, 32}, {18093, 20},  {18094, 32},  {18095, 6},   {18096, 48},
         {18097, 4},  {18099, 28}, {18102, 236}, {18107, 96}, {18124, 32},  {18125, 52},  {18128, 28},
-        {18129, 124}, {18131, 44}, {18136, 64}};
+        {18129, 124}, {18131, 44}, {18136, 64}, {18046, 144}, {18047, 64}, {18048, 32}, {18063, 52},
+        {18064, 60}, {18065, 76}};
     for (const auto& [id, size] : sizes) {
         const auto* c = ksv::rr::find_codec(id);
         ASSERT_NE(c, nullptr) << id;
@@ -31,7 +32,7 @@ TEST(RrRegistry, EveryIdHasItsStructureSize) {
         EXPECT_EQ(c->size, size) << id;
         EXPECT_NE(c->name, nullptr);
     }
-    for (uint16_t id : {18044, 18046, 18052, 18054, 18100, 18145, 18150, 0, 65535})
+    for (uint16_t id : {18044, 18066, 18052, 18054, 18100, 18145, 18150, 0, 65535})
         EXPECT_EQ(ksv::rr::find_codec(id), nullptr) << id;
     // Shared operations.
     EXPECT_EQ(ksv::rr::find_codec(18059)->decode, ksv::rr::find_codec(18097)->decode);

@@ -268,8 +268,12 @@ void encode(const std::string& structure, const std::string& source) {
             throw ksvdump::usage_error("the JSON holds " + name->get<std::string>() + ", not " +
                                        ksv::bytecode::structure_name(id));
         fields = given;
+        // What the decode said about the message (truncation, passed-over
+        // elements) describes the octets, not the structure: not encoded.
         for (const auto& item : document.items())
-            if (item.key() != "structure" && item.key() != "id" && item.key() != "fields")
+            if (item.key() != "structure" && item.key() != "id" && item.key() != "fields" &&
+                item.key() != "truncated" && item.key() != "not_decoded" &&
+                item.key() != "re_encoding_differs_from_octet")
                 throw ksvdump::usage_error("unknown member '" + item.key() + "' of the document");
     }
     structure_builder builder;

@@ -15,6 +15,7 @@
 #include "ksvdll/ids.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/output.h"
+#include "tools/ksvdump/received.h"
 
 namespace {
 
@@ -66,12 +67,30 @@ struct print_options {
     bool json = false;
 };
 
+// The byte-code structure decoded again from the message with its missing
+// bits as ones; null when that decode fails.
+std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits) {
+    std::vector<uint8_t> ones = ksvdump::extended_with_ones(message, bits);
+    std::vector<uint32_t> block(4096 / 4, 0);
+    if (ksv::bytecode::unpack(id, block.data(), 4096, ones.data(), uint32_t(8 * ones.size())) < 0) return {};
+    return block;
+}
+
 // Prints and releases a decoded result; a result without a printer is still
-// released before the error goes out.
-void print_result(uint16_t id, void* structure, const print_options& options) {
+// released before the error goes out. For a byte-code structure `message`
+// is what it was decoded from: what the message lacked, or held beyond the
+// structure, is said too.
+void print_result(uint16_t id, void* structure, const print_options& options,
+                  const std::vector<uint8_t>* message = nullptr) {
     const std::string name = family_name(id, "structure");
     bool printed = false;
     std::string output;
+    ksvdump::reception received;
+    std::vector<uint32_t> ones;
+    if (message != nullptr && is_bytecode_id(id)) {
+        received = ksvdump::examine(id, structure, *message);
+        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
+    }
     if (options.json) {
         ksvdump::json_sink sink;
         printed = print_with_family(id, structure, sink);
@@ -79,17 +98,41 @@ void print_result(uint16_t id, void* structure, const print_options& options) {
         doc["structure"] = name;
         doc["id"] = id;
         doc["fields"] = sink.document();
+        if (received.truncated()) {
+            nlohmann::ordered_json t = nlohmann::ordered_json::object();
+            t["message_bits"] = received.given_bits;
+            t["structure_bits"] = received.needed_bits;
+            if (!ones.empty()) {
+                ksvdump::json_sink other;
+                print_with_family(id, ones.data(), other);
+                t["not_received"] = ksvdump::differing_paths(sink.document(), other.document());
+            }
+            doc["truncated"] = t;
+        }
+        if (!received.skipped.empty()) doc["not_decoded"] = ksvdump::skipped_json(received);
+        if (received.differs_from >= 0) doc["re_encoding_differs_from_octet"] = received.differs_from;
         output = doc.dump(2) + "\n";
     } else {
         ksvdump::text_sink sink;
         printed = print_with_family(id, structure, sink);
-        output = name + " (" + std::to_string(id) + ")\n" + sink.text();
+        std::string fields = sink.text();
+        if (!ones.empty()) {
+            ksvdump::text_sink other;
+            print_with_family(id, ones.data(), other);
+            ksvdump::mark_not_received(fields, other.text());
+        }
+        output = name + " (" + std::to_string(id) + ")\n" + fields + ksvdump::skipped_text(received);
     }
     ksv::api::struct_dealloc(id, structure, 1);
     if (!printed)
         throw std::runtime_error("decoded " + name + " (" + std::to_string(id) +
                                  "), but its family has no printer yet");
     std::fputs(output.c_str(), stdout);
+    if (received.truncated())
+        std::fprintf(stderr,
+                     "ksvdump: warning: the message ends at bit %u, before its structure does (it needs %u bits); "
+                     "what was not received is marked\n",
+                     received.given_bits, received.needed_bits);
 }
 
 void decode_structure(const std::string& structure, const std::string& hex, const print_options& options) {
@@ -102,7 +145,8 @@ void decode_structure(const std::string& structure, const std::string& hex, cons
     void* out = nullptr;
     if (ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out) != 1 || out == nullptr)
         throw std::runtime_error("structure " + structure + " (" + std::to_string(id) + ") did not decode");
-    print_result(id, out, options);
+    input.resize(given);
+    print_result(id, out, options, &input);
 }
 
 void decode_peer(const std::string& message_id_text, const std::string& hex, const print_options& options) {
@@ -118,7 +162,7 @@ void decode_peer(const std::string& message_id_text, const std::string& hex, con
     void* out = nullptr;
     if (ksv::api::msg_peer_unpack(message_id, buffer.data(), &out_id, &out) != 1 || out == nullptr)
         throw std::runtime_error("peer message " + message_id_text + " did not decode");
-    print_result(out_id, out, options);
+    print_result(out_id, out, options, &pdu);
 }
 
 const ksvdump::command_registrar struct_commands([](CLI::App& app) {

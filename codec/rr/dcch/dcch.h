@@ -429,10 +429,15 @@ template <class Op>
 void describe(Op& op, channel_release& s) {
     describe_dcch_header(op, s.header);
     op.field("RR cause", s.rr_cause, 8);
+    // BA Range: the length, the Number of Ranges octet, the ranges of 20
+    // bits each, spare bits to the end of the last octet.
     op.ies(ie_tlv(0x73, "BA range", s.ba_range_present,
                   [&](auto& o) {
-                      o.length_list("ranges", s.ba_range_count, s.ba_range_capacity, s.ba_range_items, 8, 9,
-                                    [](auto& p, ba_range& r) { p.element(nullptr, r); });
+                      o.length_prefixed(nullptr, 8, [&](auto& v) {
+                          v.counted_array("ranges", s.ba_range_count, s.ba_range_capacity, s.ba_range_items, 8, 9,
+                                          [](auto& p, ba_range& r) { p.element(nullptr, r); });
+                          v.spare_to_octet("spare");
+                      });
                   }),
            ie_tlv(0x74, "group channel description", s.group_channel_present, value_element(s.group_channel)),
            ie_type1(0x80, "group cipher key number", s.group_cipher_key_number_present,

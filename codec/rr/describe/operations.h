@@ -120,6 +120,9 @@ struct decode_run {
     uint32_t limit;       // octets of the caller's buffer; never read at or past
     decode_status* status;
     bool allocation_failed;
+    // Bits at or past this position read as 0: the end of a part whose
+    // length in bits its sender gives (bits_prefixed).
+    uint32_t bit_end = 0xFFFFFFFFu;
 };
 
 class decoder {
@@ -141,12 +144,28 @@ public:
     void field_sized(const char*, M& member, const W& width_field) {
         member = M(read(uint32_t(width_field) + 1));
     }
+    // As field_sized, but a width field of 0 means no bits at all.
+    template <class M, class W>
+    void field_sized_nonzero(const char*, M& member, const W& width_field) {
+        member = width_field == 0 ? M(0) : M(read(uint32_t(width_field) + 1));
+    }
     template <class M, size_t N>
     void fields(const char*, M (&members)[N], uint32_t width) {
         for (auto& m : members) m = M(read(width));
     }
+    // A fixed room of N members of which the length field says how many
+    // are sent (its value less `less`); the ones sent beyond the room are
+    // passed over, so what follows starts where the length says.
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
+        if (sent > N) pos_ += (sent - uint32_t(N)) * width;
+    }
     // Bits whose value is fixed: read and passed over.
     void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Spare bits (0) up to the next octet boundary.
+    void spare_to_octet(const char*) { pos_ = (pos_ + 7) / 8 * 8; }
     template <class M>
     void lh_bit(const char*, M& member) {
         const uint32_t offset = pos_ % 8;
@@ -210,6 +229,19 @@ public:
             ++count;
         }
     }
+    // The standard's recursive form < x > { 0 | 1 < recursion > }: one
+    // item, then one more after each 1.
+    template <class C, class T, class F>
+    void recursive_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&& item) {
+        count = 0;
+        do {
+            if ((count >= capacity || capacity == 0) &&
+                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                return;
+            item(*this, items[count]);
+            ++count;
+        } while (read(1) == 1);
+    }
     template <class C, class T>
     void counted_string(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t,
                         bool minus_one = false, uint32_t item_width = 8) {
@@ -229,6 +261,19 @@ public:
         const uint32_t end = pos_ + 8 * length;
         part(*this);
         if (pos_ < end) pos_ = end;
+    }
+    // A length field holding the number of bits minus one, then a part of
+    // exactly that many bits: what the part reads beyond them is 0 (a
+    // sender may truncate it), what it leaves unread is passed over.
+    template <class M, class F>
+    void bits_prefixed(const char*, M& length, uint32_t length_width, F&& part) {
+        length = M(read(length_width));
+        const uint32_t end = pos_ + uint32_t(length) + 1;
+        const uint32_t outer = run_.bit_end;
+        if (end < outer) run_.bit_end = end;
+        part(*this);
+        run_.bit_end = outer;
+        pos_ = end;
     }
     template <class C, class T, class F>
     void counted_array(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t chunk,
@@ -322,6 +367,13 @@ private:
         return octet < end ? end - octet : 0;
     }
     uint32_t peek(uint32_t n) const {
+        if (pos_ + n > run_.bit_end) [[unlikely]] {
+            const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
+            return k == 0 ? 0 : peek_within(k) << (n - k);
+        }
+        return peek_within(n);
+    }
+    uint32_t peek_within(uint32_t n) const {
         const uint32_t octet = pos_ / 8;
         const uint32_t avail = available(octet);
         return avail == 0 ? 0 : bits_get_within(run_.base + octet, pos_ % 8, n, avail);
@@ -403,6 +455,8 @@ struct encode_run {
     uint8_t* base;
     uint32_t limit_octets;
     bool overflow;
+    // Bits at or past this position are not written (bits_prefixed).
+    uint32_t bit_end = 0xFFFFFFFFu;
 };
 
 // No limit: the caller vouches for room for the whole encoding.
@@ -437,11 +491,23 @@ public:
     void field_sized(const char*, const M& member, const W& width_field) {
         write(uint32_t(width_field) + 1, uint32_t(member));
     }
+    template <class M, class W>
+    void field_sized_nonzero(const char*, const M& member, const W& width_field) {
+        if (width_field != 0) write(uint32_t(width_field) + 1, uint32_t(member));
+    }
     template <class M, size_t N>
     void fields(const char*, const M (&members)[N], uint32_t width) {
         for (const auto& m : members) write(width, uint32_t(m));
     }
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, const M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        for (uint32_t i = 0; i < sent && !run_.overflow; ++i) write(width, i < N ? uint32_t(members[i]) : 0);
+    }
     void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
+    void spare_to_octet(const char*) {
+        if (pos_ % 8 != 0) write(8 - pos_ % 8, 0);
+    }
     template <class M>
     void lh_bit(const char*, const M& member) {
         const uint32_t l = padding_bit(pos_ % 8);
@@ -518,6 +584,23 @@ public:
         }
         write(1, 0);
     }
+    // The form has no way to say "none": an empty list is sent as one
+    // item of zeros.
+    template <class C, class T, class F>
+    void recursive_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+        const uint32_t n = items != nullptr ? items_to_write(count, capacity) : 0;
+        if (n == 0) {
+            T none{};
+            detail::init_slot(none);
+            item(*this, none);
+            detail::free_slot(none);
+        }
+        for (uint32_t i = 0; i < n && !run_.overflow; ++i) {
+            if (i > 0) write(1, 1);
+            item(*this, items[i]);
+        }
+        write(1, 0);
+    }
     template <class C, class T>
     void counted_string(const char*, const C& count, const C& capacity, T* const& items, uint32_t count_width,
                         uint32_t, bool minus_one = false, uint32_t item_width = 8) {
@@ -540,6 +623,19 @@ public:
         part(*this);
         while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
         put_at(length_pos, length_width, (pos_ - first) / 8);
+    }
+    // The part fills exactly the bits its length field gives: what it has
+    // beyond them is cut, a shorter part is followed by 0 bits.
+    template <class M, class F>
+    void bits_prefixed(const char*, const M& length, uint32_t length_width, F&& part) {
+        write(length_width, uint32_t(length));
+        const uint32_t end = pos_ + (uint32_t(length) & bit_mask(length_width)) + 1;
+        const uint32_t outer = run_.bit_end;
+        if (end < outer) run_.bit_end = end;
+        part(*this);
+        run_.bit_end = outer;
+        while (pos_ < end && !run_.overflow) write(end - pos_ < 32 ? end - pos_ : 32, 0);
+        pos_ = end;
     }
     template <class C, class T, class F>
     void counted_array(const char*, const C& count, const C& capacity, T* const& items, uint32_t count_width,
@@ -584,6 +680,12 @@ private:
         pos_ += n;
     }
     void put_at(uint32_t pos, uint32_t n, uint32_t v) {
+        if (pos + n > run_.bit_end) [[unlikely]] {
+            if (pos >= run_.bit_end) return;
+            const uint32_t k = run_.bit_end - pos;
+            v >>= n - k;
+            n = k;
+        }
         if (n == 0) return;
         const uint32_t octet = pos / 8;
         if (uint64_t(pos) + n <= uint64_t(run_.limit_octets) * 8) {
@@ -629,11 +731,20 @@ public:
     void field_sized(const char*, M& member, const W&) {
         member = 0;
     }
+    template <class M, class W>
+    void field_sized_nonzero(const char*, M& member, const W&) {
+        member = 0;
+    }
     template <class M, size_t N>
     void fields(const char*, M (&members)[N], uint32_t) {
         for (auto& m : members) m = 0;
     }
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&members)[N], uint32_t, const W&, uint32_t) {
+        for (auto& m : members) m = 0;
+    }
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M& member) {
         member = 0;
@@ -676,6 +787,10 @@ public:
     void continuation_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
         setup(count, capacity, items, chunk);
     }
+    template <class C, class T, class F>
+    void recursive_list(const char*, C& count, C& capacity, T*& items, uint32_t chunk, F&&) {
+        setup(count, capacity, items, chunk);
+    }
     template <class C, class T>
     void counted_string(const char*, C& count, C& capacity, T*& items, uint32_t, uint32_t chunk, bool = false,
                         uint32_t = 8) {
@@ -687,6 +802,11 @@ public:
     }
     template <class F>
     void length_prefixed(const char*, uint32_t, F&& part) {
+        part(*this);
+    }
+    template <class M, class F>
+    void bits_prefixed(const char*, M& length, uint32_t, F&& part) {
+        length = 0;
         part(*this);
     }
     template <class C, class T, class F>
@@ -726,9 +846,14 @@ public:
     void field(const char*, M&, uint32_t) {}
     template <class M, class W>
     void field_sized(const char*, M&, const W&) {}
+    template <class M, class W>
+    void field_sized_nonzero(const char*, M&, const W&) {}
     template <class M, size_t N>
     void fields(const char*, M (&)[N], uint32_t) {}
+    template <class M, size_t N, class W>
+    void fields_sized(const char*, M (&)[N], uint32_t, const W&, uint32_t) {}
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M&) {}
     template <class T>
@@ -770,6 +895,10 @@ public:
     void continuation_list(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
         release(capacity, items);
     }
+    template <class C, class T, class F>
+    void recursive_list(const char*, C&, C& capacity, T*& items, uint32_t, F&&) {
+        release(capacity, items);
+    }
     template <class C, class T>
     void counted_string(const char*, C&, C&, T*& items, uint32_t, uint32_t, bool = false, uint32_t = 8) {
         if (items != nullptr) services.release(items);
@@ -782,6 +911,10 @@ public:
     }
     template <class F>
     void length_prefixed(const char*, uint32_t, F&& part) {
+        part(*this);
+    }
+    template <class M, class F>
+    void bits_prefixed(const char*, M&, uint32_t, F&& part) {
         part(*this);
     }
     template <class C, class T, class F>
@@ -826,10 +959,15 @@ public:
     }
     template <class M, class W>
     void field_sized(const char* name, const M& member, const W& width_field) {
-        sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
+        sink_.value(named(name), uint32_t(member), uint32_t(width_field) + 1);
+    }
+    template <class M, class W>
+    void field_sized_nonzero(const char* name, const M& member, const W& width_field) {
+        if (width_field != 0) sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
     }
     template <class M, size_t N>
     void fields(const char* name, const M (&members)[N], uint32_t width) {
+        name = named(name);
         if constexpr (sizeof(M) == 1) {
             if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), N);
         }
@@ -837,11 +975,25 @@ public:
         for (const auto& m : members) sink_.value(nullptr, uint32_t(m), width);
         sink_.end_list();
     }
+    // Only the members the length field says were sent.
+    template <class M, size_t N, class W>
+    void fields_sized(const char* name, const M (&members)[N], uint32_t width, const W& length_field,
+                      uint32_t less) {
+        const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        const uint32_t n = sent < N ? sent : uint32_t(N);
+        if constexpr (sizeof(M) == 1) {
+            if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), n);
+        }
+        sink_.begin_list(name);
+        for (uint32_t i = 0; i < n; ++i) sink_.value(nullptr, uint32_t(members[i]), width);
+        sink_.end_list();
+    }
     template <class M>
     void lh_bit(const char* name, const M& member) {
-        sink_.value(name, uint32_t(member), 1);
+        sink_.value(named(name), uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
     // An unnamed element (an IE's value, a list item) adds no group level.
     template <class T>
     void element(const char* name, const T& s) {
@@ -854,10 +1006,15 @@ public:
     void element_guarded(const char* name, const T& s, uint32_t) {
         element(name, s);
     }
+    // Each element is a group of its own, as list items are.
     template <class T, size_t N>
     void elements(const char* name, const T (&items)[N]) {
-        sink_.begin_list(name);
-        for (const auto& e : items) element(nullptr, e);
+        sink_.begin_list(named(name));
+        for (const auto& e : items) {
+            sink_.begin_group(nullptr);
+            describe(*this, const_cast<T&>(e));
+            sink_.end_group();
+        }
         sink_.end_list();
     }
     bool budget_used_up() const { return false; }
@@ -877,7 +1034,7 @@ public:
     }
     template <class Tag, class... F>
     void choice(const char* name, const Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("tag", uint32_t(tag), widest);
         bool matched = false;
         ((matched || uint32_t(tag) != alternatives.code ? void()
@@ -887,7 +1044,7 @@ public:
     }
     template <class Tag, class FL, class FH>
     void choice_lh(const char* name, const Tag& tag, FL&& low, FH&& high) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("tag", uint32_t(tag), 1);
         if (tag == 0) group("L", low);
         else if (tag == 1) group("H", high);
@@ -895,6 +1052,10 @@ public:
     }
     template <class C, class T, class F>
     void continuation_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T, class F>
+    void recursive_list(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, F&& item) {
         list(name, count, capacity, items, item);
     }
     template <class C, class T>
@@ -911,6 +1072,14 @@ public:
     template <class F>
     void length_prefixed(const char* name, uint32_t, F&& part) {
         group(name, part);
+    }
+    // One group: the length field, then the part's fields.
+    template <class M, class F>
+    void bits_prefixed(const char* name, const M& length, uint32_t length_width, F&& part) {
+        sink_.begin_group(name);
+        sink_.value("length", uint32_t(length), length_width);
+        part(*this);
+        sink_.end_group();
     }
     template <class C, class T, class F>
     void counted_array(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, uint32_t,
@@ -936,20 +1105,22 @@ public:
 private:
     template <class F>
     void flagged(const char* name, uint32_t flag, bool selected, F& part) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         sink_.value("present", flag, 1);
         if (selected) part(*this);
         sink_.end_group();
     }
+    // The first thing an IE's value prints takes the IE's name when it has
+    // none of its own; whatever it is, the name is used up by it, so that
+    // nothing printed later (the items of a list) takes it again.
     const char* named(const char* name) {
-        if (name != nullptr) return name;
-        name = ie_name_;
+        if (name == nullptr) name = ie_name_;
         ie_name_ = nullptr;
         return name;
     }
     template <class F>
     void group(const char* name, F& part) {
-        sink_.begin_group(name);
+        sink_.begin_group(named(name));
         part(*this);
         sink_.end_group();
     }

@@ -30,6 +30,26 @@ void describe_dcch_header(Op& op, dcch_header& s) {
     op.field("message type", s.message_type, 8);
 }
 
+// CCCH messages split the L2 pseudo length octet: the length in its six
+// high bits, then the spare bit and the EL bit.
+struct ccch_header {
+    uint8_t l2_pseudo_length;
+    uint8_t l2_pseudo_length_low_bits;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+};
+static_assert(sizeof(ccch_header) == 5);
+
+template <class Op>
+void describe_ccch_header(Op& op, ccch_header& s) {
+    op.field("L2 pseudo length", s.l2_pseudo_length, 6);
+    op.field("L2 pseudo length low bits", s.l2_pseudo_length_low_bits, 2);
+    op.field("skip indicator", s.skip_indicator, 4);
+    op.field("protocol discriminator", s.protocol_discriminator, 4);
+    op.field("message type", s.message_type, 8);
+}
+
 // BCCH and SACCH messages start with the whole L2 pseudo length octet.
 struct bcch_header {
     uint8_t l2_pseudo_length;
@@ -129,6 +149,23 @@ static_assert(sizeof(starting_time) == 3);
 
 template <class Op>
 void describe(Op& op, starting_time& s) {
+    op.field("T1'", s.t1_prime, 5);
+    op.field("T3", s.t3, 6);
+    op.field("T2", s.t2, 5);
+}
+
+// Request Reference: the access's RA and the frame it was received in.
+struct request_reference {
+    uint8_t ra;
+    uint8_t t1_prime;
+    uint8_t t3;
+    uint8_t t2;
+};
+static_assert(sizeof(request_reference) == 4);
+
+template <class Op>
+void describe(Op& op, request_reference& s) {
+    op.field("RA", s.ra, 8);
     op.field("T1'", s.t1_prime, 5);
     op.field("T3", s.t3, 6);
     op.field("T2", s.t2, 5);

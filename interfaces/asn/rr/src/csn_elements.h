@@ -118,6 +118,16 @@ void describe_downlink_head(Op& op, M& s) {
     op.field("page_mode", s.page_mode, 2);
 }
 
+// The head of the radio resource messages of TS 44.018 with the long
+// header: skip indicator, protocol discriminator and message type as
+// received (the dispatchers chose the message by them; not checked here).
+template <class Op, class M>
+void describe_rr_head(Op& op, M& s) {
+    op.field("skip_indicator", s.skip_indicator, 4);
+    op.field("protocol_discriminator", s.protocol_discriminator, 4);
+    op.field("message_type", s.message_type, 8);
+}
+
 // Layouts as the 32-bit hosts see them.
 static_assert(sizeof(mac_header_basic) == 3);
 static_assert(sizeof(mac_header_optional_octet) == 3);

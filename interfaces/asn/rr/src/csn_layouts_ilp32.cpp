@@ -4,8 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_packet_system_information.h"
+#include "interfaces/asn/rr/src/csn_psi_elements.h"
+#include "interfaces/asn/rr/src/csn_neighbour_elements.h"
+#include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -38,6 +43,124 @@ static_assert(has_downlink_head<packet_access_reject>);
 static_assert(offsetof(packet_access_reject, reject) == 24 && offsetof(packet_access_reject, rest) == 48);
 static_assert(sizeof(packet_access_reject) == 88);
 static_assert(offsetof(packet_polling_request, additions) == 44 && sizeof(packet_polling_request) == 52);
+
+// Assignment elements.
+static_assert(sizeof(rfl_number_list) == 12 && offsetof(rfl_number_list, next) == 8);
+static_assert(sizeof(arfcn_index_list) == 12 && offsetof(arfcn_index_list, next) == 8);
+static_assert(offsetof(ma_bitmap_allocation, ma_bitmap_bits) == 2 && offsetof(ma_bitmap_allocation, ma_bitmap) == 4);
+static_assert(sizeof(ma_bitmap_allocation) == 8 && sizeof(arfcn_index_allocation) == 8);
+static_assert(offsetof(gprs_mobile_allocation, rfl_list) == 8);
+static_assert(offsetof(gprs_mobile_allocation, allocation) == 12 && offsetof(gprs_mobile_allocation, u) == 16);
+static_assert(sizeof(gprs_mobile_allocation) == 24);
+static_assert(offsetof(direct_encoding_1, mobile_allocation) == 4 && sizeof(direct_encoding_1) == 28);
+static_assert(offsetof(direct_encoding_2, ma_frequency_list_octets) == 4);
+static_assert(offsetof(direct_encoding_2, ma_frequency_list_contents) == 8 && sizeof(direct_encoding_2) == 12);
+static_assert(offsetof(frequency_parameters, encoding) == 4 && offsetof(frequency_parameters, u) == 8);
+static_assert(sizeof(frequency_parameters) == 36);
+static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap_bits) == 2);
+static_assert(offsetof(compact_reduced_ma, reduced_ma_bitmap) == 4 && offsetof(compact_reduced_ma, maio_2) == 12);
+static_assert(sizeof(compact_reduced_ma) == 16);
+static_assert(offsetof(ack_nack_description, received_block_bitmap_bits) == 2);
+static_assert(offsetof(ack_nack_description, received_block_bitmap) == 4 && sizeof(ack_nack_description) == 8);
+static_assert(sizeof(egprs_compressed_bitmap) == 8);
+static_assert(offsetof(egprs_ack_nack_description, starting_sequence_number) == 4);
+static_assert(offsetof(egprs_ack_nack_description, compressed) == 12);
+static_assert(offsetof(egprs_ack_nack_description, uncompressed_received_block_bitmap) == 24);
+static_assert(sizeof(egprs_ack_nack_description) == 28 && sizeof(egprs_ack_nack_with_length) == 32);
+static_assert(offsetof(egprs_ack_nack, u) == 4 && sizeof(egprs_ack_nack) == 36);
+
+// Radio resource messages from the mobile.
+static_assert(sizeof(mobile_identity) == 12 && offsetof(mobile_identity, identity_rest) == 4);
+static_assert(offsetof(paging_response, additional_update_iei) == 36 && sizeof(paging_response) == 40);
+static_assert(sizeof(optional_reporting_quantity) == 8);
+static_assert(offsetof(eutran_measurement_report, measurement_count) == 2);
+static_assert(offsetof(eutran_measurement_report, measurements) == 4 && sizeof(eutran_measurement_report) == 8);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantity_count) == 2);
+static_assert(offsetof(emr_additions_rel_8, reporting_quantities) == 4);
+static_assert(offsetof(emr_additions_rel_8, eutran_report_present) == 8);
+static_assert(offsetof(emr_additions_rel_8, eutran_report) == 12 && sizeof(emr_additions_rel_8) == 20);
+static_assert(offsetof(enhanced_measurement_report, invalid_bsic) == 20);
+static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
+static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
+static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
+static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
+
+// Packet system information elements.
+static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
+static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
+static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
+static_assert(sizeof(non_gsm_message) == 8);
+
+// Packet system information messages.
+static_assert(has_downlink_head<packet_system_information_4>);
+static_assert(offsetof(packet_system_information_4, psi4_change_mark) == 22);
+static_assert(offsetof(packet_system_information_4, psi4_count) == 24);
+static_assert(offsetof(packet_system_information_4, first_channel_group) == 28);
+static_assert(offsetof(packet_system_information_4, channel_group_count) == 36);
+static_assert(offsetof(packet_system_information_4, channel_groups) == 40);
+static_assert(sizeof(packet_system_information_4) == 44);
+static_assert(has_downlink_head<packet_system_information_6>);
+static_assert(offsetof(packet_system_information_6, psi6_count) == 24);
+static_assert(offsetof(packet_system_information_6, content_present) == 28);
+static_assert(offsetof(packet_system_information_6, non_gsm_messages_present) == 32);
+static_assert(offsetof(packet_system_information_6, non_gsm_messages) == 36);
+static_assert(sizeof(packet_system_information_6) == 44);
+static_assert(sizeof(utran_frequency_list) == 16 && offsetof(utran_frequency_list, tdd_arfcn_count) == 8);
+static_assert(has_downlink_head<packet_system_information_15>);
+static_assert(offsetof(packet_system_information_15, utran_frequency_list_present) == 24);
+static_assert(offsetof(packet_system_information_15, utran_frequencies) == 28);
+static_assert(sizeof(packet_system_information_15) == 44);
+static_assert(sizeof(gra_id_list) == 8 && offsetof(gra_id_list, gra_id_count) == 2);
+static_assert(has_downlink_head<packet_system_information_16>);
+static_assert(offsetof(packet_system_information_16, psi16_count) == 24);
+static_assert(offsetof(packet_system_information_16, gra_ids) == 28);
+static_assert(offsetof(packet_system_information_16, iu_mode_nmo_support) == 36);
+static_assert(offsetof(packet_system_information_16, cn_domain_list) == 37);
+static_assert(offsetof(packet_system_information_16, cn_domain_count) == 38);
+static_assert(offsetof(packet_system_information_16, cn_domains) == 40);
+static_assert(offsetof(packet_system_information_16, three_g_lac_present) == 44);
+static_assert(offsetof(packet_system_information_16, three_g_lac) == 48);
+static_assert(offsetof(packet_system_information_16, three_g_rac_present) == 52);
+static_assert(offsetof(packet_system_information_16, three_g_rac) == 56);
+static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer_present) == 60);
+static_assert(offsetof(packet_system_information_16, gra_and_cell_update_timer) == 64);
+static_assert(sizeof(packet_system_information_16) == 68);
+
+// Neighbour cell and measurement elements.
+static_assert(sizeof(removed_frequencies) == 8 && offsetof(removed_frequencies, removed_freq_index) == 4);
+static_assert(offsetof(added_frequency, bsic) == 8 && offsetof(added_frequency, cell_selection_params) == 16);
+static_assert(sizeof(added_frequency) == 64);
+static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, nr_of_frequencies) == 56);
+static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, frequencies) == 60);
+static_assert(sizeof(add_frequency_list<frequency_diff_bits::length>) == 64);
+static_assert(offsetof(nc_frequency_list<frequency_diff_bits::length>, added_count) == 12);
+static_assert(sizeof(nc_frequency_list<frequency_diff_bits::length>) == 20);
+static_assert(offsetof(pcco_nc_measurement_parameters, frequency_list) == 16 && sizeof(pcco_nc_measurement_parameters) == 36);
+static_assert(sizeof(pmo_nc_measurement_parameters) == 36);
+static_assert(sizeof(utran_fdd_neighbour_cells) == 12 && offsetof(utran_fdd_neighbour_cells, fdd_cell_information) == 8);
+static_assert(sizeof(utran_fdd_description) == 12 && offsetof(utran_fdd_description, cell_count) == 6);
+static_assert(sizeof(utran_tdd_neighbour_cells) == 12 && offsetof(utran_tdd_neighbour_cells, tdd_cell_information_count) == 6);
+static_assert(sizeof(utran_tdd_description) == 12);
+static_assert(sizeof(cdma2000_aux_pilot) == 8 && sizeof(cdma2000_aux_td) == 12 && offsetof(cdma2000_aux_td, td_mode) == 9);
+static_assert(offsetof(cdma2000_sr3_aux, walsh1) == 16 && offsetof(cdma2000_sr3_aux, walsh2) == 28);
+static_assert(sizeof(cdma2000_sr3_aux) == 36 && sizeof(cdma2000_pilot_info) == 40 && sizeof(cdma2000_cell) == 48);
+static_assert(sizeof(cdma2000_description) == 12 && offsetof(cdma2000_description, cells) == 8);
+// A removed 3G cell: the index at 0, the length at 1, the bit count at 2, the bits' address at 4.
+static_assert(offsetof(removed_3g_cell, cell_diff_length_3g) == 1 && offsetof(removed_3g_cell, cell_diff_3g_count) == 2);
+static_assert(offsetof(removed_3g_cell, cell_diff_3g) == 4 && sizeof(removed_3g_cell) == 8);
+static_assert(sizeof(removed_3g_cell_group) == 8 && sizeof(removed_3g_cell_description) == 8);
+static_assert(offsetof(neighbour_cell_description_3g, utran_fdd) == 20 && offsetof(neighbour_cell_description_3g, utran_tdd) == 36);
+static_assert(offsetof(neighbour_cell_description_3g, cdma2000) == 52);
+static_assert(offsetof(neighbour_cell_description_3g, removed_3g_cells) == 68 && sizeof(neighbour_cell_description_3g) == 76);
+static_assert(offsetof(cco_neighbour_cell_description_3g, removed_3g_cells) == 52);
+static_assert(sizeof(cco_neighbour_cell_description_3g) == 60);
+static_assert(sizeof(gprs_rep_priority_description) == 8 && sizeof(ccn_support_description) == 8);
+static_assert(sizeof(pcid_pattern) == 12 && offsetof(pcid_pattern, pcid_pattern_sense) == 8);
+static_assert(sizeof(pcid_group) == 20 && offsetof(pcid_group, patterns) == 16);
+static_assert(sizeof(e_utran_earfcn) == 12 && sizeof(e_utran_neighbour_cells) == 32);
+static_assert(sizeof(e_utran_not_allowed_cells) == 28 && sizeof(e_utran_pcid_to_ta_mapping) == 16);
+static_assert(offsetof(e_utran_parameters, neighbour_cells) == 64 && sizeof(e_utran_parameters) == 84);
+static_assert(offsetof(container_repetition, container_data_count) == 8 && sizeof(container_repetition) == 16);
 #endif
 
 }  // namespace ksv::csn

@@ -14,18 +14,24 @@ struct csn_codec_group {
     uint32_t count;
 };
 
-// Decoded, encoded and printed from the same description.
-template <class T, uint32_t FailureCode>
+// Decoded, encoded and printed from the same description. The result block
+// has the size the hosts' tables give (Size); the structure may be smaller
+// where the release followed needs less, never larger, and a local result
+// copies no more than 464 octets.
+template <class T, uint32_t FailureCode, uint32_t Size = sizeof(T)>
 constexpr csn_codec csn_downlink_codec(uint16_t id, const char* name) {
-    return csn_codec{id, uint16_t(sizeof(T)), uint16_t(FailureCode), false, name, &csn_top_decode<T, FailureCode>,
+    static_assert(sizeof(T) <= Size && Size <= 464);
+    return csn_codec{id, uint16_t(Size), uint16_t(FailureCode), false, name, &csn_top_decode<T, FailureCode>,
                      &csn_top_encode<T>, &csn_top_print<T>};
 }
 
-// Messages that only arrive from peers: decoded and printed.
+// Messages that only arrive from peers: decoded by msg_peer_unpack. Their
+// encoder serves testers that build such messages (ksvdump encode and the
+// internal API); struct_pack refuses peer-only ids by their family.
 template <class T, uint32_t FailureCode>
 constexpr csn_codec csn_peer_codec(uint16_t id, const char* name) {
     return csn_codec{id,   uint16_t(sizeof(T)), uint16_t(FailureCode), true, name, &csn_top_decode<T, FailureCode>,
-                     nullptr, &csn_top_print<T>};
+                     &csn_top_encode<T>, &csn_top_print<T>};
 }
 
 // The groups the registry joins into one table.

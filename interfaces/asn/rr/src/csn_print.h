@@ -82,6 +82,15 @@ public:
     void repeat_to_end(const char* name, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         print_items(name, count, items, element);
     }
+    template <class T, class F>
+    void rest_list(const char* name, const uint16_t& count, T* items, F&& element) {
+        print_items(name, count, items, element);
+    }
+    template <class U, class F>
+    void tagged_element(const char* name, const U& tag, uint32_t, uint32_t n, F&& body) {
+        sink.value(name, uint32_t(tag), n);
+        if (tag != 0) body();
+    }
     template <class F>
     void if_room(F&&) {}
     template <class F>
@@ -124,6 +133,7 @@ public:
         }
     }
     void padding() {}
+    void spare_rest() {}
     template <class U>
     void extension_skip(const char* name, const U& length, uint32_t n) {
         sink.value(name, uint32_t(length), n);

@@ -26,10 +26,10 @@ struct csn_codec {
     uint16_t structure_id;
     uint16_t size;
     uint16_t failure_code;
-    bool peer_only;  // decoded only by msg_peer_unpack
+    bool peer_only;  // decoded only by msg_peer_unpack; struct_pack refuses it
     const char* name;
     decode_fn decode;
-    encode_fn encode;  // null where the message has no encoder
+    encode_fn encode;  // null where the message has no encoder; a peer-only one is for testers
     print_fn print;
 };
 

@@ -1,18 +1,15 @@
 // The wire syntax of the uplink radio resource messages and their codec
-// records (decode only: they arrive from peers).
+// records (decoded from peers; encoded only for testers).
 #include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
 
+#include "interfaces/asn/rr/src/csn_elements.h"
 #include "interfaces/asn/rr/src/csn_message_group.h"
 
 namespace ksv::csn {
 
-// The dispatchers selected the message by its header; it is stored as
-// received, not checked.
 template <class Op>
 void describe(Op& op, rr_cause_message& s) {
-    op.field("skip_indicator", s.skip_indicator, 4);
-    op.field("protocol_discriminator", s.protocol_discriminator, 4);
-    op.field("message_type", s.message_type, 8);
+    describe_rr_head(op, s);
     op.field("rr_cause", s.rr_cause, 8);
 }
 

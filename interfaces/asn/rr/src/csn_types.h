@@ -40,6 +40,9 @@ struct csn_code {
     uint8_t length;
 };
 
+// A choice between the bits 0 and 1.
+inline constexpr csn_code csn_bit_codes[] = {{0, 1}, {1, 1}};
+
 // The values of a length or count field that select one alternative.
 struct csn_value_range {
     uint32_t low;

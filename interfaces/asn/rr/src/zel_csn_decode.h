@@ -255,6 +255,41 @@ public:
         }
         leave();
     }
+    // { < X > } ** with nothing but the window end to stop it (a record
+    // may take the rest of the window itself): records while bits are left;
+    // one that runs past the end fails the run.
+    template <class T, class F>
+    void rest_list(const char*, uint16_t& count, T*& items, F&& element) {
+        enter();
+        uint32_t room = 2;
+        count = 0;
+        void* block = alloc(room * sizeof(T));
+        items = static_cast<T*>(block);
+        while (left() > 0) {
+            std::memset(static_cast<void*>(&items[count]), 0, sizeof(T));
+            element(items[count]);
+            if (++count == room) {
+                if (room + 2 > 0xFFFF) fail(csn_decode_file, __LINE__);
+                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
+                items = static_cast<T*>(block);
+                room += 2;
+            }
+        }
+        leave();
+    }
+    // An optional element at the end of a layer-3 message, known by its
+    // tag (IEI) of n bits: taken when the next bits are that tag. The tag
+    // member is stored as received and tells presence (0: absent); other
+    // octets after the message are left unread.
+    template <class U, class F>
+    void tagged_element(const char*, U& tag, uint32_t value, uint32_t n, F&& body) {
+        enter();
+        if (left() >= n && peek(n) == value) {
+            tag = U(read(n));
+            body();
+        }
+        leave();
+    }
     // A part that is there when bits are left, without a flag word.
     template <class F>
     void if_room(F&& part) {
@@ -331,6 +366,12 @@ public:
     }
     // Padding at the end: the rest of the window, not inspected.
     void padding() {
+        enter();
+        pos += rest();
+        leave();
+    }
+    // < spare bit > ** up to the end of a window: skipped, not inspected.
+    void spare_rest() {
         enter();
         pos += rest();
         leave();

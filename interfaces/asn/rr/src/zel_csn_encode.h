@@ -167,6 +167,25 @@ public:
         }
         leave();
     }
+    template <class T, class F>
+    void rest_list(const char*, const uint16_t& count, T* items, F&& element) {
+        enter();
+        if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < count; ++i) element(items[i]);
+        leave();
+    }
+    // Written when the tag member holds the tag; 0 leaves it out.
+    template <class U, class F>
+    void tagged_element(const char*, const U& tag, uint32_t value, uint32_t n, F&& body) {
+        enter();
+        if (uint32_t(tag) == value) {
+            write(n, value);
+            body();
+        } else if (tag != 0) {
+            fail(csn_encode_file, __LINE__);
+        }
+        leave();
+    }
     template <class F>
     void if_room(F&& part) {
         enter();
@@ -226,6 +245,14 @@ public:
         enter();
         const uint32_t n = rest();
         if (n > 0) csn_put_padding(base + pos / 8, pos % 8, n, context);
+        pos += n;
+        leave();
+    }
+    // < spare bit > ** up to the end of a window: zeros, not padding.
+    void spare_rest() {
+        enter();
+        const uint32_t n = rest();
+        if (n > 0) csn_put_zeros(base + pos / 8, pos % 8, n);
         pos += n;
         leave();
     }

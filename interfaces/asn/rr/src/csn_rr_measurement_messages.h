@@ -1,0 +1,219 @@
+// Radio resource messages sent by the mobile station that the CSN.1 family
+// decodes (and encodes for testers): the measurement reports of the SACCH,
+// Measurement Information, Paging Response and GPRS Suspension Request. The
+// result layouts the hosts share; the syntax follows TS 44.018, with the
+// CSN.1 descriptions of Rel-13 where the message has one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "interfaces/asn/rr/src/csn_types.h"
+
+namespace ksv::csn {
+
+// --- MEASUREMENT REPORT (RR 21) ----------------------------------------------
+// The Measurement Results element is always 16 octets: six neighbour
+// reports follow whatever NO-NCELL-M says, so they are members one by one.
+struct ncell_report {
+    uint8_t rxlev_ncell;
+    uint8_t bcch_freq_ncell;
+    uint8_t bsic_ncell;
+};
+
+constexpr uint32_t measurement_report_ncells = 6;
+
+struct measurement_report {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t ba_used;
+    uint8_t dtx_used;
+    uint8_t rxlev_full_serving_cell;
+    uint8_t ba_used_3g;
+    uint8_t meas_valid;
+    uint8_t rxlev_sub_serving_cell;
+    // The bit before RXQUAL-FULL (SI23_BA_USED in later releases) is spare here.
+    uint8_t rxqual_full_serving_cell;
+    uint8_t rxqual_sub_serving_cell;
+    uint8_t no_ncell_m;
+    ncell_report ncell[measurement_report_ncells];
+};
+
+// --- EXTENDED MEASUREMENT REPORT (RR 54) -----------------------------------------
+constexpr uint32_t extended_measurement_carriers = 21;
+
+struct extended_measurement_report {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t sc_used;
+    uint8_t dtx_used;
+    uint8_t rxlev_carrier[extended_measurement_carriers];  // RXLEV carrier 0 to 20, right-aligned
+};
+
+// --- GPRS SUSPENSION REQUEST (RR 52) ---------------------------------------------
+// The routing area identification is laid out field by field; the Service
+// Support element (IEI 0x01) is there when its IEI member is 1.
+struct gprs_suspension_request {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint32_t tlli;
+    uint8_t mcc_digit_2;
+    uint8_t mcc_digit_1;
+    uint8_t mnc_digit_3;
+    uint8_t mcc_digit_3;
+    uint8_t mnc_digit_2;
+    uint8_t mnc_digit_1;
+    uint16_t lac;
+    uint8_t rac;
+    uint8_t suspension_cause;
+    uint8_t service_support_iei;
+    uint8_t service_support;
+};
+
+constexpr uint32_t service_support_iei = 0x01;
+
+// --- PAGING RESPONSE (RR 39) ---------------------------------------------------
+// Mobile Station Classmark 2 as one group of 32 bits: the length octet,
+// then the classmark fields; its spare bits have no member.
+struct mobile_station_classmark_2 {
+    uint8_t length;
+    uint8_t revision_level;
+    uint8_t es_ind;
+    uint8_t a5_1;
+    uint8_t rf_power_capability;
+    uint8_t ps_capability;
+    uint8_t ss_screen_indicator;
+    uint8_t sm_capability;
+    uint8_t vbs;
+    uint8_t vgcs;
+    uint8_t fc;
+    uint8_t cm3;
+    uint8_t lcsva_cap;
+    uint8_t ucs2;
+    uint8_t solsa;
+    uint8_t cmsp;
+    uint8_t a5_3;
+    uint8_t a5_2;
+};
+
+// A length-prefixed mobile identity: the length counts octets and bounds
+// the identity; past its first octet the digits are kept as bits.
+struct mobile_identity {
+    uint8_t length;
+    uint8_t identity_digit;
+    uint8_t odd_even;
+    uint8_t type_of_identity;
+    csn_bit_string identity_rest;
+};
+
+struct paging_response {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t ciphering_key_sequence_number;
+    mobile_station_classmark_2 classmark_2;
+    mobile_identity identity;
+    // Additional Update Parameters, a type 1 element: IEI 0xC in the high
+    // half of the octet (the member holds it; 0: absent), its value below.
+    uint8_t additional_update_iei;
+    uint8_t additional_update_parameters;
+};
+
+constexpr uint32_t additional_update_iei = 0xC;
+
+// --- ENHANCED MEASUREMENT REPORT (short header, type 4) --------------------------
+struct emr_serving_cell_data {
+    uint8_t dtx_used;
+    uint8_t rxlev_val;
+    uint8_t rx_qual_full;
+    uint8_t mean_bep;
+    uint8_t cv_bep;
+    uint8_t nbr_rcvd_blocks;
+};
+
+struct invalid_bsic_information {
+    uint8_t bcch_freq_ncell;
+    uint8_t bsic;
+    uint8_t rxlev_ncell;
+};
+
+// { 0 | 1 < REPORTING_QUANTITY : bit (6) > }
+struct optional_reporting_quantity {
+    uint32_t present;
+    uint8_t reporting_quantity;
+};
+
+struct eutran_measurement {
+    uint8_t eutran_frequency_index;
+    uint16_t cell_identity;
+    uint8_t reporting_quantity;
+};
+
+// Lists after an octet member keep their count beside it, the address at
+// the next 4-octet boundary.
+struct eutran_measurement_report {
+    uint8_t n_eutran;
+    uint16_t measurement_count;  // N_EUTRAN + 1
+    eutran_measurement* measurements;
+};
+
+struct emr_additions_rel_8 {
+    uint8_t bitmap_length;
+    uint16_t reporting_quantity_count;  // BITMAP_LENGTH + 1
+    optional_reporting_quantity* reporting_quantities;
+    uint32_t eutran_report_present;
+    eutran_measurement_report eutran_report;
+};
+
+struct enhanced_measurement_report {
+    uint8_t rr_short_pd;
+    uint8_t message_type;
+    uint8_t short_layer_2_header;
+    uint8_t ba_used;
+    uint8_t ba_used_3g;
+    uint8_t bsic_seen;
+    uint8_t scale;
+    uint32_t serving_cell_present;
+    emr_serving_cell_data serving_cell;
+    uint16_t invalid_bsic_count;
+    invalid_bsic_information* invalid_bsic;
+    // Bitmap type reporting: { 0 | 1 { 0 | 1 < REPORTING_QUANTITY > } ** }.
+    // Nothing in the message says how many entries the bitmap has (the BA
+    // list does), so the entries run to the end of the message; the result
+    // has no room for the flag word of that repetition.
+    uint32_t bitmap_present;
+    csn_list<optional_reporting_quantity> bitmap;
+    uint32_t additions_rel_8;  // { null | L | H < Rel-8 additions > }; later additions are padding here
+    emr_additions_rel_8 rel_8;
+};
+
+enum rr_measurement_failure_code : uint32_t {
+    enhanced_measurement_report_failure = 217,
+    extended_measurement_report_failure = 218,
+    measurement_report_failure = 219,
+    gprs_suspension_request_failure = 220,
+    paging_response_failure = 277,
+    measurement_information_failure = 291,
+};
+
+// Sizes and offsets the hosts rely on.
+static_assert(sizeof(ncell_report) == 3);
+static_assert(offsetof(measurement_report, no_ncell_m) == 11 && offsetof(measurement_report, ncell) == 12);
+static_assert(sizeof(measurement_report) == 30);
+static_assert(offsetof(extended_measurement_report, rxlev_carrier) == 5 && sizeof(extended_measurement_report) == 26);
+static_assert(offsetof(gprs_suspension_request, tlli) == 4 && offsetof(gprs_suspension_request, mcc_digit_2) == 8);
+static_assert(offsetof(gprs_suspension_request, lac) == 14 && offsetof(gprs_suspension_request, rac) == 16);
+static_assert(offsetof(gprs_suspension_request, service_support) == 19 && sizeof(gprs_suspension_request) == 20);
+static_assert(sizeof(mobile_station_classmark_2) == 18);
+static_assert(offsetof(mobile_identity, identity_rest) == 4);
+static_assert(offsetof(paging_response, classmark_2) == 4 && offsetof(paging_response, identity) == 24);
+static_assert(sizeof(emr_serving_cell_data) == 6 && sizeof(invalid_bsic_information) == 3);
+static_assert(offsetof(eutran_measurement, cell_identity) == 2 && sizeof(eutran_measurement) == 6);
+static_assert(offsetof(enhanced_measurement_report, serving_cell_present) == 8);
+static_assert(offsetof(enhanced_measurement_report, serving_cell) == 12);
+static_assert(offsetof(enhanced_measurement_report, invalid_bsic_count) == 18);
+
+}  // namespace ksv::csn
