@@ -85,10 +85,13 @@ TEST(local_4115, rr_block_yields_its_structure_in_place) {
     void* direct = nullptr;
     ASSERT_EQ(struct_unpack(KSV_ID_IMMEDIATE_ASSIGNMENT, block.radio_block, 23, &direct), 1);
     uint8_t a[23], b[23];
+    std::memset(a, 0x2B, sizeof a);
+    std::memset(b, 0x2B, sizeof b);
     uint32_t bits = 0;
     ASSERT_EQ(struct_pack(KSV_ID_IMMEDIATE_ASSIGNMENT, direct, a, 23, &bits), 1);
     ASSERT_EQ(struct_pack(KSV_ID_IMMEDIATE_ASSIGNMENT, d.as<local_result>().message, b, 23, &bits), 1);
     EXPECT_EQ(test::to_hex(a, 23), test::to_hex(b, 23));
+    EXPECT_EQ(test::to_hex(b, 23), immediate_assignment);
     struct_dealloc(KSV_ID_IMMEDIATE_ASSIGNMENT, direct, 1);
 }
 
