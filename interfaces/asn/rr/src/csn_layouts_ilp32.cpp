@@ -7,6 +7,7 @@
 #include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
+#include "interfaces/asn/rr/src/csn_downlink_neighbour_messages.h"
 #include "interfaces/asn/rr/src/csn_packet_system_information.h"
 #include "interfaces/asn/rr/src/csn_psi_elements.h"
 #include "interfaces/asn/rr/src/csn_neighbour_elements.h"
@@ -161,6 +162,41 @@ static_assert(sizeof(e_utran_earfcn) == 12 && sizeof(e_utran_neighbour_cells) ==
 static_assert(sizeof(e_utran_not_allowed_cells) == 28 && sizeof(e_utran_pcid_to_ta_mapping) == 16);
 static_assert(offsetof(e_utran_parameters, neighbour_cells) == 64 && sizeof(e_utran_parameters) == 84);
 static_assert(offsetof(container_repetition, container_data_count) == 8 && sizeof(container_repetition) == 16);
+
+// Cell change, measurement order, neighbour cell data, PSI 3 ter, 3 quater, 5.
+static_assert(sizeof(pmo_enh_measurement_parameters) == 220 && sizeof(pcco_enh_measurement_parameters) == 188);
+static_assert(offsetof(pmo_enh_measurement_parameters, measurement_3g) == 168);
+static_assert(sizeof(pmo_release_4_additions) == 28 && sizeof(pmo_release_99_additions) == 256);
+static_assert(offsetof(pmo_release_98_additions, additions) == 16 && sizeof(pmo_release_98_additions) == 272);
+static_assert(has_downlink_head<packet_measurement_order>);
+static_assert(offsetof(packet_measurement_order, addressing) == 24 && offsetof(packet_measurement_order, address) == 28);
+static_assert(offsetof(packet_measurement_order, pmo_index) == 36 && offsetof(packet_measurement_order, nc_measurement) == 44);
+static_assert(offsetof(packet_measurement_order, release_98) == 80 && sizeof(packet_measurement_order) == 356);
+static_assert(sizeof(gsm_target_cell_release_4) == 36 && sizeof(gsm_target_cell_release_99) == 228);
+static_assert(sizeof(gsm_target_cell_release_98) == 244 && sizeof(gsm_target_cell) == 288);
+static_assert(sizeof(pcco_gsm_target) == 292 && sizeof(pcco_utran_target) == 60);
+static_assert(has_downlink_head<packet_cell_change_order>);
+static_assert(offsetof(packet_cell_change_order, target) == 36 && offsetof(packet_cell_change_order, target_cell) == 40);
+static_assert(sizeof(packet_cell_change_order) == 332);
+static_assert(has_downlink_head<packet_neighbour_cell_data>);
+static_assert(offsetof(packet_neighbour_cell_data, container_id) == 32 && offsetof(packet_neighbour_cell_data, cell) == 40);
+static_assert(offsetof(packet_neighbour_cell_data, container_count) == 44 && sizeof(packet_neighbour_cell_data) == 52);
+static_assert(has_downlink_head<packet_serving_cell_data>);
+static_assert(offsetof(packet_serving_cell_data, container_index) == 32);
+static_assert(offsetof(packet_serving_cell_data, container_count) == 34 && offsetof(packet_serving_cell_data, containers) == 36);
+static_assert(sizeof(packet_serving_cell_data) == 40);
+static_assert(sizeof(rtd_list<rtd6>) == 24 && sizeof(real_time_difference_description) == 56);
+static_assert(has_downlink_head<packet_system_information_3_ter>);
+static_assert(offsetof(packet_system_information_3_ter, real_time_difference) == 32);
+static_assert(offsetof(packet_system_information_3_ter, rep_priority) == 92 && sizeof(packet_system_information_3_ter) == 100);
+static_assert(has_downlink_head<packet_system_information_3_quater>);
+static_assert(offsetof(packet_system_information_3_quater, neighbour_cells_3g) == 44);
+static_assert(offsetof(packet_system_information_3_quater, measurement_3g) == 124);
+static_assert(offsetof(packet_system_information_3_quater, additions) == 180);
+static_assert(sizeof(packet_system_information_3_quater) == 212);
+static_assert(has_downlink_head<packet_system_information_5>);
+static_assert(offsetof(packet_system_information_5, nc_measurement) == 32 && offsetof(packet_system_information_5, additions) == 48);
+static_assert(sizeof(psi5_release_99_additions) == 156 && sizeof(packet_system_information_5) == 204);
 #endif
 
 }  // namespace ksv::csn
