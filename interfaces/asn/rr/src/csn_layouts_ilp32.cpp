@@ -86,6 +86,21 @@ static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
 static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
 static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
 static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
+static_assert(sizeof(rtd6_description) == 24 && sizeof(real_time_difference_description) == 56);
+static_assert(offsetof(bsic_description, remaining) == 12 && sizeof(bsic_description) == 16);
+static_assert(sizeof(mi_neighbour_cell_description_3g) == 72 && sizeof(mi_measurement_parameters_3g) == 52);
+static_assert(sizeof(eutran_measurement_parameters) == 60 && sizeof(mi_eutran_neighbour_cells) == 16);
+static_assert(offsetof(mi_eutran_parameters, neighbour_cell_count) == 68 && sizeof(mi_eutran_parameters) == 100);
+static_assert(offsetof(mi_additions_rel_8, eutran_parameters) == 28 && offsetof(mi_additions_rel_8, rel_9) == 144);
+static_assert(sizeof(mi_additions_rel_8) == 152 && sizeof(csg_pci_split) == 28);
+static_assert(offsetof(mi_additions_rel_7, rel_8) == 20 && sizeof(mi_additions_rel_5) == 40);
+static_assert(offsetof(measurement_information, bsic_present) == 72);
+static_assert(offsetof(measurement_information, measurement_parameters) == 108);
+static_assert(offsetof(measurement_information, extension_length) == 168);
+static_assert(offsetof(measurement_information, neighbour_cells_3g) == 176);
+static_assert(offsetof(measurement_information, measurement_parameters_3g) == 252);
+static_assert(offsetof(measurement_information, rel_5) == 308);
+static_assert(sizeof(measurement_information) <= measurement_information_size);
 
 // Packet system information elements.
 static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
