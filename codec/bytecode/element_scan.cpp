@@ -39,6 +39,31 @@ bool skip_unknown(unpack_run& run, uint8_t o) {
 
 }  // namespace
 
+// The dominant absent element: a decode storing it, its body a pointer to a
+// quiet structure, the closing mark right behind. What the general path does
+// then is a zero flag, a null pointer slot, and nothing else; done here at
+// once when the block has room for both without growing (the general path
+// does everything else, growth included).
+bool absent_pointer_element(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    const uint32_t pc = c.pc;
+    if ((mode & (mode_write | mode_size | mode_stop_on_absent)) != mode_write || !run.quiet_structures ||
+        pc + 4 > run.program_size)
+        return false;
+    const uint8_t* code = run.program + pc;
+    if (code[0] != static_cast<uint8_t>(opcode::pointer) || code[3] != mark_optional_ie_end) return false;
+    const uint32_t id = operand_16(code + 1);
+    if (id >= run.program_size || run.quiet_structures[id] != quiet || beyond_end(run)) return false;
+    block_record* r = record_for(run, c.current_block);
+    if (!r || uint64_t(address(r->fill)) + 9 >= uint64_t(address(r->start)) + r->capacity) return false;
+    *r->fill = 0;
+    uint8_t* slot = align_up(r->fill + 1, class_alignment[class_pointer]);
+    write_pointer(slot, nullptr);
+    r->fill = slot + sizeof(void*);
+    c.pc = uint16_t(pc + 4);
+    return true;
+}
+
 bool op_ie_list(unpack_run& run, uint32_t) {
     codec_context& c = *run.context;
     const uint32_t k = fetch_8(run);
@@ -57,13 +82,23 @@ bool op_ie_list(unpack_run& run, uint32_t) {
 bool op_optional_ie(unpack_run& run, uint32_t mode) {
     codec_context& c = *run.context;
     overlength_scope scope(run, 1);
-    const uint32_t w = fetch_8(run);
-    const uint32_t iei = fetch_32(run);
+    uint32_t w, iei;
+    if (c.pc + 5u <= run.program_size) {
+        w = run.program[c.pc];
+        iei = operand_32(run.program + c.pc + 1);
+        c.pc = uint16_t(c.pc + 5);
+    } else {
+        w = fetch_8(run);
+        iei = fetch_32(run);
+    }
     if (c.ie_count != 0) element_scan(run, mode);
     read_position after{};
-    const uint32_t peeked = reading(mode) && before_end(run) ? peek_bits(run, w, &after) : ~iei;
+    uint32_t peeked = ~iei;
+    if (reading(mode) && before_end(run) && !peek_octet_bits(run, w, &peeked, &after))
+        peeked = peek_bits(run, w, &after);
     const bool present = peeked == iei;
     uint8_t* flag = nullptr;
+    if (!present && absent_pointer_element(run, mode)) return true;
     if (!present) {
         if (mode & mode_stop_on_absent) return false;
         if (storing(mode) && !store_field(run, 0, 8)) return false;
@@ -81,15 +116,57 @@ bool op_optional_ie(unpack_run& run, uint32_t mode) {
     return true;
 }
 
+namespace {
+
+bool scan_elements(unpack_run& run, uint32_t mode);
+
+// The octet the scan looks at, as it reads it.
+uint8_t octet_here(unpack_run& run) {
+    uint32_t o;
+    return uint8_t(peek_octet_bits(run, 8, &o, nullptr) ? o : peek_bits(run, 8, nullptr));
+}
+
+}  // namespace
+
+// A scan ends at the input end or at the first element it leaves for an
+// op_optional_ie, changing nothing at either: started again from there, with
+// no element taken meanwhile, it ends there again at once. Absent elements
+// are the common case, so that conclusion is kept instead of being reached
+// again over the whole element list.
 bool element_scan(unpack_run& run, uint32_t mode) {
     codec_context& c = *run.context;
     c.matched_ie = no_matched_ie;
     if (!decoding(mode)) return true;  // sizing passes and discarding decodes do not scan
+    unpack_run::scan_memo& memo = run.scan;
+    const bool finished = address(c.position) >= address(c.end);
+    if (memo.valid && memo.position == c.position && memo.end == c.end && memo.bit_offset == c.bit_offset &&
+        memo.seen[0] == c.seen_ies[0] && memo.seen[1] == c.seen_ies[1] && (finished || memo.octet == octet_here(run))) {
+        c.matched_ie = memo.matched;
+        return true;
+    }
+    memo.valid = false;
+    if (!scan_elements(run, mode)) return false;
+    memo.position = c.position;
+    memo.end = c.end;
+    memo.bit_offset = c.bit_offset;
+    memo.seen[0] = c.seen_ies[0];
+    memo.seen[1] = c.seen_ies[1];
+    memo.octet = address(c.position) >= address(c.end) ? 0 : octet_here(run);
+    memo.matched = c.matched_ie;
+    memo.valid = true;
+    return true;
+}
+
+namespace {
+
+bool scan_elements(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
     const bool call_control = run.codeset_mode == codeset_mode_call_control;
     for (;;) {
         if (address(c.position) >= address(c.end)) return true;
         read_position after{};
-        const uint8_t o = uint8_t(peek_bits(run, 8, &after));
+        uint32_t peeked;
+        const uint8_t o = uint8_t(peek_octet_bits(run, 8, &peeked, &after) ? peeked : peek_bits(run, 8, &after));
         if (call_control && (o & 0xF0) == 0x90) {
             const uint8_t n = o & 7;
             if (n < run.current_codeset) {
@@ -140,5 +217,7 @@ bool element_scan(unpack_run& run, uint32_t mode) {
         }
     }
 }
+
+}  // namespace
 
 }  // namespace ksv::bytecode::unpacking

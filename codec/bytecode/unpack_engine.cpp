@@ -125,10 +125,6 @@ uint32_t peek_bits(unpack_run& run, uint32_t width, read_position* after) {
 
 // ---------------------------------------------------------------- arena
 
-block_record* record_at(const unpack_run& run, uint32_t index) {
-    return reinterpret_cast<block_record*>(context_bytes(run) - uintptr_t(index) * sizeof(block_record));
-}
-
 block_record* find_record(unpack_run& run, const uint8_t* block) {
     // Newest first: fields mostly go to the block opened last. Blocks have
     // distinct starts once they hold anything, so the order only matters for
@@ -138,6 +134,23 @@ block_record* find_record(unpack_run& run, const uint8_t* block) {
         if (r->start == block) return r;
     }
     return nullptr;
+}
+
+// find_record, remembering its answer. A live record that starts at the
+// block and holds anything is the newest with that start: every block opened
+// after it starts behind its end, and growth keeps that order. So the
+// remembered record is the answer as long as it is live, still starts at the
+// block and is not empty.
+block_record* record_for(unpack_run& run, const uint8_t* block) {
+    unpack_run::record_memo& memo = run.records[(address(block) >> 2) & 7];
+    if (memo.block == block && memo.index - 1 < run.context->record_count) {
+        block_record* r = record_at(run, memo.index - 1);
+        if (r->start == block && r->capacity != 0) return r;
+    }
+    block_record* r = find_record(run, block);
+    memo.block = block;
+    memo.index = r ? 1 + uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record)) : 0;
+    return r;
 }
 
 void write_pointer(uint8_t* slot, const uint8_t* value) { std::memcpy(slot, &value, sizeof value); }
@@ -190,7 +203,7 @@ bool grow_block(unpack_run& run, uint32_t index, uint64_t n) {
 }  // namespace
 
 block_record* reserve(unpack_run& run, const uint8_t* block, uint64_t need) {
-    block_record* r = find_record(run, block);
+    block_record* r = record_for(run, block);
     if (!r) {
         fail(run, error_no_such_block);
         return nullptr;
@@ -270,6 +283,77 @@ bool pointer_slot(unpack_run& run, uint8_t** slot) {
     *slot = r->fill;
     r->fill += sizeof(void*);
     return true;
+}
+
+// ---------------------------------------------------------------- quiet structures
+
+namespace {
+
+// Instructions that, with neither mode_read, mode_write nor mode_size, do
+// nothing but fetch their operands and succeed (op_pointer and op_inline
+// when their structure is quiet too).
+bool quiet_instruction(uint8_t op) {
+    switch (static_cast<opcode>(op)) {
+        case opcode::end:
+        case opcode::nop:
+        case opcode::bits:
+        case opcode::bits_array:
+        case opcode::octets:
+        case opcode::words:
+        case opcode::length_value:
+        case opcode::var_octets:
+        case opcode::var_words:
+        case opcode::align:
+        case opcode::constant:
+        case opcode::lh_bit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr uint8_t quiet_unknown = 0;
+constexpr uint8_t quiet_in_progress = 3;
+
+uint8_t classify(uint8_t* table, uint32_t id) {
+    if (id >= program_size) return not_quiet;
+    if (table[id] != quiet_unknown) return table[id] == quiet_in_progress ? not_quiet : table[id];
+    table[id] = quiet_in_progress;
+    uint8_t verdict = quiet;
+    for (uint32_t pc = id;;) {
+        const uint32_t size = instruction_size(codec_program, pc, program_size);
+        const uint8_t op = codec_program[pc];
+        if (size == 0 || is_closing_mark(op)) {
+            verdict = not_quiet;
+            break;
+        }
+        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct)) {
+            const uint32_t target = operand_16(codec_program + pc + size - 2);
+            if (classify(table, target) != quiet) {
+                verdict = not_quiet;
+                break;
+            }
+        } else if (!quiet_instruction(op)) {
+            verdict = not_quiet;
+            break;
+        }
+        if (op == static_cast<uint8_t>(opcode::end)) break;
+        pc += size;
+    }
+    table[id] = verdict;
+    return verdict;
+}
+
+}  // namespace
+
+const uint8_t* quiet_structure_table() {
+    static const auto table = [] {
+        static uint8_t t[program_size] = {};
+        const uint16_t* ids = structure_ids();
+        for (uint32_t i = 0; i < structure_count; ++i) classify(t, ids[i]);
+        return t;
+    }();
+    return table;
 }
 
 // ---------------------------------------------------------------- interpreter
@@ -456,6 +540,12 @@ bool op_pointer(unpack_run& run, uint32_t mode) {
     uint8_t* slot = nullptr;
     if (storing(mode) && !pointer_slot(run, &slot)) return false;
     const bool active = reading(mode) || sizing(mode);
+    // An absent element's structure, walked without reading or storing,
+    // only moves pc, and pc is put back: unless the input end is already
+    // passed (the walk then fails at its first instruction), there is
+    // nothing to run.
+    if (!active && run.quiet_structures && id < program_size && run.quiet_structures[id] == quiet && !beyond_end(run))
+        return true;
     const uint32_t sub_mode = active ? mode : (mode & ~mode_write);
     return run_in_new_block(run, slot, id, sub_mode, active && storing(mode));
 }
@@ -786,6 +876,7 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
     run.nonlocking_pending = 0;
     run.current_codeset = 0;
     run.saved_codeset = 0;
+    if (program == codec_program) run.quiet_structures = quiet_structure_table();
     if (structure_id == call_control_setup_structure) run.codeset_mode = codeset_mode_call_control;
     if (!output) return failed;
     if (output == input) {

@@ -27,6 +27,25 @@ struct unpack_run {
     uint8_t current_codeset;
     uint8_t nonlocking_pending;
     uint8_t saved_codeset;
+    // Records found for blocks, by block address (see record_for).
+    struct record_memo {
+        const uint8_t* block;
+        uint32_t index;  // of the record, plus one (0: none)
+    } records[8];
+    // The element scan's last conclusion and the state it was reached in: a
+    // scan from the same state reaches the same one (see element_scan).
+    struct scan_memo {
+        uint8_t* position;
+        uint8_t* end;
+        uint32_t seen[2];
+        uint8_t bit_offset;
+        uint8_t octet;
+        uint8_t matched;
+        bool valid;
+    } scan;
+    // Per structure of the library's own program: whether running it with
+    // neither reading nor storing only moves pc (null for other programs).
+    const uint8_t* quiet_structures;
 };
 
 constexpr uint8_t codeset_mode_off = 255;
@@ -42,6 +61,13 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
 // The buffer size in bits that a decode of `structure_id` needs at most.
 int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* work,
                          uint32_t work_octets);
+
+// quiet_structure_table(): per program position of the library's program,
+// `quiet` at a structure whose walk with neither reading nor storing only
+// moves pc.
+constexpr uint8_t quiet = 1;
+constexpr uint8_t not_quiet = 2;
+const uint8_t* quiet_structure_table();
 
 inline bool storing(uint32_t mode) { return (mode & (mode_write | mode_size)) != 0; }
 inline bool reading(uint32_t mode) { return (mode & mode_read) != 0; }
@@ -93,6 +119,20 @@ inline uint8_t input_octet(const unpack_run& run, uintptr_t at) {
                                                                            : 0;
 }
 
+// peek_bits for 1 to 8 bits at an octet boundary inside the input, the
+// common case of element identifiers; false when the general reader must
+// decide.
+inline bool peek_octet_bits(const unpack_run& run, uint32_t width, uint32_t* value, read_position* after) {
+    const codec_context& c = *run.context;
+    const uintptr_t at = address(c.position);
+    if (width - 1 >= 8 || c.bit_offset != 0 || c.position == c.end || at < address(run.input_start) ||
+        at >= address(run.input_limit))
+        return false;
+    *value = uint32_t(*c.position) >> (8 - width);
+    if (after) *after = width == 8 ? read_position{c.position + 1, 0} : read_position{c.position, uint8_t(width)};
+    return true;
+}
+
 // Bit reader.
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count);
 uint32_t read_bits(unpack_run& run, uint32_t width);
@@ -102,8 +142,13 @@ bool match_bits(unpack_run& run, uint32_t width, uint32_t expected);
 uint32_t peek_bits(unpack_run& run, uint32_t width, read_position* after);
 
 // Arena.
-block_record* record_at(const unpack_run& run, uint32_t index);
+// Record `index`: record 0 is the context's own, the others grow down from it.
+inline block_record* record_at(const unpack_run& run, uint32_t index) {
+    return reinterpret_cast<block_record*>(reinterpret_cast<uint8_t*>(run.context) - uintptr_t(index) * sizeof(block_record));
+}
 block_record* find_record(unpack_run& run, const uint8_t* block);
+// find_record with the answers remembered for the run.
+block_record* record_for(unpack_run& run, const uint8_t* block);
 // Makes room for `need` bytes at the block's fill; null (error set) when the
 // buffer has no room.
 block_record* reserve(unpack_run& run, const uint8_t* block, uint64_t need);
@@ -181,6 +226,7 @@ bool run_optional_body(unpack_run& run, uint32_t mode, bool present, uint8_t* fl
 // Instructions in other units.
 bool op_ie_list(unpack_run& run, uint32_t mode);
 bool op_optional_ie(unpack_run& run, uint32_t mode);
+bool absent_pointer_element(unpack_run& run, uint32_t mode);
 bool element_scan(unpack_run& run, uint32_t mode);
 
 bool op_ber_numeric_string(unpack_run& run, uint32_t mode);

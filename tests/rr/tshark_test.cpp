@@ -2,102 +2,15 @@
 // black-box peer decoder (skipped when tshark is not installed).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <unistd.h>
-#include <sstream>
 
 #include "rr_test_support.h"
 
 namespace {
 
-bool have_tshark() {
-    static const bool found = std::system("tshark -v > /dev/null 2>&1") == 0 &&
-                              std::system("text2pcap -v > /dev/null 2>&1") == 0;
-    return found;
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* f = popen(command.c_str(), "r");
-    if (f == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    pclose(f);
-    return out;
-}
-
-// Labels and values of tshark's verbose tree, one map per message, all
-// messages of a dissector in one capture. A bit pattern in front of a label
-// gives the value (L and H read as 0 and 1); otherwise a trailing "(n)" or
-// a leading number does. The n-th occurrence of a label is "label#n".
-std::vector<std::map<std::string, uint32_t>> tshark_values(const std::string& dissector,
-                                                           const std::vector<std::string>& messages) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ksv_rr_tshark_" + std::to_string(::getpid()) + "_" + dissector);
-    std::filesystem::create_directories(dir);
-    {
-        std::ofstream txt(dir / "m.txt");
-        for (const auto& hex : messages) {
-            txt << "0000 ";
-            for (size_t i = 0; i + 1 < hex.size(); i += 2) txt << ' ' << hex.substr(i, 2);
-            txt << '\n';
-        }
-    }
-    const std::string pcap = (dir / "m.pcap").string();
-    run("text2pcap -q -l 147 '" + (dir / "m.txt").string() + "' '" + pcap + "' 2>/dev/null");
-    const std::string text = run("tshark -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"" + dissector +
-                                 "\",\"0\",\"\",\"0\",\"\"' -r '" + pcap + "' -V 2>/dev/null");
-    std::filesystem::remove_all(dir);
-
-    std::vector<std::map<std::string, uint32_t>> frames;
-    std::map<std::string, int> seen;
-    const std::regex frame(R"(^Frame \d+:)");
-    const std::regex with_bits(R"(^\s*([01LH. ]+) = ([^:]+): (.*)$)");
-    const std::regex plain(R"(^\s*([^:=]+): (.*)$)");
-    const std::regex trailing(R"(\((0x[0-9a-fA-F]+|\d+)\)\s*$)");
-    const std::regex leading(R"(^(0x[0-9a-fA-F]+|\d+)\b)");
-    const std::regex truncated(R"(\[truncated\]\s*)");
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (std::regex_search(line, frame)) {
-            frames.emplace_back();
-            seen.clear();
-            continue;
-        }
-        if (frames.empty()) continue;
-        line = std::regex_replace(line, truncated, "");
-        std::smatch m;
-        std::string label;
-        uint32_t v = 0;
-        if (std::regex_match(line, m, with_bits)) {
-            label = m[2];
-            for (char c : std::string(m[1]))
-                if (c == '0' || c == '1' || c == 'L' || c == 'H') v = v << 1 | uint32_t(c == '1' || c == 'H');
-        } else if (std::regex_match(line, m, plain)) {
-            label = m[1];
-            const std::string rest = m[2];
-            std::smatch n;
-            if (std::regex_search(rest, n, trailing) || std::regex_search(rest, n, leading))
-                v = uint32_t(std::stoull(n[1], nullptr, 0));
-            else
-                continue;
-        } else {
-            continue;
-        }
-        while (!label.empty() && label.back() == ' ') label.pop_back();
-        const int k = ++seen[label];
-        frames.back().emplace(k == 1 ? label : label + "#" + std::to_string(k), v);
-    }
-    return frames;
-}
+using rr_test::have_tshark;
+using rr_test::tshark_values;
 
 struct comparison {
     uint16_t id;
@@ -216,6 +129,141 @@ const std::vector<comparison>& comparisons() {
           {"NCC Permitted", "NCC permitted"},
           {"PCH and NCH Info", "SI 6 rest octets/PCH and NCH info/present"},
           {"VBS/VGCS options", "SI 6 rest octets/VBS/VGCS options/present"}}},
+        // BCCH: tshark decodes the rest octets of SI 1, 2ter, 3, 4 and 13 and
+        // only the header of SI 7, 8, 9 and 16 to 20. It shows BS-PA-MFRMS
+        // as the number of multiframes (value + 2) and MA_LENGTH as the
+        // bitmap length minus one, so those two are left out.
+        {18067, "gsm_a_ccch", "5506198fb38000000000000000000000000000e5040083",
+         {{"Max retrans", "RACH control parameters/max retrans"},
+          {"Tx-integer", "RACH control parameters/Tx-integer"},
+          {"CELL_BARR_ACCESS", "RACH control parameters/CELL_BAR_ACCESS"},
+          {"RE", "RACH control parameters/RE"},
+          {"NCH position", "SI 1 rest octets/NCH position/present"},
+          {"NCH Position", "SI 1 rest octets/NCH position/NCH position"}}},
+        {18068, "gsm_a_ccch", "59061a9b3200c69087e0000000000000000000ffb90000",
+         {{"EXT-IND", "neighbour cell description/EXT-IND"},
+          {"BA-IND", "neighbour cell description/BA-IND"},
+          {"NCC Permitted", "NCC permitted"},
+          {"Max retrans", "RACH control parameters/max retrans"},
+          {"RE", "RACH control parameters/RE"}}},
+        {18069, "gsm_a_ccch", "550602afe85f7000000ba000000000000000007900002b",
+         {{"EXT-IND", "neighbour cell description/EXT-IND"},
+          {"BA-IND", "neighbour cell description/BA-IND"},
+          {"Max retrans", "RACH control parameters/max retrans"},
+          {"Tx-integer", "RACH control parameters/Tx-integer"}}},
+        {18070, "gsm_a_ccch", "010603cf8a30000000000000000000005000002b2b2b2b",
+         {{"Multiband Reporting", "neighbour cell description 2/multiband reporting"},
+          {"BA-IND", "neighbour cell description 2/BA-IND"}}},
+        {18071, "gsm_a_ccch", "59060740002552880a7e0b2b2b2b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18072, "gsm_a_ccch", "49061b761762f2200141c8010a156544b800004e072b2b",
+         {{"Cell CI", "cell identity"},
+          {"Location Area Code (LAC)", "location area identification/LAC"},
+          {"MSCR", "control channel description/MSCR"},
+          {"ATT", "control channel description/ATT"},
+          {"BS_AG_BLKS_RES", "control channel description/BS-AG-BLKS-RES"},
+          {"CCCH-CONF", "control channel description/CCCH-CONF"},
+          {"T3212", "control channel description/T3212"},
+          {"DTX (BCCH)", "cell options (BCCH)/DTX"},
+          {"Radio Link Timeout", "cell options (BCCH)/RADIO-LINK-TIMEOUT"},
+          {"Cell Reselection Hysteresis", "cell selection parameters/CELL-RESELECT-HYSTERESIS"},
+          {"MS TXPWR MAX CCH", "cell selection parameters/MS-TXPWR-MAX-CCH"},
+          {"NECI", "cell selection parameters/NECI"},
+          {"RXLEV-ACCESS-MIN", "cell selection parameters/RXLEV-ACCESS-MIN"},
+          {"Max retrans", "RACH control parameters/max retrans"},
+          {"Tx-integer", "RACH control parameters/Tx-integer"},
+          {"Selection Parameters", "SI 3 rest octets/optional selection parameters/present"},
+          {"Optional Power Offset", "SI 3 rest octets/power offset/present"},
+          {"Power Offset", "SI 3 rest octets/power offset/power offset"},
+          {"SYSTEM INFORMATION TYPE 2ter", "SI 3 rest octets/SI 2ter indicator"},
+          {"Early Classmark Sending", "SI 3 rest octets/early classmark sending control"},
+          {"Scheduling if and where", "SI 3 rest octets/scheduling if and where/present"},
+          {"GPRS Indicator", "SI 3 rest octets/GPRS indicator/present"},
+          {"GPRS RA Colour", "SI 3 rest octets/GPRS indicator/RA COLOUR"},
+          {"SI13 Position", "SI 3 rest octets/GPRS indicator/SI13 POSITION"}}},
+        {18072, "gsm_a_ccch", "49061b000a42f6100001c80300254540b800008200055b",
+         {{"Location Area Code (LAC)", "location area identification/LAC"},
+          {"Selection Parameters", "SI 3 rest octets/optional selection parameters/present"},
+          {"Cell Reselect Offset", "SI 3 rest octets/optional selection parameters/CELL_RESELECT_OFFSET"},
+          {"Temporary Offset", "SI 3 rest octets/optional selection parameters/TEMPORARY_OFFSET"},
+          {"Penalty Time", "SI 3 rest octets/optional selection parameters/PENALTY_TIME"},
+          {"GPRS RA Colour", "SI 3 rest octets/GPRS indicator/RA COLOUR"}}},
+        {18073, "gsm_a_ccch", "31061c62f22012346544b800006440e0640d2b2b2b2b2b",
+         {{"Location Area Code (LAC)", "location area identification/LAC"},
+          {"Cell Reselection Hysteresis", "cell selection parameters/CELL-RESELECT-HYSTERESIS"},
+          {"RXLEV-ACCESS-MIN", "cell selection parameters/RXLEV-ACCESS-MIN"},
+          {"Tx-integer", "RACH control parameters/Tx-integer"},
+          {"Timeslot", "CBCH channel description/TN"},
+          {"Training Sequence", "CBCH channel description/TSC"},
+          {"Hopping Channel", "CBCH channel description/H/tag"},
+          {"Single channel ARFCN", "CBCH channel description/H/single RF channel/ARFCN"},
+          {"Selection Parameters", "SI 4 rest octets/optional selection parameters/present"},
+          {"Optional Power Offset", "SI 4 rest octets/power offset/present"},
+          {"GPRS Indicator", "SI 4 rest octets/GPRS indicator/present"},
+          {"GPRS RA Colour", "SI 4 rest octets/GPRS indicator/RA COLOUR"},
+          {"SI13 Position", "SI 4 rest octets/GPRS indicator/SI13 POSITION"},
+          {"SI4 Rest Octets_S", "SI 4 rest octets/SI 4 rest octets second part/tag"}}},
+        {18073, "gsm_a_ccch", "31061c02f810031085407900008000572b2b2b2b2b2b2b",
+         {{"Location Area Code (LAC)", "location area identification/LAC"},
+          {"Selection Parameters", "SI 4 rest octets/optional selection parameters/present"},
+          {"CBQ", "SI 4 rest octets/optional selection parameters/CBQ"},
+          {"Penalty Time", "SI 4 rest octets/optional selection parameters/PENALTY_TIME"},
+          {"GPRS RA Colour", "SI 4 rest octets/GPRS indicator/RA COLOUR"},
+          {"SI13 Position", "SI 4 rest octets/GPRS indicator/SI13 POSITION"}}},
+        {18078, "gsm_a_ccch", "01061fd467dbdd93100fc48d0abcdefd552b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18079, "gsm_a_ccch", "010618d467dbdd448d2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18080, "gsm_a_ccch", "010604710000a4335787efbbe32b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18081, "gsm_a_ccch", "010600900dd85a67c9f2b500420feb2b2b2b2b2b2b2b2b",
+         {{"SI13 contents", "SI 13 rest octets/present"},
+          {"BCCH Change Mark", "SI 13 rest octets/BCCH_CHANGE_MARK"},
+          {"SI Change Field", "SI 13 rest octets/SI_CHANGE_FIELD"},
+          {"PBCCH", "SI 13 rest octets/PBCCH/tag"},
+          {"RAC", "SI 13 rest octets/PBCCH/PBCCH not present/RAC"},
+          {"Priority Access Thr", "SI 13 rest octets/PBCCH/PBCCH not present/PRIORITY_ACCESS_THR"},
+          {"Network Control Order", "SI 13 rest octets/PBCCH/PBCCH not present/NETWORK_CONTROL_ORDER"},
+          {"NMO", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/NMO"},
+          {"T3168", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/T3168"},
+          {"T3192", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/T3192"},
+          {"DRX Timer Max", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/DRX_TIMER_MAX"},
+          {"BS CV Max", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/BS_CV_MAX"},
+          {"Extension Length",
+           "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/extension/extension information/length"},
+          {"BEP Period",
+           "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/extension/extension information/EGPRS/"
+           "BEP_PERIOD"},
+          {"Alpha", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS power control parameters/ALPHA"},
+          {"T Avg W", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS power control parameters/T_AVG_W"},
+          {"T Avg T", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS power control parameters/T_AVG_T"},
+          {"N Avg I", "SI 13 rest octets/PBCCH/PBCCH not present/GPRS power control parameters/N_AVG_I"}}},
+        {18081, "gsm_a_ccch", "010600d2b0cf8096ba54e1332b2b2b2b2b2b2b2b2b2b2b",
+         {{"BCCH Change Mark", "SI 13 rest octets/BCCH_CHANGE_MARK"},
+          {"SI13 Change Mark#2", "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/SI13_CHANGE_MARK"},
+          {"HSN", "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/GPRS mobile allocation/HSN"},
+          {"RFL Number",
+           "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/GPRS mobile allocation/RFL number list/"
+           "RFL_NUMBER/[0]"},
+          {"RFL Number#2",
+           "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/GPRS mobile allocation/RFL number list/"
+           "RFL_NUMBER/[1]"},
+          {"PSI1 Repeat Period", "SI 13 rest octets/PBCCH/PBCCH present/PSI1_REPEAT_PERIOD"},
+          {"Pb", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/Pb"},
+          {"TSC", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/TSC"},
+          {"TN", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/TN"},
+          {"ARFCN", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/carrier/carrier/ARFCN/ARFCN"},
+          {"SGSNR", "SI 13 rest octets/release 99 additions/SGSNR"}}},
+        {18082, "gsm_a_ccch", "01063dc52620022b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18083, "gsm_a_ccch", "01063ec42b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18084, "gsm_a_ccch", "010640082303aabbcc4101552b2b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18085, "gsm_a_ccch", "010641400004870000b3077dd0a02b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
+        {18086, "gsm_a_ccch", "010642052303aabbcc2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
+         {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},
         {18124, "gsm_rlcmac_ul", "400400008d082b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
          {{"MESSAGE_TYPE (UL)", "MESSAGE_TYPE"}, {"TLLI", "TLLI"}, {"CTRL_ACK", "CTRL_ACK"}}},
         {18128, "gsm_rlcmac_ul", "400e1e61d11d2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",

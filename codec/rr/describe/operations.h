@@ -120,6 +120,9 @@ struct decode_run {
     uint32_t limit;       // octets of the caller's buffer; never read at or past
     decode_status* status;
     bool allocation_failed;
+    // Bits at or past this position read as 0: the end of a part whose
+    // length in bits its sender gives (bits_prefixed).
+    uint32_t bit_end = 0xFFFFFFFFu;
 };
 
 class decoder {
@@ -140,6 +143,11 @@ public:
     template <class M, class W>
     void field_sized(const char*, M& member, const W& width_field) {
         member = M(read(uint32_t(width_field) + 1));
+    }
+    // As field_sized, but a width field of 0 means no bits at all.
+    template <class M, class W>
+    void field_sized_nonzero(const char*, M& member, const W& width_field) {
+        member = width_field == 0 ? M(0) : M(read(uint32_t(width_field) + 1));
     }
     template <class M, size_t N>
     void fields(const char*, M (&members)[N], uint32_t width) {
@@ -254,6 +262,19 @@ public:
         part(*this);
         if (pos_ < end) pos_ = end;
     }
+    // A length field holding the number of bits minus one, then a part of
+    // exactly that many bits: what the part reads beyond them is 0 (a
+    // sender may truncate it), what it leaves unread is passed over.
+    template <class M, class F>
+    void bits_prefixed(const char*, M& length, uint32_t length_width, F&& part) {
+        length = M(read(length_width));
+        const uint32_t end = pos_ + uint32_t(length) + 1;
+        const uint32_t outer = run_.bit_end;
+        if (end < outer) run_.bit_end = end;
+        part(*this);
+        run_.bit_end = outer;
+        pos_ = end;
+    }
     template <class C, class T, class F>
     void counted_array(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t chunk,
                        F&& item, bool minus_one = false) {
@@ -346,6 +367,13 @@ private:
         return octet < end ? end - octet : 0;
     }
     uint32_t peek(uint32_t n) const {
+        if (pos_ + n > run_.bit_end) [[unlikely]] {
+            const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
+            return k == 0 ? 0 : peek_within(k) << (n - k);
+        }
+        return peek_within(n);
+    }
+    uint32_t peek_within(uint32_t n) const {
         const uint32_t octet = pos_ / 8;
         const uint32_t avail = available(octet);
         return avail == 0 ? 0 : bits_get_within(run_.base + octet, pos_ % 8, n, avail);
@@ -427,6 +455,8 @@ struct encode_run {
     uint8_t* base;
     uint32_t limit_octets;
     bool overflow;
+    // Bits at or past this position are not written (bits_prefixed).
+    uint32_t bit_end = 0xFFFFFFFFu;
 };
 
 // No limit: the caller vouches for room for the whole encoding.
@@ -461,6 +491,10 @@ public:
     void field_sized(const char*, const M& member, const W& width_field) {
         write(uint32_t(width_field) + 1, uint32_t(member));
     }
+    template <class M, class W>
+    void field_sized_nonzero(const char*, const M& member, const W& width_field) {
+        if (width_field != 0) write(uint32_t(width_field) + 1, uint32_t(member));
+    }
     template <class M, size_t N>
     void fields(const char*, const M (&members)[N], uint32_t width) {
         for (const auto& m : members) write(width, uint32_t(m));
@@ -487,15 +521,20 @@ public:
         describe(sub, const_cast<T&>(s));
         pos_ += sub.result();
     }
+    // A guarded element knows where the room of a bounded encode ends, so
+    // that it can leave out an absent trailing part there, as a sender may.
     template <class T>
-    void element_guarded(const char* name, const T& s, uint32_t) {
-        element(name, s);
+    void element_guarded(const char*, const T& s, uint32_t) {
+        encoder sub(run_, pos_);
+        sub.guarded_ = true;
+        describe(sub, const_cast<T&>(s));
+        pos_ += sub.result();
     }
     template <class T, size_t N>
     void elements(const char* name, const T (&items)[N]) {
         for (const auto& e : items) element(name, e);
     }
-    bool budget_used_up() const { return false; }
+    bool budget_used_up() const { return guarded_ && uint64_t(pos_) == uint64_t(run_.limit_octets) * 8; }
 
     template <class M, class F>
     void optional(const char*, const M& flag, F&& part) {
@@ -590,6 +629,19 @@ public:
         while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
         put_at(length_pos, length_width, (pos_ - first) / 8);
     }
+    // The part fills exactly the bits its length field gives: what it has
+    // beyond them is cut, a shorter part is followed by 0 bits.
+    template <class M, class F>
+    void bits_prefixed(const char*, const M& length, uint32_t length_width, F&& part) {
+        write(length_width, uint32_t(length));
+        const uint32_t end = pos_ + (uint32_t(length) & bit_mask(length_width)) + 1;
+        const uint32_t outer = run_.bit_end;
+        if (end < outer) run_.bit_end = end;
+        part(*this);
+        run_.bit_end = outer;
+        while (pos_ < end && !run_.overflow) write(end - pos_ < 32 ? end - pos_ : 32, 0);
+        pos_ = end;
+    }
     template <class C, class T, class F>
     void counted_array(const char*, const C& count, const C& capacity, T* const& items, uint32_t count_width,
                        uint32_t, F&& item, bool minus_one = false) {
@@ -633,6 +685,12 @@ private:
         pos_ += n;
     }
     void put_at(uint32_t pos, uint32_t n, uint32_t v) {
+        if (pos + n > run_.bit_end) [[unlikely]] {
+            if (pos >= run_.bit_end) return;
+            const uint32_t k = run_.bit_end - pos;
+            v >>= n - k;
+            n = k;
+        }
         if (n == 0) return;
         const uint32_t octet = pos / 8;
         if (uint64_t(pos) + n <= uint64_t(run_.limit_octets) * 8) {
@@ -661,6 +719,7 @@ private:
     uint8_t* base_;
     uint32_t pos_;
     uint32_t start_;
+    bool guarded_ = false;
 };
 
 // ------------------------------------------------------------ initializer
@@ -676,6 +735,10 @@ public:
     }
     template <class M, class W>
     void field_sized(const char*, M& member, const W&) {
+        member = 0;
+    }
+    template <class M, class W>
+    void field_sized_nonzero(const char*, M& member, const W&) {
         member = 0;
     }
     template <class M, size_t N>
@@ -747,6 +810,11 @@ public:
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
     }
+    template <class M, class F>
+    void bits_prefixed(const char*, M& length, uint32_t, F&& part) {
+        length = 0;
+        part(*this);
+    }
     template <class C, class T, class F>
     void counted_array(const char*, C& count, C& capacity, T*& items, uint32_t, uint32_t chunk, F&&, bool = false) {
         setup(count, capacity, items, chunk);
@@ -784,6 +852,8 @@ public:
     void field(const char*, M&, uint32_t) {}
     template <class M, class W>
     void field_sized(const char*, M&, const W&) {}
+    template <class M, class W>
+    void field_sized_nonzero(const char*, M&, const W&) {}
     template <class M, size_t N>
     void fields(const char*, M (&)[N], uint32_t) {}
     template <class M, size_t N, class W>
@@ -849,6 +919,10 @@ public:
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
     }
+    template <class M, class F>
+    void bits_prefixed(const char*, M&, uint32_t, F&& part) {
+        part(*this);
+    }
     template <class C, class T, class F>
     void counted_array(const char*, C&, C& capacity, T*& items, uint32_t, uint32_t, F&&, bool = false) {
         release(capacity, items);
@@ -892,6 +966,10 @@ public:
     template <class M, class W>
     void field_sized(const char* name, const M& member, const W& width_field) {
         sink_.value(named(name), uint32_t(member), uint32_t(width_field) + 1);
+    }
+    template <class M, class W>
+    void field_sized_nonzero(const char* name, const M& member, const W& width_field) {
+        if (width_field != 0) sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
     }
     template <class M, size_t N>
     void fields(const char* name, const M (&members)[N], uint32_t width) {
@@ -1000,6 +1078,14 @@ public:
     template <class F>
     void length_prefixed(const char* name, uint32_t, F&& part) {
         group(name, part);
+    }
+    // One group: the length field, then the part's fields.
+    template <class M, class F>
+    void bits_prefixed(const char* name, const M& length, uint32_t length_width, F&& part) {
+        sink_.begin_group(name);
+        sink_.value("length", uint32_t(length), length_width);
+        part(*this);
+        sink_.end_group();
     }
     template <class C, class T, class F>
     void counted_array(const char* name, const C& count, const C& capacity, T* const& items, uint32_t, uint32_t,

@@ -101,8 +101,9 @@ void describe(Op& op, global_power_control_parameters& s) {
 }
 
 // --- GPRS Mobile Allocation -----------------------------------------------------
-// The RFL number list and the ARFCN index list contain themselves: the
-// first entry inline, each further one a separate block.
+// The RFL number list and the ARFCN index list contain themselves: each
+// entry, the first too, is a separate block held by address behind its
+// presence word (the first one's in the allocation).
 struct rfl_number_list {
     uint8_t rfl_number;
     uint32_t next_present;
@@ -123,13 +124,13 @@ struct ma_bitmap_allocation {
 
 struct arfcn_index_allocation {
     uint32_t arfcn_index_list_present;
-    arfcn_index_list list;
+    arfcn_index_list* list;
 };
 
 struct gprs_mobile_allocation {
     uint8_t hsn;
     uint32_t rfl_number_list_present;
-    rfl_number_list rfl_list;
+    rfl_number_list* rfl_list;
     uint32_t allocation;  // 0 MA bitmap, 1 ARFCN index list
     union {
         ma_bitmap_allocation ma_bitmap;
@@ -153,8 +154,8 @@ void describe(Op& op, arfcn_index_list& s) {
 template <class Op>
 void describe(Op& op, gprs_mobile_allocation& s) {
     op.field("hsn", s.hsn, 6);
-    op.optional("rfl_number_list_present", s.rfl_number_list_present,
-                [&] { op.structure("rfl_number_list", s.rfl_list); });
+    op.chain("rfl_number_list_present", s.rfl_number_list_present, s.rfl_list,
+             [&](rfl_number_list& l) { describe(op, l); });
     op.choice("allocation", s.allocation, csn_bit_codes, [&](uint32_t i) {
         if (i == 0) {
             ma_bitmap_allocation& m = s.u.ma_bitmap;
@@ -162,8 +163,8 @@ void describe(Op& op, gprs_mobile_allocation& s) {
             op.bits("ma_bitmap", m.ma_bitmap_bits, m.ma_bitmap, [&] { return op.named("ma_length") + 1; });
         } else {
             arfcn_index_allocation& a = s.u.arfcn_index;
-            op.optional("arfcn_index_list_present", a.arfcn_index_list_present,
-                        [&] { op.structure("arfcn_index_list", a.list); });
+            op.chain("arfcn_index_list_present", a.arfcn_index_list_present, a.list,
+                     [&](arfcn_index_list& l) { describe(op, l); });
         }
     });
 }
