@@ -86,7 +86,7 @@ static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
 static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
 static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
 static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
-static_assert(sizeof(rtd6_description) == 24 && sizeof(real_time_difference_description) == 56);
+static_assert(sizeof(rtd6_description) == 24 && sizeof(ba_real_time_difference_description) == 56);
 static_assert(offsetof(bsic_description, remaining) == 12 && sizeof(bsic_description) == 16);
 static_assert(sizeof(mi_neighbour_cell_description_3g) == 72 && sizeof(mi_measurement_parameters_3g) == 52);
 static_assert(sizeof(eutran_measurement_parameters) == 60 && sizeof(mi_eutran_neighbour_cells) == 16);
