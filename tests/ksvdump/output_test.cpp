@@ -25,7 +25,7 @@ TEST(ParseHex, RejectsOddCountsAndOtherCharacters) {
         {"032", "odd number of digits"},
         {"0 32D", "lone digit"},
         {"03zz", "'z' at position 3"},
-        {"030x2D", "'x' at position 3"},  // a 0x only in front
+        {"030x2D", "'x' at position 4"},  // a 0x only in front
         {"03-2D", "'-' at position 3"},
     };
     for (const bad_case& c : cases) {
