@@ -7,6 +7,7 @@
 #include "interfaces/asn/rr/src/zel_csn_decode.h"
 #include "interfaces/asn/rr/src/zel_csn_encode.h"
 #include "tests/csn/csn_test_support.h"
+#include "tests/csn/neighbour_test_support.h"
 
 namespace {
 
@@ -14,22 +15,7 @@ using namespace ksv::csn;
 
 constexpr uint32_t element_failure = 4343;
 
-// Bits appended most significant first; the rest of 23 octets is padding.
-struct bit_writer {
-    uint8_t octets[23];
-    uint32_t pos = 0;
-    bit_writer() { std::memset(octets, 0x2B, sizeof octets); }
-    bit_writer& put(uint32_t value, uint32_t n) {
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t bit = (value >> (n - 1 - i)) & 1u;
-            uint8_t& o = octets[(pos + i) / 8];
-            const uint32_t shift = 7 - (pos + i) % 8;
-            o = uint8_t((o & ~(1u << shift)) | (bit << shift));
-        }
-        pos += n;
-        return *this;
-    }
-};
+using csn_test::bit_writer;
 
 template <class T>
 struct element_run {
