@@ -9,8 +9,6 @@
 namespace ksv::csn {
 
 inline constexpr csn_code tfi_or_tlli_codes[] = {{0b0, 1}, {0b10, 2}};
-// 0: GSM target cell; 1 00: the UTRAN target cell (the other escapes fail).
-inline constexpr csn_code cell_change_target_codes[] = {{0b0, 1}, {0b100, 3}};
 
 // { null | 0 bit ** | 1 < additions > }, the additions a structure.
 template <class Op, class A>
@@ -172,9 +170,15 @@ template <class Op>
 void describe(Op& op, packet_cell_change_order& s) {
     describe_downlink_head(op, s);
     describe_tfi_or_tlli(op, s.addressing, s.address);
-    op.choice("target", s.target, cell_change_target_codes, [&](uint32_t i) {
-        if (i == 0) op.structure("gsm", s.target_cell.gsm);
-        else op.structure("utran", s.target_cell.utran);
+    // 0: the GSM target cell; 1 and the message escape 00: the UTRAN target
+    // cell (the escapes 01, 10 and 11 fail).
+    op.choice("target", s.target, csn_bit_codes, [&](uint32_t i) {
+        if (i == 0) {
+            op.structure("gsm", s.target_cell.gsm);
+        } else {
+            op.fixed(0b00, 2);
+            op.structure("utran", s.target_cell.utran);
+        }
     });
     op.padding();
 }
