@@ -232,17 +232,17 @@ void describe(Op& op, packet_serving_cell_data& s) {
 
 // --- Packet System Information Type 3 ter --------------------------------------------
 template <class Op>
-void describe(Op& op, rtd6& s) {
+void describe(Op& op, psi3_ter_rtd6& s) {
     op.optional("rtd_present", s.rtd_present, [&] { op.field("rtd", s.rtd, 6); });
 }
 
 template <class Op>
-void describe(Op& op, rtd12& s) {
+void describe(Op& op, psi3_ter_rtd12& s) {
     op.optional("rtd_present", s.rtd_present, [&] { op.field("rtd", s.rtd, 12); });
 }
 
 template <class Op, class Rtd>
-void describe(Op& op, rtd_list<Rtd>& s) {
+void describe(Op& op, psi3_ter_rtd_list<Rtd>& s) {
     op.optional("cell_index_start_rtd_present", s.cell_index_start_rtd_present,
                 [&] { op.field("cell_index_start_rtd", s.cell_index_start_rtd, 7); });
     op.structure("rtd_struct", s.first);
@@ -250,7 +250,7 @@ void describe(Op& op, rtd_list<Rtd>& s) {
 }
 
 template <class Op>
-void describe(Op& op, real_time_difference_description& s) {
+void describe(Op& op, psi3_ter_real_time_difference& s) {
     op.optional("rtd6_present", s.rtd6_present, [&] { op.structure("rtd6", s.rtd6_cells); });
     op.optional("rtd12_present", s.rtd12_present, [&] { op.structure("rtd12", s.rtd12_cells); });
 }
@@ -262,7 +262,7 @@ void describe(Op& op, packet_system_information_3_ter& s) {
     op.field("psi3_ter_index", s.psi3_ter_index, 4);
     op.field("psi3_ter_count", s.psi3_ter_count, 4);
     op.optional("real_time_difference_description_present", s.real_time_difference_present,
-                [&] { op.structure("real_time_difference_description", s.real_time_difference); });
+                [&] { op.structure("psi3_ter_real_time_difference", s.real_time_difference); });
     op.optional("gprs_rep_priority_description_present", s.rep_priority_present,
                 [&] { op.structure("gprs_rep_priority_description", s.rep_priority); });
     op.padding();
