@@ -262,7 +262,7 @@ void describe(Op& op, packet_system_information_3_ter& s) {
     op.field("psi3_ter_index", s.psi3_ter_index, 4);
     op.field("psi3_ter_count", s.psi3_ter_count, 4);
     op.optional("real_time_difference_description_present", s.real_time_difference_present,
-                [&] { op.structure("psi3_ter_real_time_difference", s.real_time_difference); });
+                [&] { op.structure("real_time_difference_description", s.real_time_difference); });
     op.optional("gprs_rep_priority_description_present", s.rep_priority_present,
                 [&] { op.structure("gprs_rep_priority_description", s.rep_priority); });
     op.padding();
