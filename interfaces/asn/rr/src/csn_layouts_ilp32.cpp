@@ -309,7 +309,7 @@ static_assert(has_downlink_head<packet_serving_cell_data>);
 static_assert(offsetof(packet_serving_cell_data, container_index) == 32);
 static_assert(offsetof(packet_serving_cell_data, container_count) == 34 && offsetof(packet_serving_cell_data, containers) == 36);
 static_assert(sizeof(packet_serving_cell_data) == 40);
-static_assert(sizeof(rtd_list<rtd6>) == 24 && sizeof(mi_real_time_difference_description) == 56);
+static_assert(sizeof(psi3_ter_rtd_list<psi3_ter_rtd6>) == 24 && sizeof(psi3_ter_real_time_difference) == 56);
 static_assert(has_downlink_head<packet_system_information_3_ter>);
 static_assert(offsetof(packet_system_information_3_ter, real_time_difference) == 32);
 static_assert(offsetof(packet_system_information_3_ter, rep_priority) == 92 && sizeof(packet_system_information_3_ter) == 100);
