@@ -78,6 +78,10 @@ public:
     void counted_list(const char* name, const uint16_t& count, T* items, C&&, F&& element) {
         print_items(name, count, items, element);
     }
+    template <class T, class C, class F>
+    void referenced_list(const char* name, const uint16_t& count, T* items, C&&, F&& element) {
+        print_items(name, count, items, element);
+    }
     template <class T, class F, class S = csn_never>
     void repeat_to_end(const char* name, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         print_items(name, count, items, element);
@@ -131,6 +135,13 @@ public:
             link(*next);
             sink.end_group();
         }
+    }
+    template <class T, class F>
+    void referenced(const char* name, T* const& part, F&& body) {
+        if (part == nullptr) return;
+        sink.begin_group(name);
+        body(*part);
+        sink.end_group();
     }
     void padding() {}
     void spare_rest() {}
