@@ -1,6 +1,9 @@
 #include "api/family_calls.h"
 
 #include <cstdlib>
+#include <cstring>
+
+#include "api/pending_csn_results.h"
 
 #include "codec/bits/decode_status.h"
 #include "codec/bits/runtime_services.h"
@@ -106,6 +109,39 @@ void release_gen(const structure_entry& row, void* structure, bool free_block) {
     const rr::rr_codec* releaser = rr::find_codec(row.free_id);
     if (releaser != nullptr && releaser->release != nullptr) releaser->release(structure);
     if (free_block) std::free(structure);
+}
+
+uint32_t decode_data_block_header(uint32_t kind, const uint8_t* field, uint32_t field_octets, void* header) {
+    const rr::header_codec* codec = rr::find_header_codec(kind);
+    if (codec == nullptr || codec->decode == nullptr) return header_decode_failed;
+    decode_status status{};
+    decode_status_init(&status);
+    codec->decode(header, field, field_octets, &status);
+    return decode_status_has_failed(&status) ? header_decode_failed : kind;
+}
+
+uint32_t encode_data_block_header(uint32_t kind, const void* header, uint8_t* output, uint32_t room) {
+    const rr::header_codec* codec = rr::find_header_codec(kind);
+    if (codec == nullptr || codec->encode == nullptr) return 0;
+    // The encoders know no capacity: they write into a scratch area that
+    // holds the longest header, and only what fits is passed on.
+    uint8_t scratch[16] = {};
+    const uint32_t octets = (codec->encode(scratch, header) + 7) / 8;
+    if (octets > sizeof scratch || octets > room) return 0;
+    std::memcpy(output, scratch, octets);
+    return octets;
+}
+
+void release_nested(uint32_t structure_id, void* structure) {
+    const structure_entry* row = find_structure(structure_id);
+    if (row == nullptr) return;
+    if (row->family == structure_family::gen) {
+        release_gen(*row, structure, false);
+    } else if (is_csn_family(row->family)) {
+        // A copy is never a csn_result_block of its own: without a record
+        // there is nothing it may release.
+        pending_release(structure);
+    }
 }
 
 }  // namespace ksv::api

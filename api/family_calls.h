@@ -42,4 +42,20 @@ uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* 
 // The free function of a gen structure, then the block itself when asked.
 void release_gen(const structure_entry& row, void* structure, bool free_block);
 
+// EGPRS data block headers of the local messages, by header kind
+// (rr::find_header_codec). A decode reads at most `field_octets` from the
+// header field and gives the kind, or 18157 when the decoder reported
+// failure. An encode writes the header back into `output`, never more than
+// `room` octets, and gives the octets written (0 for none).
+constexpr uint32_t header_decode_failed = 18157;
+uint32_t decode_data_block_header(uint32_t kind, const uint8_t* field, uint32_t field_octets, void* header);
+uint32_t encode_data_block_header(uint32_t kind, const void* header, uint8_t* output, uint32_t room);
+
+// Releases what a structure copied into, or decoded inside, a local result
+// owns, leaving the structure's own octets where they are: a gen
+// structure's free function, or the CSN.1 memory recorded for the copy.
+// Ids outside the structure table, and copies without a record, are left
+// alone.
+void release_nested(uint32_t structure_id, void* structure);
+
 }  // namespace ksv::api

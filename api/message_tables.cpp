@@ -76,5 +76,32 @@ static_assert(types_ascending_within(dcch_downlink_types, 0, 63));
 static_assert(types_ascending_within(dcch_uplink_4598_types, 0, 63));
 static_assert(std::size(rlcmac_downlink_types) == 32 && std::size(dcch_downlink_types) == 13);
 
+
+// The 4115 tables: full 8-bit RR types up to 66 on gen structures; the
+// RLC/MAC types on CSN.1 structures but for type 5.
+constexpr bool rr_types_exact(std::span<const type_binding> table) {
+    for (const auto& b : table) {
+        const message_type t = structure_row(b.structure_id).type;
+        if (family_of(b.structure_id) != sf::gen || t.space != type_space::rr || t.value != b.type) return false;
+    }
+    return true;
+}
+static_assert(rr_types_exact(local_rr_types));
+static_assert(types_ascending_within(local_rr_types, 0, 66) && std::size(local_rr_types) == 26);
+static_assert(types_ascending_within(local_rlcmac_types, 1, 61) && std::size(local_rlcmac_types) == 24);
+static_assert(structure_for_type(local_rlcmac_types, 5) == 18102 && family_of(18102) == sf::gen);
+constexpr bool local_rlcmac_agree() {
+    for (const auto& b : local_rlcmac_types) {
+        if (b.type == 5) continue;
+        if (family_of(b.structure_id) != sf::csn) return false;
+        // Type 6 (Packet Queueing Notification) is decoded only here.
+        if (b.type != 6 && structure_for_type(rlcmac_downlink_types, b.type) != b.structure_id) return false;
+    }
+    return true;
+}
+static_assert(local_rlcmac_agree());
+static_assert(structure_for_type(local_block_list_types, 5) == 18134 &&
+              structure_for_type(local_block_list_types, 6) == no_structure);
+
 }  // namespace
 }  // namespace ksv::api

@@ -55,6 +55,25 @@ inline constexpr type_binding rlcmac_downlink_types[] = {
     {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {58, 18121}, {60, 18116}, {61, 18117}, {62, 18122},
 };
 
+// Local message 4115: RR message types (8 bits) of an RR block with L2
+// pseudo length on the BCCH or CCCH.
+inline constexpr type_binding local_rr_types[] = {
+    {0, 18081},  {2, 18069},  {3, 18070},  {4, 18080},  {5, 18075},  {6, 18076},  {7, 18071},
+    {24, 18079}, {25, 18067}, {26, 18068}, {27, 18072}, {28, 18073}, {29, 18074}, {30, 18077},
+    {31, 18078}, {33, 18063}, {34, 18064}, {36, 18065}, {57, 18047}, {58, 18048}, {61, 18082},
+    {62, 18083}, {63, 18046}, {64, 18084}, {65, 18085}, {66, 18086},
+};
+
+// Local message 4115: downlink RLC/MAC control message types. Type 5 is the
+// radio resource structure 18102 here; local message 4512 uses the table of
+// raw blocks above, where it is the CSN.1 structure 18134.
+inline constexpr type_binding local_rlcmac_types[] = {
+    {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18102},  {6, 18101},  {10, 18103}, {33, 18100},
+    {34, 18106}, {36, 18135}, {37, 18127}, {40, 18123}, {48, 18118}, {49, 18109}, {50, 18110}, {51, 18111},
+    {52, 18112}, {53, 18113}, {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {60, 18116}, {61, 18117},
+};
+inline constexpr const auto& local_block_list_types = rlcmac_downlink_types;
+
 // How an RR peer message id reads its header.
 enum class rr_header_form : uint8_t {
     dcch,            // skip indicator, discriminator, 2 bits, 6-bit type

@@ -5,11 +5,14 @@
 
 #include "api/dispatch.h"
 #include "api/family_calls.h"
+#include "api/local_messages.h"
+#include "api/pending_csn_results.h"
 #include "api/sms_tpdu.h"
 #include "api/structure_table.h"
 #include "codec/bits/runtime_services.h"
 #include "codec/bytecode/bytecode.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
+#include "ksvdll/ids.h"
 
 namespace ksv::api {
 
@@ -62,12 +65,16 @@ int32_t struct_unpack(uint32_t structure_id, const void* input, uint32_t input_o
         case sf::gen: result = decode_gen(*row, octets, radio_block_octets); break;
         case sf::gen_in_csn_block: result = decode_gen_in_csn_block(*row, octets, radio_block_octets, true); break;
         case sf::csn: result = decode_csn(*row, octets, radio_block_octets); break;
-        // Peer-only and release-only CSN.1 structures have no decode by id;
-        // composite and mirror results are built from local messages.
+        // The input is the local parameter block the result is made from.
+        case sf::composite: {
+            uint16_t ignored_id = 0;
+            const uint32_t local_id = id == KSV_ID_LOCAL_RESULT ? KSV_LOCAL_RADIO_BLOCK : KSV_LOCAL_BLOCK_LIST;
+            return local_unpack(local_id, octets, unknown_block_octets, &ignored_id, out);
+        }
+        case sf::mirror: result = build_mirror(id, octets, unknown_block_octets); break;
+        // Peer-only and release-only CSN.1 structures have no decode by id.
         case sf::csn_peer_only:
         case sf::csn_release_only:
-        case sf::composite:
-        case sf::mirror:
         case sf::none: break;
     }
     if (result == nullptr) return 0;
@@ -95,9 +102,9 @@ int32_t struct_pack(uint32_t structure_id, const void* structure, void* output, 
         case sf::gen:
         case sf::gen_in_csn_block: n = encode_gen(*row, structure, octets, capacity); break;
         case sf::csn: n = encode_csn(*row, structure, octets, capacity); break;
+        case sf::composite: return pack_parameter_block(id, structure, octets, capacity, count);
         case sf::csn_peer_only:
         case sf::csn_release_only:
-        case sf::composite:
         case sf::mirror:
         case sf::none: return 0;
     }
@@ -125,11 +132,19 @@ int32_t struct_dealloc(uint16_t structure_id, void* structure, uint32_t free_blo
         // A csn_result_block carries its memory list in front: one release
         // frees the structure and everything its decoder allocated.
         case sf::gen_in_csn_block:
+        case sf::csn_peer_only: csn::result_release(structure); break;
+        // The address may be a copy inside a local result: its record, when
+        // it has one, holds the CSN.1 memory to release.
         case sf::csn:
-        case sf::csn_peer_only:
-        case sf::csn_release_only: csn::result_release(structure); break;
+        case sf::csn_release_only:
+            if (!pending_release(structure)) csn::result_release(structure);
+            break;
         case sf::composite:
+            release_composite(id, structure);
+            if (free_it) std::free(structure);
+            break;
         case sf::mirror:
+            release_mirror(id, structure);
             if (free_it) std::free(structure);
             break;
     }

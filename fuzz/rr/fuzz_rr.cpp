@@ -46,8 +46,9 @@ void run_type(const ksv::rr::rr_codec& c, const uint8_t* data, size_t size, bool
     std::vector<uint8_t> out(encode_room, 0);
     const uint32_t bits = c.encode(out.data(), structure.data(), 0);
     // A bounded encode into exactly the octets it needs gives the same bits;
-    // with one octet less it fails, writing nothing past its room (the
-    // buffers are exactly that size, so the address sanitizer sees any
+    // with one octet less it fails (or, where a guarded part may be left out
+    // at the end of the room, fits into it), writing nothing past its room
+    // (the buffers are exactly that size, so the address sanitizer sees any
     // octet beyond).
     const size_t needed = (bits + 7) / 8;
     if (needed > 0 && needed < encode_room) {
@@ -55,7 +56,8 @@ void run_type(const ksv::rr::rr_codec& c, const uint8_t* data, size_t size, bool
         if (c.encode_within(exact.get(), structure.data(), 0, uint32_t(needed)) != bits) __builtin_trap();
         if (std::memcmp(exact.get(), out.data(), needed - (bits % 8 != 0 ? 1 : 0)) != 0) __builtin_trap();
         std::unique_ptr<uint8_t[]> too_small(new uint8_t[needed]());
-        if (c.encode_within(too_small.get(), structure.data(), 0, uint32_t(needed - 1)) != 0) __builtin_trap();
+        const uint32_t smaller = c.encode_within(too_small.get(), structure.data(), 0, uint32_t(needed - 1));
+        if (smaller != 0 && (smaller > bits || (smaller + 7) / 8 > needed - 1)) __builtin_trap();
     }
     c.release(structure.data());
 

@@ -58,9 +58,9 @@ struct decoded {
 };
 
 // The corpus rows copied into the test data: message name -> hex, in order.
-inline std::vector<std::pair<std::string, std::string>> corpus_rows() {
+inline std::vector<std::pair<std::string, std::string>> corpus_rows(const char* file = "csn_corpus.tsv") {
     std::vector<std::pair<std::string, std::string>> rows;
-    std::ifstream in(std::string(KSV_TEST_DATA_DIR) + "/csn_corpus.tsv");
+    std::ifstream in(std::string(KSV_TEST_DATA_DIR) + "/" + file);
     std::string line;
     std::getline(in, line);  // header
     while (std::getline(in, line)) {

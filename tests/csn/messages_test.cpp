@@ -33,7 +33,7 @@ TEST(csn_messages, registry_binds_ids_sizes_failure_codes_and_encoders) {
         EXPECT_NE(c->encode, nullptr) << r.id;  // peer-only ones for testers
         EXPECT_NE(c->name, nullptr);
     }
-    for (uint16_t id : {18056, 18054, 18103, 18141, 0, 65535}) EXPECT_EQ(find_codec(id), nullptr) << id;
+    for (uint16_t id : {18056, 18054, 18141, 0, 65535}) EXPECT_EQ(find_codec(id), nullptr) << id;
 }
 
 TEST(csn_messages, pdch_release_worked_example) {

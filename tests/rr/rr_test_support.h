@@ -3,12 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "codec/bits/decode_status.h"
 #include "codec/bits/field_sink.h"
@@ -147,6 +153,91 @@ inline std::vector<message_row> load_messages() {
         rows.push_back(r);
     }
     return rows;
+}
+
+// tshark as a black-box peer decoder (text2pcap, a user DLT mapped to the
+// dissector).
+inline bool have_tshark() {
+    static const bool found = std::system("tshark -v > /dev/null 2>&1") == 0 &&
+                              std::system("text2pcap -v > /dev/null 2>&1") == 0;
+    return found;
+}
+
+inline std::string run(const std::string& command) {
+    std::string out;
+    FILE* f = popen(command.c_str(), "r");
+    if (f == nullptr) return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    pclose(f);
+    return out;
+}
+
+// Labels and values of tshark's verbose tree, one map per message, all
+// messages of a dissector in one capture. A bit pattern in front of a label
+// gives the value (L and H read as 0 and 1); otherwise a trailing "(n)" or
+// a leading number does. The n-th occurrence of a label is "label#n".
+inline std::vector<std::map<std::string, uint32_t>> tshark_values(const std::string& dissector,
+                                                           const std::vector<std::string>& messages) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ksv_rr_tshark_" + std::to_string(::getpid()) + "_" + dissector);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream txt(dir / "m.txt");
+        for (const auto& hex : messages) {
+            txt << "0000 ";
+            for (size_t i = 0; i + 1 < hex.size(); i += 2) txt << ' ' << hex.substr(i, 2);
+            txt << '\n';
+        }
+    }
+    const std::string pcap = (dir / "m.pcap").string();
+    run("text2pcap -q -l 147 '" + (dir / "m.txt").string() + "' '" + pcap + "' 2>/dev/null");
+    const std::string text = run("tshark -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"" + dissector +
+                                 "\",\"0\",\"\",\"0\",\"\"' -r '" + pcap + "' -V 2>/dev/null");
+    std::filesystem::remove_all(dir);
+
+    std::vector<std::map<std::string, uint32_t>> frames;
+    std::map<std::string, int> seen;
+    const std::regex frame(R"(^Frame \d+:)");
+    const std::regex with_bits(R"(^\s*([01LH. ]+) = ([^:]+): (.*)$)");
+    const std::regex plain(R"(^\s*([^:=]+): (.*)$)");
+    const std::regex trailing(R"(\((0x[0-9a-fA-F]+|\d+)\)\s*$)");
+    const std::regex leading(R"(^(0x[0-9a-fA-F]+|\d+)\b)");
+    const std::regex truncated(R"(\[truncated\]\s*)");
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (std::regex_search(line, frame)) {
+            frames.emplace_back();
+            seen.clear();
+            continue;
+        }
+        if (frames.empty()) continue;
+        line = std::regex_replace(line, truncated, "");
+        std::smatch m;
+        std::string label;
+        uint32_t v = 0;
+        if (std::regex_match(line, m, with_bits)) {
+            label = m[2];
+            for (char c : std::string(m[1]))
+                if (c == '0' || c == '1' || c == 'L' || c == 'H') v = v << 1 | uint32_t(c == '1' || c == 'H');
+        } else if (std::regex_match(line, m, plain)) {
+            label = m[1];
+            const std::string rest = m[2];
+            std::smatch n;
+            if (std::regex_search(rest, n, trailing) || std::regex_search(rest, n, leading))
+                v = uint32_t(std::stoull(n[1], nullptr, 0));
+            else
+                continue;
+        } else {
+            continue;
+        }
+        while (!label.empty() && label.back() == ' ') label.pop_back();
+        const int k = ++seen[label];
+        frames.back().emplace(k == 1 ? label : label + "#" + std::to_string(k), v);
+    }
+    return frames;
 }
 
 }  // namespace rr_test

@@ -358,7 +358,7 @@ void describe(Op& op, downlink_egprs_parameters& s) {
 }
 
 // A sender may end the block right before the EGPRS part: when the budget
-// is used up there, the part is absent without reading its L/H bit.
+// is used up there, the part is absent without its L/H bit.
 struct packet_downlink_assignment {
     uint32_t tlli;
     uint32_t tfi_assignment_present;
@@ -386,7 +386,8 @@ void describe(Op& op, packet_downlink_assignment& s) {
     op.optional("TBF_STARTING_TIME", s.tbf_starting_time_present,
                 [&](auto& o) { o.element(nullptr, s.starting_time); });
     op.optional("power control", s.power_control_present, [&](auto& o) { o.element(nullptr, s.power_control); });
-    if (op.budget_used_up()) return;
+    // An absent part is left out at the end of the room when encoding too.
+    if (op.budget_used_up() && s.egprs_present == 0) return;
     op.optional_lh("EGPRS", s.egprs_present, [&](auto& o) { o.element(nullptr, s.egprs); });
     op.length_check(packet_downlink_assignment_type_code);
 }

@@ -521,15 +521,20 @@ public:
         describe(sub, const_cast<T&>(s));
         pos_ += sub.result();
     }
+    // A guarded element knows where the room of a bounded encode ends, so
+    // that it can leave out an absent trailing part there, as a sender may.
     template <class T>
-    void element_guarded(const char* name, const T& s, uint32_t) {
-        element(name, s);
+    void element_guarded(const char*, const T& s, uint32_t) {
+        encoder sub(run_, pos_);
+        sub.guarded_ = true;
+        describe(sub, const_cast<T&>(s));
+        pos_ += sub.result();
     }
     template <class T, size_t N>
     void elements(const char* name, const T (&items)[N]) {
         for (const auto& e : items) element(name, e);
     }
-    bool budget_used_up() const { return false; }
+    bool budget_used_up() const { return guarded_ && uint64_t(pos_) == uint64_t(run_.limit_octets) * 8; }
 
     template <class M, class F>
     void optional(const char*, const M& flag, F&& part) {
@@ -714,6 +719,7 @@ private:
     uint8_t* base_;
     uint32_t pos_;
     uint32_t start_;
+    bool guarded_ = false;
 };
 
 // ------------------------------------------------------------ initializer

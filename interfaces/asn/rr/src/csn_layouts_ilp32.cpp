@@ -6,6 +6,7 @@
 
 #include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_common.h"
+#include "interfaces/asn/rr/src/csn_downlink_assignment_messages.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_downlink_neighbour_messages.h"
 #include "interfaces/asn/rr/src/csn_packet_system_information.h"
@@ -85,12 +86,83 @@ static_assert(offsetof(enhanced_measurement_report, bitmap_present) == 24);
 static_assert(offsetof(enhanced_measurement_report, bitmap) == 28);
 static_assert(offsetof(enhanced_measurement_report, additions_rel_8) == 36);
 static_assert(offsetof(enhanced_measurement_report, rel_8) == 40 && sizeof(enhanced_measurement_report) == 60);
+static_assert(sizeof(rtd6_description) == 24 && sizeof(real_time_difference_description) == 56);
+static_assert(offsetof(bsic_description, remaining) == 12 && sizeof(bsic_description) == 16);
+static_assert(sizeof(mi_neighbour_cell_description_3g) == 72 && sizeof(mi_measurement_parameters_3g) == 52);
+static_assert(sizeof(eutran_measurement_parameters) == 60 && sizeof(mi_eutran_neighbour_cells) == 16);
+static_assert(offsetof(mi_eutran_parameters, neighbour_cell_count) == 68 && sizeof(mi_eutran_parameters) == 100);
+static_assert(offsetof(mi_additions_rel_8, eutran_parameters) == 28 && offsetof(mi_additions_rel_8, rel_9) == 144);
+static_assert(sizeof(mi_additions_rel_8) == 152 && sizeof(csg_pci_split) == 28);
+static_assert(offsetof(mi_additions_rel_7, rel_8) == 20 && sizeof(mi_additions_rel_5) == 40);
+static_assert(offsetof(measurement_information, bsic_present) == 72);
+static_assert(offsetof(measurement_information, measurement_parameters) == 108);
+static_assert(offsetof(measurement_information, extension_length) == 168);
+static_assert(offsetof(measurement_information, neighbour_cells_3g) == 176);
+static_assert(offsetof(measurement_information, measurement_parameters_3g) == 252);
+static_assert(offsetof(measurement_information, rel_5) == 308);
+static_assert(sizeof(measurement_information) <= measurement_information_size);
 
 // Packet system information elements.
 static_assert(offsetof(lsa_parameters, lsa_id_information_count) == 2);
 static_assert(offsetof(lsa_parameters, lsa_id_information_items) == 4 && sizeof(lsa_parameters) == 8);
 static_assert(offsetof(non_gsm_message, container_count) == 2 && offsetof(non_gsm_message, container) == 4);
 static_assert(sizeof(non_gsm_message) == 8);
+
+// Assignment and control messages.
+static_assert(sizeof(kept_additions) == 12 && sizeof(access_technologies_request) == 12);
+static_assert(sizeof(page_mobile_identity) == 8 && sizeof(page_identity) == 12);
+static_assert(offsetof(page_for_rr_connection, channel_needed) == 12);
+static_assert(offsetof(page_for_rr_connection, emlpp_priority) == 20 && sizeof(repeated_page_info) == 28);
+static_assert(has_downlink_head<packet_paging_request>);
+static_assert(offsetof(packet_paging_request, nln_ppch_present) == 32);
+static_assert(offsetof(packet_paging_request, pages_present) == 40 && offsetof(packet_paging_request, pages) == 44);
+static_assert(sizeof(packet_paging_request) == 64);
+static_assert(has_downlink_head<packet_power_control_timing_advance>);
+static_assert(offsetof(packet_power_control_timing_advance, addressing) == 24);
+static_assert(offsetof(packet_power_control_timing_advance, global_power_control) == 40);
+static_assert(offsetof(packet_power_control_timing_advance, parameters) == 48);
+static_assert(offsetof(packet_power_control_timing_advance, u) == 52);
+static_assert(offsetof(packet_power_control_timing_advance, release_99) == 144);
+static_assert(sizeof(packet_power_control_timing_advance) == 156);
+static_assert(sizeof(uplink_ack_nack_rel_5) == 28 && sizeof(uplink_ack_nack_r99) == 40);
+static_assert(offsetof(uplink_ack_nack_gprs, ack_nack) == 4 && offsetof(uplink_ack_nack_gprs, power_control) == 44);
+static_assert(offsetof(uplink_ack_nack_gprs, release_99) == 120 && sizeof(uplink_ack_nack_gprs) == 164);
+static_assert(sizeof(egprs_uplink_ack_nack_rel_5) == 32);
+static_assert(offsetof(uplink_ack_nack_egprs, ack_nack) == 128 && offsetof(uplink_ack_nack_egprs, rest) == 168);
+static_assert(sizeof(uplink_ack_nack_egprs) == 204);
+static_assert(has_downlink_head<packet_uplink_ack_nack>);
+static_assert(offsetof(packet_uplink_ack_nack, uplink_tfi) == 22 && offsetof(packet_uplink_ack_nack, u) == 28);
+static_assert(sizeof(packet_uplink_ack_nack) == 232);
+static_assert(sizeof(uplink_assignment_rel_6) == 28 && sizeof(uplink_assignment_rel_5) == 48);
+static_assert(sizeof(uplink_assignment_r99) == 60);
+static_assert(offsetof(uplink_assignment_gprs, frequency) == 24 && offsetof(uplink_assignment_gprs, allocation) == 60);
+static_assert(offsetof(uplink_assignment_gprs, release_99) == 168 && sizeof(uplink_assignment_gprs) == 232);
+static_assert(offsetof(uplink_assignment_egprs, access_technologies) == 36);
+static_assert(offsetof(uplink_assignment_egprs, timing_advance) == 60);
+static_assert(offsetof(uplink_assignment_egprs, frequency) == 88);
+static_assert(offsetof(uplink_assignment_egprs, allocation) == 124 && sizeof(uplink_assignment_egprs_rel_5) == 28);
+static_assert(offsetof(uplink_assignment_egprs, release_5) == 232 && sizeof(uplink_assignment_egprs) == 264);
+static_assert(sizeof(uplink_assignment_escape) == 268);
+static_assert(has_downlink_head<packet_uplink_assignment>);
+static_assert(offsetof(packet_uplink_assignment, persistence_level) == 28);
+static_assert(offsetof(packet_uplink_assignment, addressing) == 32 && offsetof(packet_uplink_assignment, escape) == 44);
+static_assert(offsetof(packet_uplink_assignment, u) == 48 && sizeof(packet_uplink_assignment) == 316);
+static_assert(sizeof(downlink_assignment_rel_7) == 20 && sizeof(downlink_assignment_rel_6) == 32);
+static_assert(sizeof(downlink_assignment_rel_5) == 68);
+static_assert(sizeof(downlink_assignment_r99) == 116);
+static_assert(offsetof(downlink_assignment_rest, release_99) == 132 && sizeof(downlink_assignment_rest) == 252);
+static_assert(offsetof(downlink_assignment_gprs, rest) == 32 && sizeof(downlink_assignment_gprs) == 284);
+static_assert(has_downlink_head<packet_downlink_assignment>);
+static_assert(offsetof(packet_downlink_assignment, escape) == 44 && offsetof(packet_downlink_assignment, u) == 48);
+static_assert(sizeof(packet_downlink_assignment) == 332);
+static_assert(sizeof(timeslot_reconfigure_rel_5) == 28 && sizeof(timeslot_reconfigure_r99) == 40);
+static_assert(offsetof(timeslot_reconfigure_gprs, dynamic) == 88);
+static_assert(offsetof(timeslot_reconfigure_gprs, release_99) == 184 && sizeof(timeslot_reconfigure_gprs) == 228);
+static_assert(offsetof(timeslot_reconfigure_egprs, dynamic) == 128);
+static_assert(offsetof(timeslot_reconfigure_egprs, release_5) == 224 && sizeof(timeslot_reconfigure_egprs) == 256);
+static_assert(has_downlink_head<packet_timeslot_reconfigure>);
+static_assert(offsetof(packet_timeslot_reconfigure, tfi) == 24 && offsetof(packet_timeslot_reconfigure, u) == 36);
+static_assert(sizeof(packet_timeslot_reconfigure) == 296);
 
 // Packet system information messages.
 static_assert(has_downlink_head<packet_system_information_4>);

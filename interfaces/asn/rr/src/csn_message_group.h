@@ -34,6 +34,15 @@ constexpr csn_codec csn_peer_codec(uint16_t id, const char* name) {
                      &csn_top_encode<T>, &csn_top_print<T>};
 }
 
+// The same for a message whose table size leaves room beyond its structure:
+// results are allocated with the table's size, never less.
+template <class T, uint32_t FailureCode, uint16_t Size>
+constexpr csn_codec csn_peer_codec_sized(uint16_t id, const char* name) {
+    static_assert(sizeof(T) <= Size);
+    return csn_codec{id, Size, uint16_t(FailureCode), true, name, &csn_top_decode<T, FailureCode>,
+                     &csn_top_encode<T>, &csn_top_print<T>};
+}
+
 // The groups the registry joins into one table.
 extern const csn_codec_group downlink_control_group;
 extern const csn_codec_group downlink_assignment_group;

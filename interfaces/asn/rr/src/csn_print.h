@@ -132,6 +132,13 @@ public:
             sink.end_group();
         }
     }
+    template <class T, class F>
+    void referenced(const char* name, T* const& part, F&& body) {
+        if (part == nullptr) return;
+        sink.begin_group(name);
+        body(*part);
+        sink.end_group();
+    }
     void padding() {}
     void spare_rest() {}
     template <class U>

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "interfaces/asn/rr/src/csn_neighbour_elements.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -190,6 +191,259 @@ struct enhanced_measurement_report {
     emr_additions_rel_8 rel_8;
 };
 
+// --- MEASUREMENT INFORMATION (short header, type 5) -------------------------------
+// Real Time Difference Description: per frequency a list of RTDs ended by
+// 1 ({ 0 < RTD > } ** 1); the first frequency in place, the others listed.
+struct rtd6_list {
+    uint16_t rtd_count;
+    uint8_t* rtd;
+};
+
+struct rtd12_list {
+    uint16_t rtd_count;
+    uint16_t* rtd;
+};
+
+struct rtd6_description {
+    uint32_t ba_index_start_rtd_present;
+    uint8_t ba_index_start_rtd;
+    rtd6_list first;
+    uint16_t more_count;
+    rtd6_list* more;
+};
+
+struct rtd12_description {
+    uint32_t ba_index_start_rtd_present;
+    uint8_t ba_index_start_rtd;
+    rtd12_list first;
+    uint16_t more_count;
+    rtd12_list* more;
+};
+
+struct real_time_difference_description {
+    uint32_t rtd6_present;
+    rtd6_description rtd6;
+    uint32_t rtd12_present;
+    rtd12_description rtd12;
+};
+
+struct remaining_bsic {
+    uint8_t frequency_scrolling;
+    uint8_t bsic;
+};
+
+struct bsic_description {
+    uint32_t ba_index_start_bsic_present;
+    uint8_t ba_index_start_bsic;
+    uint8_t bsic;
+    uint8_t number_remaining_bsic;
+    uint16_t remaining_count;
+    remaining_bsic* remaining;
+};
+
+// The 3G Neighbour Cell Description of TS 44.018: 3G_Wait first, no
+// removed cells; the FDD, TDD and CDMA2000 parts are those of TS 44.060.
+struct mi_neighbour_cell_description_3g {
+    uint32_t wait_3g_present;
+    uint8_t wait_3g;
+    uint32_t index_start_3g_present;
+    uint8_t index_start_3g;
+    uint32_t absolute_index_start_emr_present;
+    uint8_t absolute_index_start_emr;
+    uint32_t utran_fdd_present;
+    utran_fdd_description utran_fdd;
+    uint32_t utran_tdd_present;
+    utran_tdd_description utran_tdd;
+    uint32_t cdma2000_present;
+    cdma2000_description cdma2000;
+};
+
+// 3G MEASUREMENT PARAMETERS Description. The bit after Qsearch_C that
+// receivers ignore is kept as received, so that a message encodes back.
+struct mi_measurement_parameters_3g {
+    uint8_t qsearch_c;
+    uint8_t ignore;
+    uint8_t fdd_rep_quant;
+    uint32_t fdd_multirat_reporting_present;
+    uint8_t fdd_multirat_reporting;
+    uint32_t fdd_offset_present;
+    reporting_offset_threshold fdd_offset;
+    uint32_t tdd_multirat_reporting_present;
+    uint8_t tdd_multirat_reporting;
+    uint32_t tdd_offset_present;
+    reporting_offset_threshold tdd_offset;
+    uint32_t cdma2000_multirat_reporting_present;
+    uint8_t cdma2000_multirat_reporting;
+    uint32_t cdma2000_offset_present;
+    reporting_offset_threshold cdma2000_offset;
+};
+
+// Measurement control per frequency: the frequency indexes, then the bit.
+struct repeated_utran_measurement_control {
+    uint16_t frequency_index_count;
+    uint8_t* utran_frequency_index;
+    uint8_t measurement_control_utran;
+};
+
+struct utran_measurement_control {
+    uint32_t default_present;
+    uint8_t default_measurement_control_utran;
+    uint16_t repeated_count;
+    repeated_utran_measurement_control* repeated;
+};
+
+struct supplementary_parameters_3g {
+    uint8_t utran_start;
+    uint8_t utran_stop;
+    uint32_t measurement_control_present;
+    utran_measurement_control measurement_control;
+};
+
+struct repeated_eutran_measurement_control {
+    uint16_t frequency_index_count;
+    uint8_t* eutran_frequency_index;
+    uint8_t measurement_control_eutran;
+};
+
+struct eutran_measurement_control {
+    uint32_t default_present;
+    uint8_t default_measurement_control_eutran;
+    uint16_t repeated_count;
+    repeated_eutran_measurement_control* repeated;
+};
+
+// E-UTRAN Measurement Parameters Description: 6-bit reporting (choice 0)
+// or 3-bit reporting (choice 1).
+struct eutran_measurement_report_offset {
+    uint8_t measurement_report_offset;
+    uint32_t reporting_threshold_2_present;
+    uint8_t reporting_threshold_2;
+    uint32_t reporting_offset_present;
+    uint8_t reporting_offset;
+};
+
+struct eutran_reporting_6_bit {
+    uint32_t fdd_present;
+    e_utran_reporting_threshold fdd;
+    uint32_t tdd_present;
+    e_utran_reporting_threshold tdd;
+};
+
+struct eutran_reporting_3_bit {
+    uint32_t fdd_present;
+    eutran_measurement_report_offset fdd;
+    uint32_t tdd_present;
+    eutran_measurement_report_offset tdd;
+    uint8_t reporting_granularity;
+};
+
+struct eutran_measurement_parameters {
+    uint8_t qsearch_c_eutran;
+    uint8_t eutran_rep_quant;
+    uint8_t eutran_multirat_reporting;
+    uint32_t reporting;  // 0: 6-bit reporting, 1: 3-bit reporting
+    union {
+        eutran_reporting_6_bit six_bit;
+        eutran_reporting_3_bit three_bit;
+    } thresholds;
+};
+
+// < EARFCN > { 1 < EARFCN > } ** 0 { 0 | 1 < Measurement Bandwidth > }
+struct mi_eutran_neighbour_cells {
+    uint16_t earfcn;
+    uint16_t more_count;
+    uint16_t* more_earfcns;
+    uint32_t measurement_bandwidth_present;
+    uint8_t measurement_bandwidth;
+};
+
+struct mi_eutran_parameters {
+    uint8_t eutran_start;
+    uint8_t eutran_stop;
+    uint32_t measurement_parameters_present;
+    eutran_measurement_parameters measurement_parameters;
+    uint16_t neighbour_cell_count;
+    mi_eutran_neighbour_cells* neighbour_cells;
+    uint16_t not_allowed_count;
+    e_utran_not_allowed_cells* not_allowed_cells;
+    uint32_t measurement_control_present;
+    eutran_measurement_control measurement_control;
+};
+
+struct csg_pci_split {
+    pcid_group csg_pci_split;
+    uint16_t frequency_index_count;
+    uint8_t* eutran_frequency_index;
+};
+
+// The additions from Rel-8 on, held by address: the message's table size
+// has no room for them inline. The Rel-9 and later additions (3G CSG,
+// UTRAN CSG reporting, extended EARFCNs) are kept as their bits, padding
+// included, so that a message encodes back as it came.
+struct mi_additions_rel_8 {
+    uint32_t supplementary_3g_present;
+    supplementary_parameters_3g supplementary_3g;
+    uint32_t eutran_parameters_present;
+    mi_eutran_parameters eutran_parameters;
+    uint32_t eutran_csg_present;
+    uint16_t csg_pci_split_count;
+    csg_pci_split* csg_pci_splits;
+    uint32_t additions_rel_9;  // { null | L | H < Rel-9 additions > }
+    csn_bit_string rel_9;
+};
+
+struct mi_band_reporting {
+    uint32_t present;
+    reporting_offset_threshold reporting;
+};
+
+struct mi_additions_rel_7 {
+    mi_band_reporting band_700;
+    mi_band_reporting band_810;
+    uint32_t additions_rel_8;  // { null | L | H < Rel-8 additions > }
+    mi_additions_rel_8* rel_8;
+};
+
+struct mi_additions_rel_5 {
+    uint32_t additional_2_present;
+    gprs_3g_additional_measurement_parameters_2 additional_2;
+    uint32_t additions_rel_7;  // { null | L | H < Rel-7 additions > }
+    mi_additions_rel_7 rel_7;
+};
+
+struct measurement_information {
+    uint8_t rr_short_pd;
+    uint8_t message_type;
+    uint8_t short_layer_2_header;
+    uint8_t ba_ind;
+    uint8_t ba_ind_3g;
+    uint8_t mp_change_mark;
+    uint8_t mi_index;
+    uint8_t mi_count;
+    uint8_t pwrc;
+    uint8_t report_type;
+    uint8_t reporting_rate;
+    uint8_t invalid_bsic_reporting;
+    uint32_t rtd_present;
+    real_time_difference_description rtd;
+    uint32_t bsic_present;
+    bsic_description bsic;
+    uint32_t report_priority_present;
+    gprs_rep_priority_description report_priority;
+    uint32_t measurement_parameters_present;
+    gprs_measurement_parameters measurement_parameters;
+    uint32_t extension_present;
+    uint8_t extension_length;
+    uint32_t neighbour_cells_3g_present;
+    mi_neighbour_cell_description_3g neighbour_cells_3g;
+    uint32_t measurement_parameters_3g_present;
+    mi_measurement_parameters_3g measurement_parameters_3g;
+    uint32_t additions_rel_5;  // { null | L | H < Rel-5 additions > }
+    mi_additions_rel_5 rel_5;
+};
+
+constexpr uint16_t measurement_information_size = 416;
+
 enum rr_measurement_failure_code : uint32_t {
     enhanced_measurement_report_failure = 217,
     extended_measurement_report_failure = 218,
@@ -215,5 +469,8 @@ static_assert(offsetof(eutran_measurement, cell_identity) == 2 && sizeof(eutran_
 static_assert(offsetof(enhanced_measurement_report, serving_cell_present) == 8);
 static_assert(offsetof(enhanced_measurement_report, serving_cell) == 12);
 static_assert(offsetof(enhanced_measurement_report, invalid_bsic_count) == 18);
+static_assert(sizeof(remaining_bsic) == 2);
+static_assert(offsetof(measurement_information, invalid_bsic_reporting) == 11);
+static_assert(offsetof(measurement_information, rtd_present) == 12);
 
 }  // namespace ksv::csn

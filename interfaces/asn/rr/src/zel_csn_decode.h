@@ -364,6 +364,14 @@ public:
         }
         leave();
     }
+    // A part held by address: a block of its own, recorded in the list.
+    template <class T, class F>
+    void referenced(const char*, T*& part, F&& body) {
+        enter();
+        part = static_cast<T*>(alloc(sizeof(T)));
+        body(*part);
+        leave();
+    }
     // Padding at the end: the rest of the window, not inspected.
     void padding() {
         enter();

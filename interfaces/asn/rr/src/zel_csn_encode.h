@@ -241,6 +241,13 @@ public:
         if (present != 0) link(*next);
         leave();
     }
+    template <class T, class F>
+    void referenced(const char*, T* const& part, F&& body) {
+        enter();
+        if (part == nullptr) fail(csn_encode_file, __LINE__);
+        body(*part);
+        leave();
+    }
     void padding() {
         enter();
         const uint32_t n = rest();
