@@ -78,6 +78,10 @@ public:
     void counted_list(const char* name, const uint16_t& count, T* items, C&&, F&& element) {
         print_items(name, count, items, element);
     }
+    template <class T, class C, class F>
+    void referenced_list(const char* name, const uint16_t& count, T* items, C&&, F&& element) {
+        print_items(name, count, items, element);
+    }
     template <class T, class F, class S = csn_never>
     void repeat_to_end(const char* name, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         print_items(name, count, items, element);

@@ -33,6 +33,7 @@ struct mbms_cell_support {
 // extension length leaves bits for it (the standard lets the information be
 // truncated between releases); an absent group reads 0.
 struct gprs_cell_options_extension {
+    uint32_t information_present;  // flag word of the truncation point
     uint32_t egprs_present;
     egprs_cell_support egprs;
     uint8_t pfc_feature_mode;
@@ -85,23 +86,25 @@ void describe(Op& op, mbms_cell_support& s) {
 
 template <class Op>
 void describe(Op& op, gprs_cell_options_extension& s) {
-    op.optional("egprs_present", s.egprs_present, [&] { op.structure("egprs", s.egprs); });
-    op.field("pfc_feature_mode", s.pfc_feature_mode, 1);
-    op.field("dtm_support", s.dtm_support, 1);
-    op.field("bss_paging_coordination", s.bss_paging_coordination, 1);
-    op.if_room([&] {
-        op.field("ccn_active", s.ccn_active, 1);
-        op.field("nw_ext_utbf", s.nw_ext_utbf, 1);
+    op.truncation(s.information_present, [&] {
+        op.optional("egprs_present", s.egprs_present, [&] { op.structure("egprs", s.egprs); });
+        op.field("pfc_feature_mode", s.pfc_feature_mode, 1);
+        op.field("dtm_support", s.dtm_support, 1);
+        op.field("bss_paging_coordination", s.bss_paging_coordination, 1);
+        op.if_room([&] {
+            op.field("ccn_active", s.ccn_active, 1);
+            op.field("nw_ext_utbf", s.nw_ext_utbf, 1);
+        });
+        op.if_room([&] {
+            op.field("multiple_tbf_capability", s.multiple_tbf_capability, 1);
+            op.field("ext_utbf_nodata", s.ext_utbf_nodata, 1);
+            op.field("dtm_enhancements_capability", s.dtm_enhancements_capability, 1);
+            op.optional("mbms_present", s.mbms_present, [&] { op.structure("mbms", s.mbms); });
+        });
+        op.if_room([&] { op.field("reduced_latency_access", s.reduced_latency_access, 1); });
+        op.if_room([&] { op.field("nmo_i_alternate", s.nmo_i_alternate, 1); });
+        op.spare_rest();
     });
-    op.if_room([&] {
-        op.field("multiple_tbf_capability", s.multiple_tbf_capability, 1);
-        op.field("ext_utbf_nodata", s.ext_utbf_nodata, 1);
-        op.field("dtm_enhancements_capability", s.dtm_enhancements_capability, 1);
-        op.optional("mbms_present", s.mbms_present, [&] { op.structure("mbms", s.mbms); });
-    });
-    op.if_room([&] { op.field("reduced_latency_access", s.reduced_latency_access, 1); });
-    op.if_room([&] { op.field("nmo_i_alternate", s.nmo_i_alternate, 1); });
-    op.spare_rest();
 }
 
 template <class Op>
@@ -288,18 +291,19 @@ void describe(Op& op, non_gsm_message& s) {
 // Layouts that do not depend on the address width.
 static_assert(sizeof(gprs_cell_options_pan) == 3);
 static_assert(sizeof(egprs_cell_support) == 2 && sizeof(mbms_cell_support) == 2);
-static_assert(offsetof(gprs_cell_options_extension, egprs) == 4);
-static_assert(offsetof(gprs_cell_options_extension, pfc_feature_mode) == 6);
-static_assert(offsetof(gprs_cell_options_extension, ccn_active) == 9);
-static_assert(offsetof(gprs_cell_options_extension, dtm_enhancements_capability) == 13);
-static_assert(offsetof(gprs_cell_options_extension, mbms_present) == 16);
-static_assert(offsetof(gprs_cell_options_extension, mbms) == 20);
-static_assert(offsetof(gprs_cell_options_extension, nmo_i_alternate) == 23);
-static_assert(sizeof(gprs_cell_options_extension) == 24);
+static_assert(offsetof(gprs_cell_options_extension, egprs_present) == 4);
+static_assert(offsetof(gprs_cell_options_extension, egprs) == 8);
+static_assert(offsetof(gprs_cell_options_extension, pfc_feature_mode) == 10);
+static_assert(offsetof(gprs_cell_options_extension, ccn_active) == 13);
+static_assert(offsetof(gprs_cell_options_extension, dtm_enhancements_capability) == 17);
+static_assert(offsetof(gprs_cell_options_extension, mbms_present) == 20);
+static_assert(offsetof(gprs_cell_options_extension, mbms) == 24);
+static_assert(offsetof(gprs_cell_options_extension, nmo_i_alternate) == 27);
+static_assert(sizeof(gprs_cell_options_extension) == 28);
 static_assert(offsetof(gprs_cell_options, bs_cv_max) == 6 && offsetof(gprs_cell_options, pan_present) == 8);
 static_assert(offsetof(gprs_cell_options, pan) == 12 && offsetof(gprs_cell_options, extension_present) == 16);
 static_assert(offsetof(gprs_cell_options, extension_length) == 20 && offsetof(gprs_cell_options, extension) == 24);
-static_assert(sizeof(gprs_cell_options) == 48);
+static_assert(sizeof(gprs_cell_options) == 52);
 static_assert(sizeof(pccch_organization_parameters) == 4);
 static_assert(sizeof(gprs_power_control_parameters) == 5);
 static_assert(offsetof(non_gprs_cell_options, t3212_present) == 4 && offsetof(non_gprs_cell_options, t3212) == 8);

@@ -209,7 +209,7 @@ void describe(Op& op, rtd12_description& s) {
 }
 
 template <class Op>
-void describe(Op& op, real_time_difference_description& s) {
+void describe(Op& op, mi_real_time_difference_description& s) {
     op.optional("rtd6_present", s.rtd6_present, [&] { op.structure("rtd6", s.rtd6); });
     op.optional("rtd12_present", s.rtd12_present, [&] { op.structure("rtd12", s.rtd12); });
 }

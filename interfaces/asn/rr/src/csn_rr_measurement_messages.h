@@ -220,7 +220,7 @@ struct rtd12_description {
     rtd12_list* more;
 };
 
-struct real_time_difference_description {
+struct mi_real_time_difference_description {
     uint32_t rtd6_present;
     rtd6_description rtd6;
     uint32_t rtd12_present;
@@ -425,7 +425,7 @@ struct measurement_information {
     uint8_t reporting_rate;
     uint8_t invalid_bsic_reporting;
     uint32_t rtd_present;
-    real_time_difference_description rtd;
+    mi_real_time_difference_description rtd;
     uint32_t bsic_present;
     bsic_description bsic;
     uint32_t report_priority_present;

@@ -206,6 +206,12 @@ public:
         for (uint32_t i = 0; i < n; ++i) element(items[i]);
         leave();
     }
+    // < X > * n where n is how many entries the pointers decoded before
+    // name (`needed`); entries the window does not hold fail the run.
+    template <class T, class C, class F>
+    void referenced_list(const char* name, uint16_t& count, T*& items, C&& needed, F&& element) {
+        counted_list(name, count, items, needed, element);
+    }
     // Records repeated to the end of the message; one that would run past
     // the end is dropped. `stop` (looking ahead with look()) ends the
     // records before the window does, at a terminator the syntax excludes

@@ -158,6 +158,15 @@ public:
         for (uint32_t i = 0; i < count; ++i) element(items[i]);
         leave();
     }
+    // Exactly the entries the pointers name: a pointer to an entry the list
+    // lacks, or an entry no pointer reaches, cannot be written.
+    template <class T, class C, class F>
+    void referenced_list(const char*, const uint16_t& count, T* items, C&& needed, F&& element) {
+        enter();
+        if (count != needed() || (count > 0 && items == nullptr)) fail(csn_encode_file, __LINE__);
+        for (uint32_t i = 0; i < count; ++i) element(items[i]);
+        leave();
+    }
     template <class T, class F, class S = csn_never>
     void repeat_to_end(const char*, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         enter();
