@@ -255,12 +255,12 @@ struct packet_serving_cell_data {
 };
 
 // --- Packet System Information Type 3 ter (60) ---------------------------------------
-struct rtd6 {
+struct psi3_ter_rtd6 {
     uint32_t rtd_present;
     uint8_t rtd;
 };
 
-struct rtd12 {
+struct psi3_ter_rtd12 {
     uint32_t rtd_present;
     uint16_t rtd;
 };
@@ -268,7 +268,7 @@ struct rtd12 {
 // Cell_Index_Start_RTD, then one RTD struct and the further ones, each
 // behind a 0 (the list ends at a 1).
 template <class Rtd>
-struct rtd_list {
+struct psi3_ter_rtd_list {
     uint32_t cell_index_start_rtd_present;
     uint8_t cell_index_start_rtd;
     Rtd first;
@@ -276,11 +276,11 @@ struct rtd_list {
     Rtd* further;
 };
 
-struct real_time_difference_description {
+struct psi3_ter_real_time_difference {
     uint32_t rtd6_present;
-    rtd_list<rtd6> rtd6_cells;
+    psi3_ter_rtd_list<psi3_ter_rtd6> rtd6_cells;
     uint32_t rtd12_present;
-    rtd_list<rtd12> rtd12_cells;
+    psi3_ter_rtd_list<psi3_ter_rtd12> rtd12_cells;
 };
 
 struct packet_system_information_3_ter {
@@ -291,7 +291,7 @@ struct packet_system_information_3_ter {
     uint8_t psi3_ter_index;
     uint8_t psi3_ter_count;
     uint32_t real_time_difference_present;
-    real_time_difference_description real_time_difference;
+    psi3_ter_real_time_difference real_time_difference;
     uint32_t rep_priority_present;
     gprs_rep_priority_description rep_priority;
 };
@@ -415,7 +415,7 @@ static_assert(offsetof(pcco_enh_measurement_parameters, neighbour_cells_3g) == 1
 static_assert(offsetof(packet_cell_change_continue, tfi) == 24 && offsetof(packet_cell_change_continue, target_present) == 32);
 static_assert(offsetof(packet_cell_change_continue, target) == 36 && sizeof(packet_cell_change_continue) == 40);
 static_assert(sizeof(cell_change_continue_target) == 4 && sizeof(arfcn_bsic) == 4);
-static_assert(sizeof(rtd6) == 8 && sizeof(rtd12) == 8);
+static_assert(sizeof(psi3_ter_rtd6) == 8 && sizeof(psi3_ter_rtd12) == 8);
 static_assert(sizeof(psi5_nc_measurement_parameters) == 12);
 static_assert(offsetof(psi5_gprs_measurement_parameters, bands) == 24 && sizeof(psi5_gprs_measurement_parameters) == 64);
 static_assert(offsetof(enh_reporting_parameters, measurement) == 16);

@@ -9,8 +9,6 @@
 namespace ksv::csn {
 
 inline constexpr csn_code tfi_or_tlli_codes[] = {{0b0, 1}, {0b10, 2}};
-// 0: GSM target cell; 1 00: the UTRAN target cell (the other escapes fail).
-inline constexpr csn_code cell_change_target_codes[] = {{0b0, 1}, {0b100, 3}};
 
 // { null | 0 bit ** | 1 < additions > }, the additions a structure.
 template <class Op, class A>
@@ -172,9 +170,15 @@ template <class Op>
 void describe(Op& op, packet_cell_change_order& s) {
     describe_downlink_head(op, s);
     describe_tfi_or_tlli(op, s.addressing, s.address);
-    op.choice("target", s.target, cell_change_target_codes, [&](uint32_t i) {
-        if (i == 0) op.structure("gsm", s.target_cell.gsm);
-        else op.structure("utran", s.target_cell.utran);
+    // 0: the GSM target cell; 1 and the message escape 00: the UTRAN target
+    // cell (the escapes 01, 10 and 11 fail).
+    op.choice("target", s.target, csn_bit_codes, [&](uint32_t i) {
+        if (i == 0) {
+            op.structure("gsm", s.target_cell.gsm);
+        } else {
+            op.fixed(0b00, 2);
+            op.structure("utran", s.target_cell.utran);
+        }
     });
     op.padding();
 }
@@ -228,17 +232,17 @@ void describe(Op& op, packet_serving_cell_data& s) {
 
 // --- Packet System Information Type 3 ter --------------------------------------------
 template <class Op>
-void describe(Op& op, rtd6& s) {
+void describe(Op& op, psi3_ter_rtd6& s) {
     op.optional("rtd_present", s.rtd_present, [&] { op.field("rtd", s.rtd, 6); });
 }
 
 template <class Op>
-void describe(Op& op, rtd12& s) {
+void describe(Op& op, psi3_ter_rtd12& s) {
     op.optional("rtd_present", s.rtd_present, [&] { op.field("rtd", s.rtd, 12); });
 }
 
 template <class Op, class Rtd>
-void describe(Op& op, rtd_list<Rtd>& s) {
+void describe(Op& op, psi3_ter_rtd_list<Rtd>& s) {
     op.optional("cell_index_start_rtd_present", s.cell_index_start_rtd_present,
                 [&] { op.field("cell_index_start_rtd", s.cell_index_start_rtd, 7); });
     op.structure("rtd_struct", s.first);
@@ -246,7 +250,7 @@ void describe(Op& op, rtd_list<Rtd>& s) {
 }
 
 template <class Op>
-void describe(Op& op, real_time_difference_description& s) {
+void describe(Op& op, psi3_ter_real_time_difference& s) {
     op.optional("rtd6_present", s.rtd6_present, [&] { op.structure("rtd6", s.rtd6_cells); });
     op.optional("rtd12_present", s.rtd12_present, [&] { op.structure("rtd12", s.rtd12_cells); });
 }
