@@ -59,7 +59,7 @@ struct mi_message_b {
     utran_fdd_neighbour_cells fdd[1] = {{10700, 0, 1, 10, cell_information}};
     mi_additions_rel_8 r8{};
     uint16_t more_earfcns[1] = {1850};
-    mi_eutran_neighbour_cells neighbours[1] = {{6300, 1, more_earfcns, 0, 0}};
+    mi_e_utran_neighbour_cells neighbours[1] = {{6300, 1, more_earfcns, 0, 0}};
     uint16_t pcids[1] = {100};
     uint8_t pattern[1] = {0xA0};
     pcid_pattern patterns[1] = {{2, 3, pattern, 1}};
@@ -81,12 +81,12 @@ struct mi_message_b {
         m.rel_5.rel_7.band_810 = {1, {1, 2}};
         m.rel_5.rel_7.additions_rel_8 = 2;
         m.rel_5.rel_7.rel_8 = &r8;
-        r8.eutran_parameters_present = 1;
-        r8.eutran_parameters.eutran_start = 1;
-        r8.eutran_parameters.neighbour_cell_count = 1;
-        r8.eutran_parameters.neighbour_cells = neighbours;
-        r8.eutran_parameters.not_allowed_count = 1;
-        r8.eutran_parameters.not_allowed_cells = not_allowed;
+        r8.e_utran_parameters_present = 1;
+        r8.e_utran_parameters.e_utran_start = 1;
+        r8.e_utran_parameters.neighbour_cell_count = 1;
+        r8.e_utran_parameters.neighbour_cells = neighbours;
+        r8.e_utran_parameters.not_allowed_count = 1;
+        r8.e_utran_parameters.not_allowed_cells = not_allowed;
         r8.additions_rel_9 = 1;
     }
     void rel_7_to_8_missing() { m.rel_5.rel_7.rel_8 = nullptr; }

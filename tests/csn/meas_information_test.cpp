@@ -89,7 +89,7 @@ TEST(meas_information, gsm_parameters_round_trip) {
     EXPECT_EQ(again, 168u);
 }
 
-TEST(meas_information, neighbours_and_eutran_parameters_round_trip) {
+TEST(meas_information, neighbours_and_e_utran_parameters_round_trip) {
     mi_message_b b;
     uint32_t bits = 0;
     const std::vector<uint8_t> pdu = encoded(b.m, &bits);
@@ -112,9 +112,9 @@ TEST(meas_information, neighbours_and_eutran_parameters_round_trip) {
     ASSERT_EQ(m.rel_5.rel_7.additions_rel_8, 2u);
     ASSERT_NE(m.rel_5.rel_7.rel_8, nullptr);
     const mi_additions_rel_8& r8 = *m.rel_5.rel_7.rel_8;
-    ASSERT_EQ(r8.eutran_parameters_present, 1u);
-    const mi_eutran_parameters& e = r8.eutran_parameters;
-    EXPECT_EQ(e.eutran_start, 1);
+    ASSERT_EQ(r8.e_utran_parameters_present, 1u);
+    const mi_e_utran_parameters& e = r8.e_utran_parameters;
+    EXPECT_EQ(e.e_utran_start, 1);
     ASSERT_EQ(e.neighbour_cell_count, 1);
     EXPECT_EQ(e.neighbour_cells[0].earfcn, 6300);
     ASSERT_EQ(e.neighbour_cells[0].more_count, 1);

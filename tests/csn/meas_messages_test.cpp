@@ -241,7 +241,7 @@ struct emr_fixture {
     enhanced_measurement_report m{};
     invalid_bsic_information invalid[2] = {{3, 17, 40}, {30, 63, 1}};
     optional_reporting_quantity quantities[4] = {{1, 20}, {0, 0}, {1, 63}, {1, 0}};
-    eutran_measurement eutran[2] = {{5, 503, 33}, {0, 1, 2}};
+    e_utran_measurement e_utran[2] = {{5, 503, 33}, {0, 1, 2}};
     emr_fixture() {
         m.rr_short_pd = 0;
         m.message_type = 4;
@@ -256,14 +256,14 @@ struct emr_fixture {
         m.rel_8.bitmap_length = 3;
         m.rel_8.reporting_quantity_count = 4;
         m.rel_8.reporting_quantities = quantities;
-        m.rel_8.eutran_report_present = 1;
-        m.rel_8.eutran_report.n_eutran = 1;
-        m.rel_8.eutran_report.measurement_count = 2;
-        m.rel_8.eutran_report.measurements = eutran;
+        m.rel_8.e_utran_report_present = 1;
+        m.rel_8.e_utran_report.n_e_utran = 1;
+        m.rel_8.e_utran_report.measurement_count = 2;
+        m.rel_8.e_utran_report.measurements = e_utran;
     }
 };
 
-TEST(meas_messages, enhanced_measurement_report_round_trip_with_eutran_report) {
+TEST(meas_messages, enhanced_measurement_report_round_trip_with_e_utran_report) {
     emr_fixture f;
     uint32_t bits = 0;
     const std::vector<uint8_t> pdu = encode(18091, &f.m, 21, &bits);
@@ -286,12 +286,12 @@ TEST(meas_messages, enhanced_measurement_report_round_trip_with_eutran_report) {
         EXPECT_EQ(m.rel_8.reporting_quantities[i].present, f.quantities[i].present) << i;
         EXPECT_EQ(m.rel_8.reporting_quantities[i].reporting_quantity, f.quantities[i].reporting_quantity) << i;
     }
-    ASSERT_EQ(m.rel_8.eutran_report_present, 1u);
-    ASSERT_EQ(m.rel_8.eutran_report.measurement_count, 2);
-    EXPECT_EQ(m.rel_8.eutran_report.measurements[0].eutran_frequency_index, 5);
-    EXPECT_EQ(m.rel_8.eutran_report.measurements[0].cell_identity, 503);
-    EXPECT_EQ(m.rel_8.eutran_report.measurements[0].reporting_quantity, 33);
-    EXPECT_EQ(m.rel_8.eutran_report.measurements[1].cell_identity, 1);
+    ASSERT_EQ(m.rel_8.e_utran_report_present, 1u);
+    ASSERT_EQ(m.rel_8.e_utran_report.measurement_count, 2);
+    EXPECT_EQ(m.rel_8.e_utran_report.measurements[0].e_utran_frequency_index, 5);
+    EXPECT_EQ(m.rel_8.e_utran_report.measurements[0].cell_identity, 503);
+    EXPECT_EQ(m.rel_8.e_utran_report.measurements[0].reporting_quantity, 33);
+    EXPECT_EQ(m.rel_8.e_utran_report.measurements[1].cell_identity, 1);
     EXPECT_EQ(bits_consumed(18091, pdu), 168u);
     // And the decoded structure encodes to the same octets.
     uint32_t again = 0;

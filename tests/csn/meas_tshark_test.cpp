@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "interfaces/asn/rr/src/csn_rr_measurement_messages.h"
+#include "tests/csn/meas_information_fixture.h"
 #include "tests/csn/csn_test_support.h"
 #include "tests/support/tshark_dtap.h"
 
@@ -210,13 +211,100 @@ fields ours(const result_view& d) {
                 if (m.rel_8.reporting_quantities[i].present == 1)
                     f.emplace_back("gsm_a.rr.reporting_quantity",
                                    m.rel_8.reporting_quantities[i].reporting_quantity);
-            if (m.rel_8.eutran_report_present == 1) {
-                const auto& e = m.rel_8.eutran_report;
-                f.emplace_back("gsm_a.rr.eutran_mr_n_eutran", e.n_eutran);
+            if (m.rel_8.e_utran_report_present == 1) {
+                const auto& e = m.rel_8.e_utran_report;
+                f.emplace_back("gsm_a.rr.eutran_mr_n_eutran", e.n_e_utran);
                 for (uint32_t i = 0; i < e.measurement_count; ++i)
-                    f.insert(f.end(), {{"gsm_a.rr.eutran_mr_freq_idx", e.measurements[i].eutran_frequency_index},
+                    f.insert(f.end(), {{"gsm_a.rr.eutran_mr_freq_idx", e.measurements[i].e_utran_frequency_index},
                                        {"gsm_a.rr.eutran_mr_cell_id", e.measurements[i].cell_identity},
                                        {"gsm_a.rr.eutran_mr_rpt_quantity", e.measurements[i].reporting_quantity}});
+            }
+        }
+        break;
+    }
+    case 18090: {
+        // The values tshark shows; its presence markers come in an order of
+        // its own and are left out.
+        const auto& m = d.as<measurement_information>();
+        f.insert(f.end(), {{"gsm_a.rr.short_pd", m.rr_short_pd},
+                           {"gsm_a.rr.short_pd_type", m.message_type},
+                           {"gsm_a.rr.short_l2_header", m.short_layer_2_header},
+                           {"gsm_a.rr.ba_ind", m.ba_ind},
+                           {"gsm_a.rr.3g_ba_ind", m.ba_ind_3g},
+                           {"gsm_a.rr.mp_change_mark", m.mp_change_mark},
+                           {"gsm_a.rr.mi_index", m.mi_index},
+                           {"gsm_a.rr.mi_count", m.mi_count},
+                           {"gsm_a.rr.pwrc", m.pwrc},
+                           {"gsm_a.rr.gsm_report_type", m.report_type},
+                           {"gsm_a.rr.reporting_rate", m.reporting_rate},
+                           {"gsm_a.rr.invalid_bsic_reporting", m.invalid_bsic_reporting}});
+        if (m.rtd_present == 1 && m.rtd.rtd6_present == 1) {
+            const rtd6_description& r = m.rtd.rtd6;
+            if (r.ba_index_start_rtd_present == 1) f.emplace_back("gsm_a.rr.ba_index_start_rtd", r.ba_index_start_rtd);
+            for (uint32_t i = 0; i < r.first.rtd_count; ++i) f.emplace_back("gsm_a.rr.rtd_index", r.first.rtd[i]);
+            for (uint32_t j = 0; j < r.more_count; ++j)
+                for (uint32_t i = 0; i < r.more[j].rtd_count; ++i)
+                    f.emplace_back("gsm_a.rr.rtd_index", r.more[j].rtd[i]);
+        }
+        if (m.bsic_present == 1) {
+            f.emplace_back("gsm_a.rr.bsic", m.bsic.bsic);
+            f.emplace_back("gsm_a.rr.number_remaining_bsic", m.bsic.number_remaining_bsic);
+            for (uint32_t i = 0; i < m.bsic.remaining_count; ++i) {
+                f.emplace_back("gsm_a.rr.frequency_scrolling", m.bsic.remaining[i].frequency_scrolling);
+                f.emplace_back("gsm_a.rr.bsic", m.bsic.remaining[i].bsic);
+            }
+        }
+        if (m.report_priority_present == 1) {
+            f.emplace_back("gsm_a.rr.number_cells", m.report_priority.number_cells);
+            for (uint32_t i = 0; i < m.report_priority.rep_priority_count; ++i)
+                f.emplace_back("gsm_a.rr.rep_priority", m.report_priority.rep_priority[i]);
+        }
+        if (m.measurement_parameters_present == 1) {
+            const auto& p = m.measurement_parameters;
+            if (p.multiband_reporting_present == 1) f.emplace_back("gsm_a.rr.multiband_reporting", p.multiband_reporting);
+            f.emplace_back("gsm_a.rr.scale_ord", p.scale_ord);
+            if (p.bands.band_900_present == 1)
+                f.insert(f.end(), {{"gsm_a.rr.900_reporting_offset", p.bands.band_900.reporting_offset},
+                                   {"gsm_a.rr.900_reporting_threshold", p.bands.band_900.reporting_threshold}});
+        }
+        if (m.neighbour_cells_3g_present == 1) {
+            const auto& n = m.neighbour_cells_3g;
+            if (n.wait_3g_present == 1) f.emplace_back("gsm_a.rr.3g_wait", n.wait_3g);
+            for (uint32_t i = 0; n.utran_fdd_present == 1 && i < n.utran_fdd.cell_count; ++i)
+                f.insert(f.end(), {{"gsm_a.rr.fdd_uarfcn", n.utran_fdd.cells[i].fdd_arfcn},
+                                   {"gsm_a.rr.nr_of_fdd_cells", n.utran_fdd.cells[i].nr_of_fdd_cells}});
+        }
+        if (m.additions_rel_5 == 2) {
+            if (m.rel_5.additional_2_present == 1 && m.rel_5.additional_2.fdd_reporting_threshold_2_present == 1)
+                f.emplace_back("gsm_a.rr.fdd_reporting_threshold_2", m.rel_5.additional_2.fdd_reporting_threshold_2);
+            const mi_additions_rel_7& r7 = m.rel_5.rel_7;
+            if (m.rel_5.additions_rel_7 == 2 && r7.band_810.present == 1)
+                f.insert(f.end(), {{"gsm_a.rr.810_reporting_offset", r7.band_810.reporting.reporting_offset},
+                                   {"gsm_a.rr.810_reporting_threshold", r7.band_810.reporting.reporting_threshold}});
+            if (m.rel_5.additions_rel_7 == 2 && r7.additions_rel_8 == 2 && r7.rel_8->e_utran_parameters_present == 1) {
+                const mi_e_utran_parameters& e = r7.rel_8->e_utran_parameters;
+                f.insert(f.end(), {{"gsm_a.rr.3g_priority.eutran_start", e.e_utran_start},
+                                   {"gsm_a.rr.3g_priority.utran_stop", e.e_utran_stop}});  // tshark's name
+                for (uint32_t i = 0; i < e.neighbour_cell_count; ++i) {
+                    f.emplace_back("gsm_a.rr.earfcn", e.neighbour_cells[i].earfcn);
+                    for (uint32_t j = 0; j < e.neighbour_cells[i].more_count; ++j)
+                        f.emplace_back("gsm_a.rr.earfcn", e.neighbour_cells[i].more_earfcns[j]);
+                }
+                for (uint32_t i = 0; i < e.not_allowed_count; ++i) {
+                    const pcid_group& g = e.not_allowed_cells[i].not_allowed_cells;
+                    for (uint32_t j = 0; j < g.pcid_count; ++j) f.emplace_back("gsm_a.rr.pcid", g.pcids[j]);
+                    for (uint32_t j = 0; j < g.pattern_count; ++j) {
+                        const pcid_pattern& p = g.patterns[j];
+                        uint32_t bits = 0;
+                        for (uint32_t b = 0; b < p.pcid_pattern_count; ++b)
+                            bits = (bits << 1) | ((p.pcid_pattern[b / 8] >> (7 - b % 8)) & 1u);
+                        f.insert(f.end(), {{"gsm_a.rr.pcid_pattern_length", p.pcid_pattern_length},
+                                           {"gsm_a.rr.pcid_pattern", bits},
+                                           {"gsm_a.rr.pcid_pattern_sense", p.pcid_pattern_sense}});
+                    }
+                    for (uint32_t j = 0; j < e.not_allowed_cells[i].frequency_index_count; ++j)
+                        f.emplace_back("gsm_a.rr.eutran_frequency_index", e.not_allowed_cells[i].e_utran_frequency_index[j]);
+                }
             }
         }
         break;
@@ -247,7 +335,7 @@ std::string enhanced_report() {
     enhanced_measurement_report m{};
     invalid_bsic_information invalid[2] = {{3, 17, 40}, {30, 63, 1}};
     optional_reporting_quantity quantities[4] = {{1, 20}, {0, 0}, {1, 63}, {1, 0}};
-    eutran_measurement eutran[2] = {{5, 503, 33}, {0, 1, 2}};
+    e_utran_measurement e_utran[2] = {{5, 503, 33}, {0, 1, 2}};
     m.message_type = 4;
     m.ba_used = 1;
     m.bsic_seen = 1;
@@ -256,7 +344,7 @@ std::string enhanced_report() {
     m.invalid_bsic_count = 2;
     m.invalid_bsic = invalid;
     m.additions_rel_8 = 2;
-    m.rel_8 = {3, 4, quantities, 1, {1, 2, eutran}};
+    m.rel_8 = {3, 4, quantities, 1, {1, 2, e_utran}};
     uint8_t out[21];
     const uint32_t bits = find_codec(18091)->encode(out, &m, 0, sizeof out, nullptr);
     EXPECT_EQ(bits, 168u);
@@ -299,9 +387,17 @@ TEST(meas_tshark, dtap_messages_agree_field_by_field) {
                         });
 }
 
-TEST(meas_tshark, enhanced_measurement_report_agrees_with_the_sacch_dissector) {
+std::string information(const measurement_information& m) {
+    uint8_t out[21];
+    EXPECT_EQ(find_codec(18090)->encode(out, &m, 0, sizeof out, nullptr), 168u);
+    return csn_test::to_hex(out, sizeof out);
+}
+
+TEST(meas_tshark, short_header_messages_agree_with_the_sacch_dissector) {
     if (!ksv::test_support::have_tshark()) GTEST_SKIP() << "tshark not installed";
-    check("gsm_a_sacch", {{18091, enhanced_report()}});
+    const meas_test::mi_message_a a;
+    const meas_test::mi_message_b b;
+    check("gsm_a_sacch", {{18091, enhanced_report()}, {18090, information(a.m)}, {18090, information(b.m)}});
 }
 
 }  // namespace

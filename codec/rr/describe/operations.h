@@ -15,7 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "codec/bits/bits.h"
 #include "codec/bits/decode_status.h"
@@ -113,6 +115,52 @@ bool grow(C& capacity, T*& items, uint32_t chunk, bool& allocation_failed) {
 }  // namespace detail
 
 // ---------------------------------------------------------------- decoder
+
+// The identifier table of an IE list: for each octet, the IE it introduces
+// (index + 1, 0 for none): the first TV or TLV IE with that IEI, else the
+// first type 1 IE with that high half. It keeps the identifiers it was made
+// from, to tell whether it is the table of a given list.
+template <size_t N>
+struct ie_table {
+    static_assert(N < 255, "an identifier table entry is one octet");
+    uint8_t entry[256] = {};
+    uint8_t iei[N] = {};
+    ie_form form[N] = {};
+
+    ie_table() = default;
+    template <class... F>
+    explicit ie_table(const ie_t<F>&... list) {
+        record(std::index_sequence_for<F...>{}, list...);
+        for (bool type1 : {false, true}) {
+            for (uint32_t i = 0; i < N; ++i) {
+                if ((form[i] == ie_form::type1) != type1) continue;
+                const uint32_t first = type1 ? (iei[i] & 0xF0u) : iei[i];
+                const uint32_t last = type1 ? first + 15 : first;
+                for (uint32_t o = first; o <= last; ++o)
+                    if (entry[o] == 0) entry[o] = uint8_t(i + 1);
+            }
+        }
+    }
+    template <class... F>
+    bool made_for(const ie_t<F>&... list) const {
+        return matches(std::index_sequence_for<F...>{}, list...);
+    }
+
+private:
+    template <size_t... I, class... F>
+    void record(std::index_sequence<I...>, const ie_t<F>&... list) {
+        ((iei[I] = list.iei, form[I] = list.form), ...);
+    }
+    template <size_t... I, class... F>
+    bool matches(std::index_sequence<I...>, const ie_t<F>&... list) const {
+        return ((iei[I] == list.iei && form[I] == list.form) && ...);
+    }
+};
+template <>
+struct ie_table<0> {
+    uint8_t entry[256] = {};
+    bool made_for() const { return true; }
+};
 
 // State shared by the decoders of one top-level decode.
 struct decode_run {
@@ -307,14 +355,34 @@ public:
         }
     }
 
+    // One pass over the element area. The identifier octet picks its IE
+    // through the message's identifier table (see ie_table); octets that no
+    // IE claims (spare padding among them) are unknown elements.
     template <class... F>
     void ies(ie_t<F>... list) {
         (void(list.flag = 0), ...);
+        // Laid out at the first decode of the list. The IEIs are arguments:
+        // descriptions built from the same value helpers share an
+        // instantiation, so a list that is not the one the table was made
+        // for gets a table of its own.
+        static const ie_table<sizeof...(F)> first(list...);
+        const ie_table<sizeof...(F)>* table = &first;
+        ie_table<sizeof...(F)> own;
+        if (!first.made_for(list...)) [[unlikely]] {
+            own = ie_table<sizeof...(F)>(list...);
+            table = &own;
+        }
         const uint32_t budget_end = start_ / 8 + r_;
-        while (pos_ / 8 < budget_end && !((list.flag != 0) && ...)) {
+        // Flags change only when an IE is taken: that is when the scan may
+        // find them all set.
+        bool all_taken = ((list.flag != 0) && ...);
+        while (pos_ / 8 < budget_end && !all_taken) {
             const uint32_t t = peek(8);
-            if ((scan_tv_tlv(t, list, budget_end) || ...)) continue;
-            if ((scan_type1(t, list) || ...)) continue;
+            if (const uint32_t slot = table->entry[t]; slot != 0) {
+                take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...);
+                all_taken = ((list.flag != 0) && ...);
+                continue;
+            }
             if (t < 0x80) {
                 if (t < 0x10) run_.status->word[8] = 1;
                 skip_tlv(budget_end);
@@ -376,7 +444,14 @@ private:
     uint32_t peek_within(uint32_t n) const {
         const uint32_t octet = pos_ / 8;
         const uint32_t avail = available(octet);
-        return avail == 0 ? 0 : bits_get_within(run_.base + octet, pos_ % 8, n, avail);
+        const uint32_t offset = pos_ % 8;
+        // Four octets inside the buffer hold the whole field: one load.
+        if (avail >= 4 && n - 1 < 32 - offset) {
+            const uint8_t* p = run_.base + octet;
+            const uint32_t word = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+            return (word << offset) >> (32 - n);
+        }
+        return avail == 0 ? 0 : bits_get_within(run_.base + octet, offset, n, avail);
     }
     uint32_t read(uint32_t n) {
         const uint32_t v = peek(n);
@@ -409,10 +484,24 @@ private:
         run_part(a.part);
     }
 
-    // True when the octet t is this IE's IEI; the IE is then taken or skipped.
+    template <size_t... I, class... F>
+    void take_ie(std::index_sequence<I...>, uint32_t index, uint32_t budget_end, ie_t<F>&... list) {
+        (void)((index == I && (take(list, budget_end), true)) || ...);
+    }
+    // The IE whose identifier is at the read position: taken, or skipped
+    // when it was taken before.
     template <class F>
-    bool scan_tv_tlv(uint32_t t, ie_t<F>& ie, uint32_t budget_end) {
-        if (ie.form == ie_form::type1 || t != ie.iei) return false;
+    void take(ie_t<F>& ie, uint32_t budget_end) {
+        if (ie.form == ie_form::type1) {
+            if (ie.flag == 0) {
+                ie.flag = 1;
+                pos_ += 4;
+                ie.value(*this);
+            } else {
+                skip(8);
+            }
+            return;
+        }
         if (ie.flag == 0) {
             ie.flag = 1;
             pos_ += 8;
@@ -424,19 +513,6 @@ private:
         } else {
             skip(8);
         }
-        return true;
-    }
-    template <class F>
-    bool scan_type1(uint32_t t, ie_t<F>& ie) {
-        if (ie.form != ie_form::type1 || (t & 0xF0) != ie.iei) return false;
-        if (ie.flag == 0) {
-            ie.flag = 1;
-            pos_ += 4;
-            ie.value(*this);
-        } else {
-            skip(8);
-        }
-        return true;
     }
 
     decode_run& run_;

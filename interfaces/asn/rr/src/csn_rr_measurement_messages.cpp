@@ -129,18 +129,18 @@ void describe(Op& op, optional_reporting_quantity& s) {
 }
 
 template <class Op>
-void describe(Op& op, eutran_measurement& s) {
-    op.field("eutran_frequency_index", s.eutran_frequency_index, 3);
+void describe(Op& op, e_utran_measurement& s) {
+    op.field("e_utran_frequency_index", s.e_utran_frequency_index, 3);
     op.field("cell_identity", s.cell_identity, 9);
     op.field("reporting_quantity", s.reporting_quantity, 6);
 }
 
 template <class Op>
-void describe(Op& op, eutran_measurement_report& s) {
-    op.named_field("n_e_utran", "n_eutran", s.n_eutran, 2);
+void describe(Op& op, e_utran_measurement_report& s) {
+    op.named_field("n_e_utran", "n_e_utran", s.n_e_utran, 2);
     op.counted_list(
         "measurements", s.measurement_count, s.measurements, [&] { return op.named("n_e_utran") + 1; },
-        [&](eutran_measurement& m) { describe(op, m); });
+        [&](e_utran_measurement& m) { describe(op, m); });
 }
 
 template <class Op>
@@ -150,8 +150,8 @@ void describe(Op& op, emr_additions_rel_8& s) {
         "reporting_quantities", s.reporting_quantity_count, s.reporting_quantities,
         [&] { return op.named("bitmap_length") + 1; },
         [&](optional_reporting_quantity& q) { describe(op, q); });
-    op.optional("eutran_report_present", s.eutran_report_present,
-                [&] { op.structure("eutran_report", s.eutran_report); });
+    op.optional("e_utran_report_present", s.e_utran_report_present,
+                [&] { op.structure("e_utran_report", s.e_utran_report); });
 }
 
 template <class Op>
@@ -276,22 +276,22 @@ void describe(Op& op, supplementary_parameters_3g& s) {
 }
 
 template <class Op>
-void describe(Op& op, repeated_eutran_measurement_control& s) {
-    op.list("eutran_frequency_index", s.frequency_index_count, s.eutran_frequency_index,
-            [&](uint8_t& i) { op.field("eutran_frequency_index", i, 3); });
-    op.field("measurement_control_eutran", s.measurement_control_eutran, 1);
+void describe(Op& op, repeated_e_utran_measurement_control& s) {
+    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    op.field("measurement_control_e_utran", s.measurement_control_e_utran, 1);
 }
 
 template <class Op>
-void describe(Op& op, eutran_measurement_control& s) {
+void describe(Op& op, e_utran_measurement_control& s) {
     op.optional("default_present", s.default_present,
-                [&] { op.field("default_measurement_control_eutran", s.default_measurement_control_eutran, 1); });
+                [&] { op.field("default_measurement_control_e_utran", s.default_measurement_control_e_utran, 1); });
     op.list("repeated", s.repeated_count, s.repeated,
-            [&](repeated_eutran_measurement_control& r) { describe(op, r); });
+            [&](repeated_e_utran_measurement_control& r) { describe(op, r); });
 }
 
 template <class Op>
-void describe(Op& op, eutran_measurement_report_offset& s) {
+void describe(Op& op, e_utran_measurement_report_offset& s) {
     op.field("measurement_report_offset", s.measurement_report_offset, 6);
     op.optional("reporting_threshold_2_present", s.reporting_threshold_2_present,
                 [&] { op.field("reporting_threshold_2", s.reporting_threshold_2, 6); });
@@ -300,23 +300,23 @@ void describe(Op& op, eutran_measurement_report_offset& s) {
 }
 
 template <class Op>
-void describe(Op& op, eutran_reporting_6_bit& s) {
+void describe(Op& op, e_utran_reporting_6_bit& s) {
     op.optional("fdd_present", s.fdd_present, [&] { op.structure("fdd", s.fdd); });
     op.optional("tdd_present", s.tdd_present, [&] { op.structure("tdd", s.tdd); });
 }
 
 template <class Op>
-void describe(Op& op, eutran_reporting_3_bit& s) {
+void describe(Op& op, e_utran_reporting_3_bit& s) {
     op.optional("fdd_present", s.fdd_present, [&] { op.structure("fdd", s.fdd); });
     op.optional("tdd_present", s.tdd_present, [&] { op.structure("tdd", s.tdd); });
     op.field("reporting_granularity", s.reporting_granularity, 1);
 }
 
 template <class Op>
-void describe(Op& op, eutran_measurement_parameters& s) {
-    op.field("qsearch_c_eutran", s.qsearch_c_eutran, 4);
-    op.field("eutran_rep_quant", s.eutran_rep_quant, 1);
-    op.field("eutran_multirat_reporting", s.eutran_multirat_reporting, 2);
+void describe(Op& op, e_utran_measurement_parameters& s) {
+    op.field("qsearch_c_e_utran", s.qsearch_c_e_utran, 4);
+    op.field("e_utran_rep_quant", s.e_utran_rep_quant, 1);
+    op.field("e_utran_multirat_reporting", s.e_utran_multirat_reporting, 2);
     op.choice("reporting", s.reporting, csn_bit_codes, [&](uint32_t i) {
         if (i == 0) op.structure("six_bit", s.thresholds.six_bit);
         else op.structure("three_bit", s.thresholds.three_bit);
@@ -324,7 +324,7 @@ void describe(Op& op, eutran_measurement_parameters& s) {
 }
 
 template <class Op>
-void describe(Op& op, mi_eutran_neighbour_cells& s) {
+void describe(Op& op, mi_e_utran_neighbour_cells& s) {
     op.field("earfcn", s.earfcn, 16);
     op.list("more_earfcns", s.more_count, s.more_earfcns, [&](uint16_t& e) { op.field("earfcn", e, 16); });
     op.optional("measurement_bandwidth_present", s.measurement_bandwidth_present,
@@ -332,13 +332,13 @@ void describe(Op& op, mi_eutran_neighbour_cells& s) {
 }
 
 template <class Op>
-void describe(Op& op, mi_eutran_parameters& s) {
-    op.field("eutran_start", s.eutran_start, 1);
-    op.field("eutran_stop", s.eutran_stop, 1);
+void describe(Op& op, mi_e_utran_parameters& s) {
+    op.field("e_utran_start", s.e_utran_start, 1);
+    op.field("e_utran_stop", s.e_utran_stop, 1);
     op.optional("measurement_parameters_present", s.measurement_parameters_present,
                 [&] { op.structure("measurement_parameters", s.measurement_parameters); });
-    op.list("repeated_eutran_neighbour_cells", s.neighbour_cell_count, s.neighbour_cells,
-            [&](mi_eutran_neighbour_cells& c) { describe(op, c); });
+    op.list("repeated_e_utran_neighbour_cells", s.neighbour_cell_count, s.neighbour_cells,
+            [&](mi_e_utran_neighbour_cells& c) { describe(op, c); });
     op.list("repeated_e_utran_not_allowed_cells", s.not_allowed_count, s.not_allowed_cells,
             [&](e_utran_not_allowed_cells& c) { describe(op, c); });
     op.optional("measurement_control_present", s.measurement_control_present,
@@ -348,17 +348,17 @@ void describe(Op& op, mi_eutran_parameters& s) {
 template <class Op>
 void describe(Op& op, csg_pci_split& s) {
     op.structure("csg_pci_split", s.csg_pci_split);
-    op.list("eutran_frequency_index", s.frequency_index_count, s.eutran_frequency_index,
-            [&](uint8_t& i) { op.field("eutran_frequency_index", i, 3); });
+    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
 }
 
 template <class Op>
 void describe(Op& op, mi_additions_rel_8& s) {
     op.optional("supplementary_3g_present", s.supplementary_3g_present,
                 [&] { op.structure("supplementary_3g", s.supplementary_3g); });
-    op.optional("eutran_parameters_present", s.eutran_parameters_present,
-                [&] { op.structure("eutran_parameters", s.eutran_parameters); });
-    op.optional("eutran_csg_present", s.eutran_csg_present, [&] {
+    op.optional("e_utran_parameters_present", s.e_utran_parameters_present,
+                [&] { op.structure("e_utran_parameters", s.e_utran_parameters); });
+    op.optional("e_utran_csg_present", s.e_utran_csg_present, [&] {
         op.list("csg_pci_splits", s.csg_pci_split_count, s.csg_pci_splits, [&](csg_pci_split& c) { describe(op, c); });
     });
     op.lh_choice("additions_rel_9", s.additions_rel_9,

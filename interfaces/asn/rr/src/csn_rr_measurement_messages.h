@@ -147,26 +147,26 @@ struct optional_reporting_quantity {
     uint8_t reporting_quantity;
 };
 
-struct eutran_measurement {
-    uint8_t eutran_frequency_index;
+struct e_utran_measurement {
+    uint8_t e_utran_frequency_index;
     uint16_t cell_identity;
     uint8_t reporting_quantity;
 };
 
 // Lists after an octet member keep their count beside it, the address at
 // the next 4-octet boundary.
-struct eutran_measurement_report {
-    uint8_t n_eutran;
+struct e_utran_measurement_report {
+    uint8_t n_e_utran;
     uint16_t measurement_count;  // N_EUTRAN + 1
-    eutran_measurement* measurements;
+    e_utran_measurement* measurements;
 };
 
 struct emr_additions_rel_8 {
     uint8_t bitmap_length;
     uint16_t reporting_quantity_count;  // BITMAP_LENGTH + 1
     optional_reporting_quantity* reporting_quantities;
-    uint32_t eutran_report_present;
-    eutran_measurement_report eutran_report;
+    uint32_t e_utran_report_present;
+    e_utran_measurement_report e_utran_report;
 };
 
 struct enhanced_measurement_report {
@@ -299,22 +299,22 @@ struct supplementary_parameters_3g {
     utran_measurement_control measurement_control;
 };
 
-struct repeated_eutran_measurement_control {
+struct repeated_e_utran_measurement_control {
     uint16_t frequency_index_count;
-    uint8_t* eutran_frequency_index;
-    uint8_t measurement_control_eutran;
+    uint8_t* e_utran_frequency_index;
+    uint8_t measurement_control_e_utran;
 };
 
-struct eutran_measurement_control {
+struct e_utran_measurement_control {
     uint32_t default_present;
-    uint8_t default_measurement_control_eutran;
+    uint8_t default_measurement_control_e_utran;
     uint16_t repeated_count;
-    repeated_eutran_measurement_control* repeated;
+    repeated_e_utran_measurement_control* repeated;
 };
 
 // E-UTRAN Measurement Parameters Description: 6-bit reporting (choice 0)
 // or 3-bit reporting (choice 1).
-struct eutran_measurement_report_offset {
+struct e_utran_measurement_report_offset {
     uint8_t measurement_report_offset;
     uint32_t reporting_threshold_2_present;
     uint8_t reporting_threshold_2;
@@ -322,34 +322,34 @@ struct eutran_measurement_report_offset {
     uint8_t reporting_offset;
 };
 
-struct eutran_reporting_6_bit {
+struct e_utran_reporting_6_bit {
     uint32_t fdd_present;
     e_utran_reporting_threshold fdd;
     uint32_t tdd_present;
     e_utran_reporting_threshold tdd;
 };
 
-struct eutran_reporting_3_bit {
+struct e_utran_reporting_3_bit {
     uint32_t fdd_present;
-    eutran_measurement_report_offset fdd;
+    e_utran_measurement_report_offset fdd;
     uint32_t tdd_present;
-    eutran_measurement_report_offset tdd;
+    e_utran_measurement_report_offset tdd;
     uint8_t reporting_granularity;
 };
 
-struct eutran_measurement_parameters {
-    uint8_t qsearch_c_eutran;
-    uint8_t eutran_rep_quant;
-    uint8_t eutran_multirat_reporting;
+struct e_utran_measurement_parameters {
+    uint8_t qsearch_c_e_utran;
+    uint8_t e_utran_rep_quant;
+    uint8_t e_utran_multirat_reporting;
     uint32_t reporting;  // 0: 6-bit reporting, 1: 3-bit reporting
     union {
-        eutran_reporting_6_bit six_bit;
-        eutran_reporting_3_bit three_bit;
+        e_utran_reporting_6_bit six_bit;
+        e_utran_reporting_3_bit three_bit;
     } thresholds;
 };
 
 // < EARFCN > { 1 < EARFCN > } ** 0 { 0 | 1 < Measurement Bandwidth > }
-struct mi_eutran_neighbour_cells {
+struct mi_e_utran_neighbour_cells {
     uint16_t earfcn;
     uint16_t more_count;
     uint16_t* more_earfcns;
@@ -357,23 +357,23 @@ struct mi_eutran_neighbour_cells {
     uint8_t measurement_bandwidth;
 };
 
-struct mi_eutran_parameters {
-    uint8_t eutran_start;
-    uint8_t eutran_stop;
+struct mi_e_utran_parameters {
+    uint8_t e_utran_start;
+    uint8_t e_utran_stop;
     uint32_t measurement_parameters_present;
-    eutran_measurement_parameters measurement_parameters;
+    e_utran_measurement_parameters measurement_parameters;
     uint16_t neighbour_cell_count;
-    mi_eutran_neighbour_cells* neighbour_cells;
+    mi_e_utran_neighbour_cells* neighbour_cells;
     uint16_t not_allowed_count;
     e_utran_not_allowed_cells* not_allowed_cells;
     uint32_t measurement_control_present;
-    eutran_measurement_control measurement_control;
+    e_utran_measurement_control measurement_control;
 };
 
 struct csg_pci_split {
     pcid_group csg_pci_split;
     uint16_t frequency_index_count;
-    uint8_t* eutran_frequency_index;
+    uint8_t* e_utran_frequency_index;
 };
 
 // The additions from Rel-8 on, held by address: the message's table size
@@ -383,9 +383,9 @@ struct csg_pci_split {
 struct mi_additions_rel_8 {
     uint32_t supplementary_3g_present;
     supplementary_parameters_3g supplementary_3g;
-    uint32_t eutran_parameters_present;
-    mi_eutran_parameters eutran_parameters;
-    uint32_t eutran_csg_present;
+    uint32_t e_utran_parameters_present;
+    mi_e_utran_parameters e_utran_parameters;
+    uint32_t e_utran_csg_present;
     uint16_t csg_pci_split_count;
     csg_pci_split* csg_pci_splits;
     uint32_t additions_rel_9;  // { null | L | H < Rel-9 additions > }
@@ -465,7 +465,7 @@ static_assert(sizeof(mobile_station_classmark_2) == 18);
 static_assert(offsetof(mobile_identity, identity_rest) == 4);
 static_assert(offsetof(paging_response, classmark_2) == 4 && offsetof(paging_response, identity) == 24);
 static_assert(sizeof(emr_serving_cell_data) == 6 && sizeof(invalid_bsic_information) == 3);
-static_assert(offsetof(eutran_measurement, cell_identity) == 2 && sizeof(eutran_measurement) == 6);
+static_assert(offsetof(e_utran_measurement, cell_identity) == 2 && sizeof(e_utran_measurement) == 6);
 static_assert(offsetof(enhanced_measurement_report, serving_cell_present) == 8);
 static_assert(offsetof(enhanced_measurement_report, serving_cell) == 12);
 static_assert(offsetof(enhanced_measurement_report, invalid_bsic_count) == 18);
