@@ -124,8 +124,7 @@ template <size_t N>
 struct ie_table {
     static_assert(N < 255, "an identifier table entry is one octet");
     uint8_t entry[256] = {};
-    uint8_t iei[N] = {};
-    ie_form form[N] = {};
+    uint16_t identifier[N] = {};  // IEI and form of each IE (see key)
 
     ie_table() = default;
     template <class... F>
@@ -133,8 +132,9 @@ struct ie_table {
         record(std::index_sequence_for<F...>{}, list...);
         for (bool type1 : {false, true}) {
             for (uint32_t i = 0; i < N; ++i) {
-                if ((form[i] == ie_form::type1) != type1) continue;
-                const uint32_t first = type1 ? (iei[i] & 0xF0u) : iei[i];
+                const uint32_t iei = identifier[i] & 0xFFu;
+                if ((identifier[i] >> 8 == uint32_t(ie_form::type1)) != type1) continue;
+                const uint32_t first = type1 ? (iei & 0xF0u) : iei;
                 const uint32_t last = type1 ? first + 15 : first;
                 for (uint32_t o = first; o <= last; ++o)
                     if (entry[o] == 0) entry[o] = uint8_t(i + 1);
@@ -147,13 +147,17 @@ struct ie_table {
     }
 
 private:
+    template <class F>
+    static uint16_t key(const ie_t<F>& ie) {
+        return uint16_t(uint32_t(ie.form) << 8 | ie.iei);
+    }
     template <size_t... I, class... F>
     void record(std::index_sequence<I...>, const ie_t<F>&... list) {
-        ((iei[I] = list.iei, form[I] = list.form), ...);
+        ((identifier[I] = key(list)), ...);
     }
     template <size_t... I, class... F>
     bool matches(std::index_sequence<I...>, const ie_t<F>&... list) const {
-        return ((iei[I] == list.iei && form[I] == list.form) && ...);
+        return ((identifier[I] == key(list)) && ...);
     }
 };
 template <>
@@ -178,7 +182,8 @@ public:
     static constexpr uint32_t no_guard = 0xFFFFFFFFu;
 
     decoder(decode_run& run, uint32_t pos, uint32_t budget_octets, uint32_t guard_bits = no_guard)
-        : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits) {}
+        : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits),
+          end_(start_ / 8 + r_ < run.limit ? start_ / 8 + r_ : run.limit) {}
 
     uint32_t bits_read() const { return pos_ - start_; }
     uint32_t result() const { return bits_read() - skipped_; }
@@ -429,11 +434,7 @@ private:
         count = C(n);
         for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
     }
-    uint32_t available(uint32_t octet) const {
-        uint32_t end = start_ / 8 + r_;
-        if (end > run_.limit) end = run_.limit;
-        return octet < end ? end - octet : 0;
-    }
+    uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
     uint32_t peek(uint32_t n) const {
         if (pos_ + n > run_.bit_end) [[unlikely]] {
             const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
@@ -521,6 +522,7 @@ private:
     uint32_t r_;
     uint32_t guard_;
     uint32_t skipped_ = 0;
+    uint32_t end_;  // first octet not to read: the budget's end or the buffer's
 };
 
 // ---------------------------------------------------------------- encoder
@@ -751,7 +753,14 @@ public:
     void length_check(uint32_t) {}
 
 private:
+    uint64_t limit_bits() const { return uint64_t(run_.limit_octets) * 8; }
     void write(uint32_t n, uint32_t v) {
+        // The common field: inside the output and the part, within four octets.
+        if (n - 1 < 32 && pos_ + n <= run_.bit_end && uint64_t(pos_) + n <= limit_bits() && pos_ % 8 + n <= 32) {
+            put_window(base_ + pos_ / 8, pos_ % 8 + n, n, v);
+            pos_ += n;
+            return;
+        }
         // A field wider than 32 bits holds its value in the low bits.
         for (; n > 32; n -= 32) {
             put_at(pos_, 32, 0);
@@ -769,12 +778,50 @@ private:
         }
         if (n == 0) return;
         const uint32_t octet = pos / 8;
-        if (uint64_t(pos) + n <= uint64_t(run_.limit_octets) * 8) {
+        if (uint64_t(pos) + n <= limit_bits()) {
+            const uint32_t end = pos % 8 + n;
+            if (end <= 32) {
+                put_window(base_ + octet, end, n, v);
+                return;
+            }
             bits_put(base_ + octet, pos % 8, n, v);
             return;
         }
         run_.overflow = true;
         if (octet < run_.limit_octets) bits_put_within(base_ + octet, pos % 8, n, v, run_.limit_octets - octet);
+    }
+    // A field that ends within the first four octets at p, `end` bits after
+    // the first octet's start: its octets are written together, the bits
+    // around the field kept, and no other octet is touched.
+    static void put_window(uint8_t* p, uint32_t end, uint32_t n, uint32_t v) {
+        const uint32_t shift = 8 * ((end + 7) / 8) - end;
+        const uint32_t m = bit_mask(n) << shift;
+        const uint32_t bits = (v << shift) & m;
+        switch ((end + 7) / 8) {
+            case 1: p[0] = uint8_t((p[0] & ~m) | bits); return;
+            case 2: {
+                const uint32_t w = ((uint32_t(p[0]) << 8 | p[1]) & ~m) | bits;
+                p[0] = uint8_t(w >> 8);
+                p[1] = uint8_t(w);
+                return;
+            }
+            case 3: {
+                const uint32_t w = ((uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]) & ~m) | bits;
+                p[0] = uint8_t(w >> 16);
+                p[1] = uint8_t(w >> 8);
+                p[2] = uint8_t(w);
+                return;
+            }
+            default: {
+                const uint32_t w =
+                    ((uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]) & ~m) | bits;
+                p[0] = uint8_t(w >> 24);
+                p[1] = uint8_t(w >> 16);
+                p[2] = uint8_t(w >> 8);
+                p[3] = uint8_t(w);
+                return;
+            }
+        }
     }
     template <class F>
     void encode_alternative(uint32_t tag, alternative_t<F>& a, bool& matched) {
