@@ -789,6 +789,9 @@ private:
             pos_ += n;
             return;
         }
+        write_elsewhere(n, v);
+    }
+    [[gnu::noinline]] void write_elsewhere(uint32_t n, uint32_t v) {
         // A field wider than 32 bits holds its value in the low bits.
         for (; n > 32; n -= 32) {
             put_at(pos_, 32, 0);
