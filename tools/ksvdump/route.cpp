@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "api/dispatch.h"
+#include "api/header_probe.h"
+#include "api/message_tables.h"
+#include "codec/rr/rr_registry.h"
 #include "codec/bytecode/bytecode.h"
 #include "ksvdll/buffers.h"
 #include "ksvdll/ids.h"
@@ -84,6 +87,49 @@ decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
     d.structure = out;
     if (is_bytecode_id(id)) d.layer3 = pdu;
     return d;
+}
+
+// The raw form of the peer buffer: the tag, then the block right behind it.
+decoded raw_rlcmac(const std::vector<uint8_t>& octets) {
+    decoded d;
+    d.entry = "peer 0xFEFEFEFE (raw RLC/MAC)";
+    const std::vector<uint8_t> block = padded_block(octets);
+    std::vector<uint8_t> buffer(12 + KSV_RAW_MAC_TAG_SIZE + radio_block_octets, 0);
+    const uint32_t span = KSV_RAW_MAC_TAG_SIZE, length = radio_block_octets;
+    // The tag span sits where the normal form has its head room, so the
+    // PDU length is what follows the header and the span: the buffer's size
+    // is then what its header says.
+    buffer[0] = uint8_t(buffer.size() - 8 - span);
+    std::memcpy(buffer.data() + 4, &span, 4);
+    std::memcpy(buffer.data() + 8, &length, 4);
+    std::memcpy(buffer.data() + 12, KSV_RAW_MAC_TAG, KSV_RAW_MAC_TAG_SIZE);
+    std::memcpy(buffer.data() + 12 + span, block.data(), radio_block_octets);
+    uint16_t id = KSV_ID_NONE;
+    void* out = nullptr;
+    if (ksv::api::msg_peer_unpack_with_length(KSV_PEER_RAW_RLCMAC, buffer.data(), &id, &out,
+                                              uint32_t(buffer.size())) != 1 ||
+        out == nullptr) {
+        d.why = "the raw RLC/MAC path did not decode the block";
+        return d;
+    }
+    d.hold(id, out);
+    d.id = id;
+    d.structure = out;
+    return d;
+}
+
+// A downlink control block goes to local message 4115 where its table
+// names a downlink message for the type; the others (Packet Uplink
+// Ack/Nack, Packet Power Control/Timing Advance, which 4115 takes as a
+// Packet Resource Request, ...) to the raw RLC/MAC path, whose table has
+// every downlink message.
+decoded downlink_rlcmac(const std::vector<uint8_t>& octets) {
+    const std::vector<uint8_t> block = padded_block(octets);
+    const uint32_t type = block[1 + ksv::api::header_probe(block.data())] >> 2;
+    const uint16_t local = ksv::api::structure_for_type(ksv::api::local_rlcmac_types, type);
+    if (local != ksv::api::no_structure && ksv::rr::find_codec(local) == nullptr)
+        return local_4115(octets, kind_rlcmac, "RLC/MAC");
+    return raw_rlcmac(octets);
 }
 
 decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
@@ -185,7 +231,7 @@ decoded decode(const message& m) {
     switch (m.form) {
         case message_form::rr_block: return local_4115(m.octets, kind_rr, "RR");
         case message_form::rlcmac_block: {
-            if (!m.uplink) return local_4115(m.octets, kind_rlcmac, "RLC/MAC");
+            if (!m.uplink) return downlink_rlcmac(m.octets);
             const uint16_t id = m.octets.size() >= 2 ? uplink_rlcmac_structure(m.octets[1] >> 2) : 65535;
             if (id == 65535) {
                 decoded d;
