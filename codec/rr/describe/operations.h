@@ -367,11 +367,14 @@ private:
         return octet < end ? end - octet : 0;
     }
     uint32_t peek(uint32_t n) const {
-        if (pos_ + n > run_.bit_end) [[unlikely]] {
-            const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
-            return k == 0 ? 0 : peek_within(k) << (n - k);
-        }
+        if (pos_ + n > run_.bit_end) [[unlikely]]
+            return peek_cut(n);
         return peek_within(n);
+    }
+    // A field that reaches past bit_end: its bits from there on read as 0.
+    [[gnu::noinline]] uint32_t peek_cut(uint32_t n) const {
+        const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
+        return k == 0 ? 0 : peek_within(k) << (n - k);
     }
     uint32_t peek_within(uint32_t n) const {
         const uint32_t octet = pos_ / 8;
