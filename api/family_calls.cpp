@@ -1,5 +1,6 @@
 #include "api/family_calls.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,21 @@ constexpr uint32_t csn_failed = 1;
 }  // namespace
 
 namespace {
+// The families' registries are searched once per structure id: the
+// dispatchers then find a codec by index, whatever the number of codecs.
+template <class Codec, const Codec* (*Find)(uint16_t)>
+const Codec* cached(uint16_t structure_id) {
+    static const std::array<const Codec*, table_rows> codecs = [] {
+        std::array<const Codec*, table_rows> all{};
+        for (size_t i = 0; i < table_rows; ++i) all[i] = Find(uint16_t(first_table_id + i));
+        return all;
+    }();
+    if (!in_structure_table(structure_id)) return Find(structure_id);
+    return codecs[structure_id - first_table_id];
+}
+const rr::rr_codec* gen_codec(uint16_t id) { return cached<rr::rr_codec, &rr::find_codec>(id); }
+const csn::csn_codec* csn_codec(uint16_t id) { return cached<csn::csn_codec, &csn::find_codec>(id); }
+
 struct gen_functions {
     const rr::rr_codec* coder;
     const rr::rr_codec* initialiser;
@@ -28,7 +44,7 @@ struct gen_functions {
 // Without its free function a decode could not be undone: such a row has no
 // usable codec.
 bool find_gen_functions(const structure_entry& row, gen_functions& f) {
-    f = {rr::find_codec(row.coder_id), rr::find_codec(row.init_id), rr::find_codec(row.free_id)};
+    f = {gen_codec(row.coder_id), gen_codec(row.init_id), gen_codec(row.free_id)};
     return f.coder != nullptr && f.coder->decode != nullptr && f.initialiser != nullptr && f.releaser != nullptr &&
            f.releaser->release != nullptr;
 }
@@ -60,7 +76,7 @@ void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budg
 }
 
 void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, uint32_t budget, bool reset_status) {
-    const rr::rr_codec* coder = rr::find_codec(row.coder_id);
+    const rr::rr_codec* coder = gen_codec(row.coder_id);
     if (coder == nullptr || coder->decode == nullptr) return nullptr;
     void* structure = nullptr;
     csn::result_create(&structure, row.size);
@@ -76,7 +92,7 @@ void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, 
 }
 
 void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budget) {
-    const csn::csn_codec* coder = csn::find_codec(row.coder_id);
+    const csn::csn_codec* coder = csn_codec(row.coder_id);
     if (coder == nullptr || coder->decode == nullptr) return nullptr;
     void* structure = nullptr;
     csn::result_create(&structure, row.size);
@@ -92,21 +108,21 @@ void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budg
 }
 
 uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity) {
-    const rr::rr_codec* coder = rr::find_codec(row.coder_id);
+    const rr::rr_codec* coder = gen_codec(row.coder_id);
     if (coder == nullptr || coder->encode == nullptr) return 0;
     if (capacity == 0 || coder->encode_within == nullptr) return coder->encode(output, structure, 0);
     return coder->encode_within(output, structure, 0, capacity);
 }
 
 uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity) {
-    const csn::csn_codec* coder = csn::find_codec(row.coder_id);
+    const csn::csn_codec* coder = csn_codec(row.coder_id);
     if (coder == nullptr || coder->encode == nullptr) return 0;
     const uint32_t window = capacity == 0 || capacity > radio_block_octets ? radio_block_octets : capacity;
     return coder->encode(output, structure, 0, window, nullptr);
 }
 
 void release_gen(const structure_entry& row, void* structure, bool free_block) {
-    const rr::rr_codec* releaser = rr::find_codec(row.free_id);
+    const rr::rr_codec* releaser = gen_codec(row.free_id);
     if (releaser != nullptr && releaser->release != nullptr) releaser->release(structure);
     if (free_block) std::free(structure);
 }

@@ -31,6 +31,12 @@ constexpr uint16_t no_control_block = 18154;
 constexpr uint16_t unsupported_header = 18156;
 constexpr size_t block_list_entries = 4;
 
+constexpr type_index rr_index = index_types(local_rr_types);
+constexpr type_index rlcmac_index = index_types(local_rlcmac_types);
+constexpr type_index block_list_index = index_types(local_block_list_types);
+static_assert(rr_index[63] == 18046 && rr_index[1] == no_structure && rlcmac_index[5] == 18102 &&
+              block_list_index[5] == 18134 && block_list_index[63] == no_structure);
+
 int32_t refuse(uint16_t* out_id) {
     *out_id = no_structure;
     return 0;
@@ -70,7 +76,7 @@ bool decode_csn_copy(const structure_entry& row, const uint8_t* radio, uint8_t* 
 bool decode_rr_block(local_result& r, const uint8_t* radio) {
     // L2 pseudo length (6 bits, not used), 01, skip indicator 0, RR.
     if ((radio[0] & 3) != 1 || (radio[1] >> 4) != 0 || (radio[1] & 0x0F) != rr_discriminator) return false;
-    const uint16_t id = structure_for_type(local_rr_types, radio[2]);
+    const uint16_t id = rr_index[radio[2]];
     if (id == no_structure) return false;
     if (!decode_gen_in_place(*find_structure(id), r.message, radio, radio_block_octets)) return false;
     r.structure_id = id;
@@ -79,7 +85,7 @@ bool decode_rr_block(local_result& r, const uint8_t* radio) {
 
 bool decode_rlcmac_block(local_result& r, const uint8_t* radio) {
     if (!control_block_accepted(radio, true)) return false;
-    const uint16_t id = structure_for_type(local_rlcmac_types, control_message_type(radio));
+    const uint16_t id = rlcmac_index[control_message_type(radio)];
     if (id == no_structure) return false;
     const structure_entry& row = *find_structure(id);
     const bool ok = row.family == structure_family::gen
@@ -145,7 +151,7 @@ bool unpack_block_list_entry(const uint8_t* e, block_list_entry& r) {
         return decoded;
     }
     r.structure_id = no_structure;
-    const uint16_t id = structure_for_type(local_block_list_types, control_message_type(radio));
+    const uint16_t id = block_list_index[control_message_type(radio)];
     if (id == no_structure || !decode_csn_copy(*find_structure(id), radio, r.message)) return decoded;
     r.structure_id = id;
     return true;

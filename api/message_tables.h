@@ -3,6 +3,7 @@
 // and codec of each structure come from the structure table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -21,6 +22,19 @@ constexpr uint16_t structure_for_type(std::span<const type_binding> table, uint3
     for (const auto& b : table)
         if (b.type == type) return b.structure_id;
     return no_structure;
+}
+
+// A binding table as an array indexed by message type, for the paths that
+// look a type up for every radio block.
+struct type_index {
+    std::array<uint16_t, 256> by_type;
+    constexpr uint16_t operator[](uint32_t type) const { return type < by_type.size() ? by_type[type] : no_structure; }
+};
+constexpr type_index index_types(std::span<const type_binding> table) {
+    type_index index{};
+    index.by_type.fill(no_structure);
+    for (const auto& b : table) index.by_type[b.type] = b.structure_id;
+    return index;
 }
 
 // 6-bit RR message types on a dedicated channel.

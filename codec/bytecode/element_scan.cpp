@@ -42,9 +42,8 @@ bool skip_unknown(unpack_run& run, uint8_t o) {
 // The dominant absent element: a decode storing it, its body a pointer to a
 // quiet structure, the closing mark right behind. What the general path does
 // then is a zero flag, a null pointer slot, and nothing else; done here at
-// once when the block has room for both without growing (the general path
-// does everything else, growth included).
-bool absent_pointer_element(unpack_run& run, uint32_t mode) {
+// once. True when it was done, with op_optional_ie's result in `outcome`.
+bool absent_pointer_element(unpack_run& run, uint32_t mode, bool* outcome) {
     codec_context& c = *run.context;
     const uint32_t pc = c.pc;
     if ((mode & (mode_write | mode_size | mode_stop_on_absent)) != mode_write || !run.quiet_structures ||
@@ -54,13 +53,15 @@ bool absent_pointer_element(unpack_run& run, uint32_t mode) {
     if (code[0] != static_cast<uint8_t>(opcode::pointer) || code[3] != mark_optional_ie_end) return false;
     const uint32_t id = operand_16(code + 1);
     if (id >= run.program_size || run.quiet_structures[id] != quiet || beyond_end(run)) return false;
-    block_record* r = record_for(run, c.current_block);
-    if (!r || uint64_t(address(r->fill)) + 9 >= uint64_t(address(r->start)) + r->capacity) return false;
-    *r->fill = 0;
-    uint8_t* slot = align_up(r->fill + 1, class_alignment[class_pointer]);
-    write_pointer(slot, nullptr);
-    r->fill = slot + sizeof(void*);
+    // A failure is the general path's failure at the same point: the flag's
+    // before op_pointer is fetched, the slot's after its operands.
+    *outcome = false;
+    if (!store_field(run, 0, 8)) return true;
+    c.pc = uint16_t(pc + 3);
+    uint8_t* slot;
+    if (!pointer_slot(run, &slot)) return true;
     c.pc = uint16_t(pc + 4);
+    *outcome = true;
     return true;
 }
 
@@ -98,7 +99,8 @@ bool op_optional_ie(unpack_run& run, uint32_t mode) {
         peeked = peek_bits(run, w, &after);
     const bool present = peeked == iei;
     uint8_t* flag = nullptr;
-    if (!present && absent_pointer_element(run, mode)) return true;
+    bool outcome;
+    if (!present && absent_pointer_element(run, mode, &outcome)) return outcome;
     if (!present) {
         if (mode & mode_stop_on_absent) return false;
         if (storing(mode) && !store_field(run, 0, 8)) return false;

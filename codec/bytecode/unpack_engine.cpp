@@ -27,26 +27,21 @@ uint8_t* context_bytes(const unpack_run& run) { return reinterpret_cast<uint8_t*
 
 // ---------------------------------------------------------------- program
 
-uint8_t fetch_8(unpack_run& run) {
+uint8_t fetch_8_slow(unpack_run& run) {
     codec_context& c = *run.context;
     const uint8_t b = c.pc < run.program_size ? run.program[c.pc] : 0;
     ++c.pc;
     return b;
 }
 
-uint16_t fetch_16(unpack_run& run) {
-    const uint16_t high = fetch_8(run);
-    return static_cast<uint16_t>((high << 8) | fetch_8(run));
+uint16_t fetch_16_slow(unpack_run& run) {
+    const uint16_t high = fetch_8_slow(run);
+    return static_cast<uint16_t>((high << 8) | fetch_8_slow(run));
 }
 
-uint32_t fetch_32(unpack_run& run) {
-    const uint32_t high = fetch_16(run);
-    return (high << 16) | fetch_16(run);
-}
-
-uint8_t peek_program(const unpack_run& run) {
-    const uint16_t pc = run.context->pc;
-    return pc < run.program_size ? run.program[pc] : 0;
+uint32_t fetch_32_slow(unpack_run& run) {
+    const uint32_t high = fetch_16_slow(run);
+    return (high << 16) | fetch_16_slow(run);
 }
 
 // ---------------------------------------------------------------- positions
@@ -141,19 +136,13 @@ block_record* find_record(unpack_run& run, const uint8_t* block) {
 // after it starts behind its end, and growth keeps that order. So the
 // remembered record is the answer as long as it is live, still starts at the
 // block and is not empty.
-block_record* record_for(unpack_run& run, const uint8_t* block) {
-    unpack_run::record_memo& memo = run.records[(address(block) >> 2) & 7];
-    if (memo.block == block && memo.index - 1 < run.context->record_count) {
-        block_record* r = record_at(run, memo.index - 1);
-        if (r->start == block && r->capacity != 0) return r;
-    }
+block_record* record_for_slow(unpack_run& run, const uint8_t* block) {
     block_record* r = find_record(run, block);
+    unpack_run::record_memo& memo = run.records[(address(block) >> 2) & 7];
     memo.block = block;
     memo.index = r ? 1 + uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record)) : 0;
     return r;
 }
-
-void write_pointer(uint8_t* slot, const uint8_t* value) { std::memcpy(slot, &value, sizeof value); }
 
 namespace {
 uint8_t* read_pointer(const uint8_t* slot) {
@@ -202,7 +191,7 @@ bool grow_block(unpack_run& run, uint32_t index, uint64_t n) {
 }
 }  // namespace
 
-block_record* reserve(unpack_run& run, const uint8_t* block, uint64_t need) {
+block_record* reserve_slow(unpack_run& run, const uint8_t* block, uint64_t need) {
     block_record* r = record_for(run, block);
     if (!r) {
         fail(run, error_no_such_block);
@@ -247,41 +236,6 @@ bool close_block(unpack_run& run, const uint8_t* block) {
     codec_context& c = *run.context;
     if (c.record_count == 0 || record_at(run, c.record_count - 1)->start != block) return fail(run, error_close_not_last);
     --c.record_count;
-    return true;
-}
-
-void write_field(uint8_t* at, uint32_t value, uint32_t width) {
-    switch (width_class(width)) {
-        case 0: *at = uint8_t(value); break;
-        case 1: {
-            const uint16_t v = uint16_t(value);
-            std::memcpy(at, &v, 2);
-            break;
-        }
-        default: std::memcpy(at, &value, 4); break;
-    }
-}
-
-bool store_field_at(unpack_run& run, uint32_t value, uint32_t width, uint8_t** at) {
-    block_record* r = reserve(run, run.context->current_block, 8);
-    if (!r) return false;
-    const uint32_t c = width_class(width);
-    r->fill = align_up(r->fill, class_alignment[c]);
-    write_field(r->fill, value, width);
-    if (at) *at = r->fill;
-    r->fill += class_size[c];
-    return true;
-}
-
-bool store_field(unpack_run& run, uint32_t value, uint32_t width) { return store_field_at(run, value, width, nullptr); }
-
-bool pointer_slot(unpack_run& run, uint8_t** slot) {
-    block_record* r = reserve(run, run.context->current_block, 8);
-    if (!r) return false;
-    r->fill = align_up(r->fill, class_alignment[class_pointer]);
-    write_pointer(r->fill, nullptr);
-    *slot = r->fill;
-    r->fill += sizeof(void*);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/unpack_context.h"
@@ -81,10 +82,32 @@ inline bool fail(unpack_run& run, uint8_t code) {
 
 // Program operands at pc, big-endian; pc advances. Beyond the program they
 // read as 0 (op_end).
-uint8_t fetch_8(unpack_run& run);
-uint16_t fetch_16(unpack_run& run);
-uint32_t fetch_32(unpack_run& run);
-uint8_t peek_program(const unpack_run& run);
+uint8_t fetch_8_slow(unpack_run& run);
+uint16_t fetch_16_slow(unpack_run& run);
+uint32_t fetch_32_slow(unpack_run& run);
+inline uint8_t fetch_8(unpack_run& run) {
+    codec_context& c = *run.context;
+    if (c.pc >= run.program_size) return fetch_8_slow(run);
+    return run.program[c.pc++];
+}
+inline uint16_t fetch_16(unpack_run& run) {
+    codec_context& c = *run.context;
+    if (c.pc + 2u > run.program_size) return fetch_16_slow(run);
+    const uint16_t v = operand_16(run.program + c.pc);
+    c.pc = uint16_t(c.pc + 2);
+    return v;
+}
+inline uint32_t fetch_32(unpack_run& run) {
+    codec_context& c = *run.context;
+    if (c.pc + 4u > run.program_size) return fetch_32_slow(run);
+    const uint32_t v = operand_32(run.program + c.pc);
+    c.pc = uint16_t(c.pc + 4);
+    return v;
+}
+inline uint8_t peek_program(const unpack_run& run) {
+    const uint16_t pc = run.context->pc;
+    return pc < run.program_size ? run.program[pc] : 0;
+}
 inline bool program_exhausted(const unpack_run& run) { return run.context->pc >= run.program_size; }
 
 // Read position helpers. Addresses are compared as integers so that
@@ -147,25 +170,79 @@ inline block_record* record_at(const unpack_run& run, uint32_t index) {
     return reinterpret_cast<block_record*>(reinterpret_cast<uint8_t*>(run.context) - uintptr_t(index) * sizeof(block_record));
 }
 block_record* find_record(unpack_run& run, const uint8_t* block);
-// find_record with the answers remembered for the run.
-block_record* record_for(unpack_run& run, const uint8_t* block);
+// find_record, remembering its answer. A live record that starts at the
+// block and holds anything is the newest with that start: every block opened
+// after it starts behind its end, and growth keeps that order. So a
+// remembered record is the answer as long as it is live, still starts at the
+// block and is not empty.
+block_record* record_for_slow(unpack_run& run, const uint8_t* block);
+inline block_record* record_for(unpack_run& run, const uint8_t* block) {
+    const unpack_run::record_memo& memo = run.records[(address(block) >> 2) & 7];
+    if (memo.block == block && memo.index - 1 < run.context->record_count) {
+        block_record* r = record_at(run, memo.index - 1);
+        if (r->start == block && r->capacity != 0) return r;
+    }
+    return record_for_slow(run, block);
+}
 // Makes room for `need` bytes at the block's fill; null (error set) when the
 // buffer has no room.
-block_record* reserve(unpack_run& run, const uint8_t* block, uint64_t need);
+block_record* reserve_slow(unpack_run& run, const uint8_t* block, uint64_t need);
+inline block_record* reserve(unpack_run& run, const uint8_t* block, uint64_t need) {
+    if (need <= 8) {
+        const unpack_run::record_memo& memo = run.records[(address(block) >> 2) & 7];
+        if (memo.block == block && memo.index - 1 < run.context->record_count) {
+            block_record* r = record_at(run, memo.index - 1);
+            // Below 2^32 throughout: the block ends inside the buffer.
+            if (r->start == block && r->capacity != 0 &&
+                address(r->fill) + ((uint32_t(need) + 3) & ~3u) < address(r->start) + r->capacity)
+                return r;
+        }
+    }
+    return reserve_slow(run, block, need);
+}
 // Opens a block of `size` bytes whose address goes into `owner`; null (error
 // set) when there is no room. The new block is not made current.
 block_record* open_block(unpack_run& run, uint8_t* owner, uint64_t size);
 bool close_block(unpack_run& run, const uint8_t* block);
-// Appends a field of `width` bits to the current block.
-bool store_field(unpack_run& run, uint32_t value, uint32_t width);
-// As store_field; `at` receives the field's address.
-bool store_field_at(unpack_run& run, uint32_t value, uint32_t width, uint8_t** at);
-// Appends a null pointer slot to the current block; `slot` receives its address.
-bool pointer_slot(unpack_run& run, uint8_t** slot);
-void write_pointer(uint8_t* slot, const uint8_t* value);
-void write_field(uint8_t* at, uint32_t value, uint32_t width);
 inline uint8_t* align_up(uint8_t* p, uint32_t alignment) {
     return reinterpret_cast<uint8_t*>((address(p) + alignment - 1) & ~uintptr_t(alignment - 1));
+}
+inline void write_pointer(uint8_t* slot, const uint8_t* value) { std::memcpy(slot, &value, sizeof value); }
+inline void write_field(uint8_t* at, uint32_t value, uint32_t width) {
+    switch (width_class(width)) {
+        case 0: *at = uint8_t(value); break;
+        case 1: {
+            const uint16_t v = uint16_t(value);
+            std::memcpy(at, &v, 2);
+            break;
+        }
+        default: std::memcpy(at, &value, 4); break;
+    }
+}
+// As store_field; `at` receives the field's address.
+inline bool store_field_at(unpack_run& run, uint32_t value, uint32_t width, uint8_t** at) {
+    block_record* r = reserve(run, run.context->current_block, 8);
+    if (!r) return false;
+    const uint32_t c = width_class(width);
+    r->fill = align_up(r->fill, class_alignment[c]);
+    write_field(r->fill, value, width);
+    if (at) *at = r->fill;
+    r->fill += class_size[c];
+    return true;
+}
+// Appends a field of `width` bits to the current block.
+inline bool store_field(unpack_run& run, uint32_t value, uint32_t width) {
+    return store_field_at(run, value, width, nullptr);
+}
+// Appends a null pointer slot to the current block; `slot` receives its address.
+inline bool pointer_slot(unpack_run& run, uint8_t** slot) {
+    block_record* r = reserve(run, run.context->current_block, 8);
+    if (!r) return false;
+    r->fill = align_up(r->fill, class_alignment[class_pointer]);
+    write_pointer(r->fill, nullptr);
+    *slot = r->fill;
+    r->fill += sizeof(void*);
+    return true;
 }
 
 // Interpreter.
@@ -226,7 +303,7 @@ bool run_optional_body(unpack_run& run, uint32_t mode, bool present, uint8_t* fl
 // Instructions in other units.
 bool op_ie_list(unpack_run& run, uint32_t mode);
 bool op_optional_ie(unpack_run& run, uint32_t mode);
-bool absent_pointer_element(unpack_run& run, uint32_t mode);
+bool absent_pointer_element(unpack_run& run, uint32_t mode, bool* outcome);
 bool element_scan(unpack_run& run, uint32_t mode);
 
 bool op_ber_numeric_string(unpack_run& run, uint32_t mode);

@@ -2,7 +2,10 @@
 // the ids that pick a codec (with a well-formed header around random PDU
 // octets, a random header checked by msg_peer_unpack_with_length, or a raw
 // RLC/MAC buffer), and struct_unpack / struct_pack / struct_dealloc over
-// 18045..18150 with random 23-octet blocks. Every result is released.
+// 18045..18150 with random 23-octet blocks; local messages with random
+// parameter blocks (their radio block pointers aimed at random radio blocks
+// or null), checked by msg_local_unpack_with_length at exactly the size
+// given, packed back and released. Every result is released.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include "api/dispatch.h"
 #include "api/structure_table.h"
 #include "ksvdll/buffers.h"
+#include "ksvdll/local_results.h"
 
 namespace {
 
@@ -69,17 +73,61 @@ void peer_raw(uint8_t shape, const uint8_t* raw, size_t n) {
 
 void by_structure_id(uint8_t selector, const uint8_t* data, size_t n) {
     const uint32_t id = 18045u + selector % 106u + ((selector & 0x80) ? 0x10000u : 0u);
-    uint8_t block[23];
-    std::memset(block, 0x2B, sizeof block);
-    std::memcpy(block, data, n < sizeof block ? n : sizeof block);
+    // The composite and mirror ids read a whole local parameter block (a
+    // 4512 block's radio block pointers stay null); the others one radio
+    // block.
+    const ksv::api::structure_entry* table_row = ksv::api::find_structure(uint16_t(id));
+    size_t octets = 23;
+    if (table_row != nullptr && table_row->family == ksv::api::structure_family::composite)
+        octets = uint16_t(id) == 18145 ? sizeof(local_block_4115) : sizeof(local_block_4512);
+    if (table_row != nullptr && table_row->family == ksv::api::structure_family::mirror)
+        octets = sizeof(local_block_4499);
+    std::vector<uint8_t> block(octets, 0x2B);
+    std::memcpy(block.data(), data, std::min(n, octets));
+    if (uint16_t(id) == 18146)
+        for (size_t i = 0; i < 4; ++i)
+            std::memset(block.data() + offsetof(local_block_4512, entries) + i * sizeof(local_block_4512_entry) +
+                            offsetof(local_block_4512_entry, radio_block),
+                        0, sizeof(void*));
     void* s = nullptr;
-    if (ksv::api::struct_unpack(id, block, uint32_t(n), &s) != 1) return;
+    if (ksv::api::struct_unpack(id, block.data(), uint32_t(n), &s) != 1) return;
     // CSN.1 encoders get exactly the radio block they may fill.
-    const ksv::api::structure_entry* row = ksv::api::find_structure(uint16_t(id));
+    const ksv::api::structure_entry* row = table_row;
     std::vector<uint8_t> output(row != nullptr && ksv::api::is_csn_family(row->family) ? 23 : 4096);
     uint32_t bits = 0;
     ksv::api::struct_pack(id, s, output.data(), uint32_t(output.size()), &bits);
     ksv::api::struct_dealloc(uint16_t(id), s, 1);
+}
+
+const uint32_t local_ids[] = {4115, 4512, 4499, 4855, 4856, 4857, 4116};
+
+// The parameter block is the input itself, in a buffer of exactly its size
+// with block_length made to agree half of the time; a 4512 block's entry
+// pointers go to radio blocks cut from the input or stay null.
+void local_message(uint8_t selector, const uint8_t* data, size_t n) {
+    const uint32_t local_id = local_ids[selector % (sizeof local_ids / sizeof local_ids[0])];
+    std::vector<uint8_t> b(data, data + n);
+    if (b.size() >= 4 && (selector & 0x80)) {
+        const uint16_t length = uint16_t(b.size());
+        std::memcpy(b.data() + 2, &length, 2);
+    }
+    std::vector<uint8_t> radio(4 * 23, 0x2B);
+    if (local_id == 4512 && b.size() >= sizeof(local_block_4512)) {
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t at = offsetof(local_block_4512, entries) + i * sizeof(local_block_4512_entry) +
+                              offsetof(local_block_4512_entry, radio_block);
+            const uint8_t* p = (b[at] & 1) ? radio.data() + 23 * i : nullptr;
+            if (p != nullptr) std::memcpy(radio.data() + 23 * i, data + (n - 23) * i / 4, std::min<size_t>(23, n));
+            std::memcpy(b.data() + at, &p, sizeof p);
+        }
+    }
+    uint16_t id = 0;
+    void* out = nullptr;
+    if (ksv::api::msg_local_unpack_with_length(local_id, b.data(), &id, &out, uint32_t(b.size())) != 1) return;
+    std::vector<uint8_t> output(220);
+    uint32_t bits = 0;
+    ksv::api::struct_pack(id, out, output.data(), uint32_t(output.size()), &bits);
+    ksv::api::struct_dealloc(id, out, 1);
 }
 
 }  // namespace
@@ -91,11 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data += 2;
     size -= 2;
     const uint32_t peer_id = peer_ids[selector % (sizeof peer_ids / sizeof peer_ids[0])];
-    switch (mode % 4) {
+    switch (mode % 5) {
         case 0: peer_normal(peer_id, mode >> 5, data, size); break;
         case 1: peer_random_header(peer_id, data, size); break;
         case 2: peer_raw(selector, data, size); break;
         case 3: by_structure_id(selector, data, size); break;
+        case 4: local_message(selector, data, size); break;
     }
     return 0;
 }

@@ -335,7 +335,7 @@ const std::string ptr_egprs_block = block(
     "0  0110 1 1 10000 0 01"                    // no MA; MCS 6, RESEGMENT, DL window 16, LQM 1
     "1 111111 0 0 0 1 0 "                       // TA value 63; no PETA; DL RLC 1, ack 0
     "1 10101 0 11110000  0  0"                  // DL TFI 21, no UL TFI, TS 4-7, no frequency
-    "1 1 1111 1 0 0 1 0 0 0 0 0 1 001 1 001 1 010 0" // EDA, P0 15 PR_MODE 1, gran 0, TN4..6
+    "1 1 1111 1 0 0 0 0  0 0 0 0 1 001 1 001 1 010 0" // EDA, P0 15 PR_MODE 1, gran 0, TN4..6
 );
 
 TEST(csn_assign_messages, crafted_blocks_round_trip) {
@@ -436,7 +436,13 @@ TEST(csn_assign_messages, crafted_blocks_field_by_field) {
         EXPECT_EQ(e.downlink_timeslot_allocation, 0xF0);
         EXPECT_EQ(e.dynamic.extended_dynamic_allocation, 1);
         EXPECT_EQ(e.dynamic.p0.p0, 15);
+        EXPECT_EQ(e.dynamic.tbf_starting_time_present, 0u);
+        ASSERT_EQ(e.dynamic.allocation, 0u);
+        EXPECT_EQ(e.dynamic.timeslots.usf[3].present, 0u);
+        EXPECT_EQ(e.dynamic.timeslots.usf[4].usf, 1);
+        EXPECT_EQ(e.dynamic.timeslots.usf[5].usf, 1);
         EXPECT_EQ(e.dynamic.timeslots.usf[6].usf, 2);
+        EXPECT_EQ(e.dynamic.timeslots.usf[7].present, 0u);
     }
 }
 

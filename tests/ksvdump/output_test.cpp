@@ -12,6 +12,8 @@ TEST(ParseHex, AcceptsDigitsInEitherCaseWithSeparators) {
     EXPECT_EQ(ksvdump::parse_hex("032D"), (std::vector<uint8_t>{0x03, 0x2D}));
     EXPECT_EQ(ksvdump::parse_hex("03 2d:FF\ta0"), (std::vector<uint8_t>{0x03, 0x2D, 0xFF, 0xA0}));
     EXPECT_TRUE(ksvdump::parse_hex("").empty());
+    EXPECT_EQ(ksvdump::parse_hex("0x032D"), (std::vector<uint8_t>{0x03, 0x2D}));
+    EXPECT_EQ(ksvdump::parse_hex(" 0X03 2d"), (std::vector<uint8_t>{0x03, 0x2D}));
 }
 
 TEST(ParseHex, RejectsOddCountsAndOtherCharacters) {
@@ -23,7 +25,7 @@ TEST(ParseHex, RejectsOddCountsAndOtherCharacters) {
         {"032", "odd number of digits"},
         {"0 32D", "lone digit"},
         {"03zz", "'z' at position 3"},
-        {"0x032D", "'x' at position 2"},
+        {"030x2D", "'x' at position 4"},  // a 0x only in front
         {"03-2D", "'-' at position 3"},
     };
     for (const bad_case& c : cases) {

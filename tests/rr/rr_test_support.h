@@ -226,10 +226,10 @@ inline std::vector<std::map<std::string, uint32_t>> tshark_values(const std::str
             label = m[1];
             const std::string rest = m[2];
             std::smatch n;
-            if (std::regex_search(rest, n, trailing) || std::regex_search(rest, n, leading))
-                v = uint32_t(std::stoull(n[1], nullptr, 0));
-            else
-                continue;
+            if (!std::regex_search(rest, n, trailing) && !std::regex_search(rest, n, leading)) continue;
+            // Values wider than 64 bits (long digit strings) are not fields.
+            if (n[1].length() > 18) continue;
+            v = uint32_t(std::stoull(n[1], nullptr, 0));
         } else {
             continue;
         }

@@ -2,10 +2,16 @@
 // line per failed check and a closing line; exits non-zero on any failure.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ksvdll/ksvdll.h"
 
@@ -33,7 +39,180 @@ F resolve(const char* name) {
 
 }  // namespace
 
-int main() {
+// Local messages through the DLL: the results, their parameter blocks, the
+// mirrors and the release of many results holding CSN.1 copies; then every
+// radio block of the corpus file wrapped in a 4115 block.
+struct local_exports {
+    decltype(&struct_unpack) unpack;
+    decltype(&struct_pack) pack;
+    decltype(&struct_dealloc) dealloc;
+    decltype(&msg_local_unpack) local_unpack;
+    decltype(&msg_local_unpack_with_length) local_unpack_len;
+};
+
+std::vector<uint8_t> hex_octets(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    out.resize(23, 0x2B);
+    return out;
+}
+
+local_block_4115 radio_4115(uint8_t kind, const std::vector<uint8_t>& radio) {
+    local_block_4115 b{};
+    b.first_octet = 0xA1;
+    b.block_length = sizeof b;
+    b.field8 = 0x88776655;
+    b.channel_kind = kind;
+    std::memcpy(b.radio_block, radio.data(), 23);
+    b.field38 = 0x3938;
+    return b;
+}
+
+// The codec alone, by structure id, into 23 octets of spare padding.
+bool codec_round_trip(const local_exports& x, uint32_t id, const uint8_t* radio, uint8_t* out) {
+    void* s = nullptr;
+    if (x.unpack(id, radio, 23, &s) != 1) return false;
+    std::memset(out, 0x2B, 23);
+    uint32_t bits = 0;
+    const bool ok = x.pack(id, s, out, 23, &bits) == 1;
+    x.dealloc(uint16_t(id), s, 1);
+    return ok;
+}
+
+void local_messages(const local_exports& x, const char* corpus_path) {
+    const auto reject = hex_octets("40847ff76ee67eab");
+    auto block = radio_4115(32, reject);
+    uint16_t out_id = 1;
+    void* out = nullptr;
+    check(x.local_unpack(4115, &block, &out_id, &out) == 1 && out_id == 18145, "4115 with an RLC/MAC block");
+    if (out != nullptr) {
+        const auto* r = static_cast<const local_result*>(out);
+        check(r->structure_id == 18100 && r->field8 == 0x88776655 && r->field38 == 0x3938, "local_result fields");
+        uint8_t packed[56];
+        uint32_t bits = 0;
+        check(x.pack(18145, out, packed, sizeof packed, &bits) == 1 && bits == 448, "struct_pack of 18145");
+        check(std::memcmp(packed + 24, reject.data(), 23) == 0 && packed[0] == 0xA1, "18145 packs back its block");
+        check(x.pack(18145, out, packed, 55, &bits) == 0, "a capacity below 56 is refused");
+        check(x.dealloc(18145, out, 1) == 1, "struct_dealloc of 18145");
+    }
+    block.channel_kind = 33;
+    out_id = 1;
+    check(x.local_unpack(4115, &block, &out_id, &out) == 0 && out_id == 65535, "channel kind 33 reads an RR block");
+    out_id = 1;
+    check(x.local_unpack_len(4115, &block, &out_id, &out, 45) == 0 && out_id == 1,
+          "a length that disagrees with block_length leaves the out id");
+
+    local_block_4512 list{};
+    list.block_length = sizeof list;
+    list.entry_count = 2;
+    list.entries[0].coding = 8;
+    const uint8_t header[6] = {0xB3, 0x65, 0xF0, 0xFB, 0, 0};
+    std::memcpy(list.entries[0].data_block_header, header, 6);
+    out_id = 1;
+    out = nullptr;
+    check(x.local_unpack(4512, &list, &out_id, &out) == 1 && out_id == 18146, "4512 with a header and an empty entry");
+    if (out != nullptr) {
+        const auto* r = static_cast<const block_list_result*>(out);
+        check(r->entries[0].header_kind == 4 && r->entries[0].structure_id == 18154 && r->entries[1].structure_id == 0,
+              "4512 entries say what they hold");
+        check(x.dealloc(18146, out, 1) == 1, "struct_dealloc of 18146");
+    }
+    list.entries[0].coding = 0;
+    out_id = 1;
+    check(x.local_unpack(4512, &list, &out_id, &out) == 0 && out_id == 65535, "4512 whose entries all fail");
+
+    local_block_4499 uplink{};
+    uplink.block_length = sizeof uplink;
+    uplink.entry_count = 2;
+    const auto ack = hex_octets("4004");
+    std::memcpy(uplink.entries[0].radio_block, ack.data(), 23);
+    const auto type16 = hex_octets("4040");
+    std::memcpy(uplink.entries[1].radio_block, type16.data(), 23);
+    out_id = 1;
+    out = nullptr;
+    check(x.local_unpack(4499, &uplink, &out_id, &out) == 1 && out_id == 18150, "4499 mirror");
+    if (out != nullptr) {
+        const auto* m = static_cast<const mirror_result_4499*>(out);
+        check(m->entries[0].structure_id == 18124 && m->entries[1].structure_id == 18157, "4499 nested messages");
+        check(x.dealloc(18150, out, 1) == 1, "struct_dealloc of 18150");
+    }
+    uint8_t short_block[40] = {};
+    short_block[2] = 40;
+    out = nullptr;
+    check(x.unpack(18148, short_block, 40, &out) == 1 && out != nullptr, "mirror 18148 by structure id");
+    if (out != nullptr) x.dealloc(18148, out, 1);
+
+    // A thousand results holding CSN.1 copies, released in random order.
+    std::vector<void*> results;
+    std::vector<uint16_t> ids;
+    for (int i = 0; i < 1000; ++i) {
+        block.channel_kind = 0;
+        out = nullptr;
+        if (i % 2 == 0 && x.local_unpack(4115, &block, &out_id, &out) == 1) {
+            results.push_back(out);
+            ids.push_back(out_id);
+        }
+        list.entries[0].radio_block = reject.data();
+        if (i % 2 == 1 && x.local_unpack(4512, &list, &out_id, &out) == 1) {
+            results.push_back(out);
+            ids.push_back(out_id);
+        }
+    }
+    check(results.size() == 1000, "a thousand results outstanding");
+    std::vector<size_t> order(results.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::mt19937 random(7);
+    std::shuffle(order.begin(), order.end(), random);
+    int damaged = 0;
+    for (size_t i : order) {
+        const uint8_t* copy = ids[i] == 18145 ? static_cast<local_result*>(results[i])->message
+                                              : static_cast<block_list_result*>(results[i])->entries[0].message;
+        uint8_t again[23];
+        std::memset(again, 0x2B, sizeof again);
+        uint32_t bits = 0;
+        if (x.pack(18100, copy, again, 23, &bits) != 1 || std::memcmp(again, reject.data(), 23) != 0) ++damaged;
+        x.dealloc(ids[i], results[i], 1);
+    }
+    check(damaged == 0, "every copy intact until its own release");
+
+    std::ifstream in(corpus_path);
+    check(in.good(), "corpus file");
+    std::string line;
+    std::getline(in, line);
+    int rows = 0, decoded = 0, inconsistent = 0;
+    while (std::getline(in, line)) {
+        std::stringstream ss(line);
+        std::string family, direction, name, hex;
+        std::getline(ss, family, '\t');
+        std::getline(ss, direction, '\t');
+        std::getline(ss, name, '\t');
+        std::getline(ss, hex, '\t');
+        ++rows;
+        const auto radio = hex_octets(hex);
+        auto b = radio_4115(family == "rlcmac_dl" ? 0 : 33, radio);
+        out_id = 1;
+        out = nullptr;
+        if (x.local_unpack(4115, &b, &out_id, &out) != 1) {
+            if (out_id != 65535) ++inconsistent;
+            continue;
+        }
+        ++decoded;
+        const auto* r = static_cast<const local_result*>(out);
+        uint8_t packed[56];
+        uint8_t alone[23];
+        uint32_t bits = 0;
+        if (x.pack(18145, out, packed, sizeof packed, &bits) != 1 || !codec_round_trip(x, r->structure_id, radio.data(), alone) ||
+            std::memcmp(packed + 24, alone, 23) != 0) {
+            ++inconsistent;
+            std::printf("corpus row differs: %s %s\n", name.c_str(), hex.c_str());
+        }
+        x.dealloc(18145, out, 1);
+    }
+    check(rows >= 72 && decoded >= 3 && inconsistent == 0, "corpus blocks through 4115 and back");
+    std::printf("windows host: %d of %d corpus blocks decoded through 4115 and packed back\n", decoded, rows);
+}
+
+int main(int argc, char** argv) {
     dll = LoadLibraryA("ksvdll.dll");
     if (dll == nullptr) {
         std::printf("FAILED: LoadLibrary(ksvdll.dll), error %lu\n", GetLastError());
@@ -162,6 +341,8 @@ int main() {
     check(peer_unpack_len(623, release_buffer, &out_id, &decoded, sizeof release_buffer) == 1 && out_id == 2032,
           "a buffer length that agrees with its header is accepted");
     if (decoded != nullptr) check(dealloc(out_id, decoded, 1) == 1, "struct_dealloc after the length check");
+
+    local_messages({unpack, pack, dealloc, local_unpack, local_unpack_len}, argc > 1 ? argv[1] : "local_corpus.tsv");
 
     FreeLibrary(dll);
     if (failures != 0) {

@@ -72,8 +72,13 @@ const ksvdump::command_registrar catalogue_commands([](CLI::App& app) {
     auto* lookup = app.add_subcommand("lookup", "name the structure a captured layer-3 PDU decodes into");
     static std::string message_id, hex;
     lookup->add_option("MSG_ID", message_id, "host message identifier, e.g. 623")->required();
-    lookup->add_option("HEX", hex, "the PDU in hex, from its first octet, e.g. 032D")->required();
-    lookup->callback([] { look_up(message_id, hex); });
+    lookup->add_option("HEX", hex, "the PDU in hex from its first octet, e.g. 032D; @FILE or - for one per line")
+        ->required();
+    lookup->callback([] {
+        const std::vector<std::string> lines = ksvdump::input_lines(hex);
+        if (lines.empty()) throw ksvdump::usage_error("no message given");
+        for (const std::string& line : lines) look_up(message_id, line);
+    });
 });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "codec/bytecode/layout.h"
 #include "codec/bytecode/opcodes.h"
 #include "tools/ksvdump/command.h"
+#include "tools/ksvdump/csn_encode.h"
 #include "tools/ksvdump/output.h"
 
 namespace {
@@ -252,8 +253,10 @@ std::string read_source(const std::string& argument) {
     return argument;
 }
 
-void encode(const std::string& structure, const std::string& source) {
-    const uint16_t id = resolve_bytecode_structure(structure);
+void encode(const std::string& structure, const std::string& source, uint32_t octets) {
+    uint16_t csn_id = 0;
+    const bool csn = ksvdump::csn_buildable(structure, &csn_id);
+    const uint16_t id = csn ? csn_id : resolve_bytecode_structure(structure);
     json document;
     try {
         document = json::parse(read_source(source));
@@ -261,6 +264,10 @@ void encode(const std::string& structure, const std::string& source) {
         throw ksvdump::usage_error(std::string("the JSON does not parse: ") + e.what());
     }
     if (!document.is_object()) throw ksvdump::usage_error("expected a JSON object");
+    if (csn) {
+        const json* fields = member(&document, "fields");
+        return ksvdump::csn_encode(id, fields != nullptr ? *fields : document, octets);
+    }
     const json* fields = &document;
     if (const json* given = member(&document, "fields")) {
         if (const json* name = member(&document, "structure");
@@ -293,12 +300,16 @@ void encode(const std::string& structure, const std::string& source) {
 }
 
 const ksvdump::command_registrar encode_command([](CLI::App& app) {
-    auto* sub = app.add_subcommand("encode", "pack a byte-code structure given as the JSON that struct --json prints");
+    auto* sub = app.add_subcommand("encode",
+                                   "pack a byte-code structure given as the JSON that struct --json prints, or a "
+                                   "radio resource message from the mobile as peer --json prints it");
     auto structure = std::make_shared<std::string>();
     auto source = std::make_shared<std::string>();
+    auto octets = std::make_shared<uint32_t>(23);
     sub->add_option("structure", *structure, "structure name or id")->required();
     sub->add_option("json", *source, "the JSON text, @FILE, or - for standard input")->required();
-    sub->callback([structure, source] { encode(*structure, *source); });
+    sub->add_option("--octets", *octets, "CSN.1 messages: the window to encode into (default 23)");
+    sub->callback([structure, source, octets] { encode(*structure, *source, *octets); });
 });
 
 }  // namespace

@@ -14,67 +14,21 @@
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "ksvdll/ids.h"
 #include "tools/ksvdump/command.h"
+#include "tools/ksvdump/message_ids.h"
 #include "tools/ksvdump/output.h"
-#include "tools/ksvdump/received.h"
+#include "tools/ksvdump/render.h"
+#include "tools/ksvdump/structures.h"
 
 namespace {
 
-constexpr uint16_t first_table_id = 18045;
-constexpr uint16_t last_table_id = 18150;
+using ksvdump::is_bytecode_id;
 
-bool is_bytecode_id(uint32_t id) { return id < 18044 || id > 28044; }
-
-const char* family_name(uint16_t id, const char* fallback) {
-    if (is_bytecode_id(id)) {
-        const char* name = ksv::bytecode::structure_name(id);
-        return name != nullptr ? name : fallback;
-    }
-    if (const auto* c = ksv::rr::find_codec(id)) return c->name;
-    if (const auto* c = ksv::csn::find_codec(id)) return c->name;
-    return fallback;
-}
-
-uint16_t resolve_structure(const std::string& text) {
-    if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
-        const uint32_t id = ksvdump::parse_number(text, "structure id");
-        if (id > 0xFFFF) throw ksvdump::usage_error("structure id " + text + " is above 65535");
-        return uint16_t(id);
-    }
-    const int32_t id = ksv::bytecode::structure_id(text.c_str());
-    if (id >= 0) return uint16_t(id);
-    for (uint32_t i = first_table_id; i <= last_table_id; ++i) {
-        const char* name = family_name(uint16_t(i), nullptr);
-        if (name != nullptr && text == name) return uint16_t(i);
-    }
-    throw ksvdump::usage_error("unknown structure '" + text + "'");
-}
-
-// True when the family of `id` has a printer and it ran.
-bool print_with_family(uint16_t id, const void* structure, ksv::field_sink& sink) {
-    if (is_bytecode_id(id)) return ksv::bytecode::print(id, structure, sink);
-    if (const auto* c = ksv::rr::find_codec(id); c != nullptr && c->print != nullptr) {
-        c->print(structure, sink);
-        return true;
-    }
-    if (const auto* c = ksv::csn::find_codec(id); c != nullptr && c->print != nullptr) {
-        c->print(structure, sink);
-        return true;
-    }
-    return false;
-}
+const char* family_name(uint16_t id, const char* fallback) { return ksvdump::structure_name(id, fallback); }
+uint16_t resolve_structure(const std::string& text) { return ksvdump::resolve_structure(text); }
 
 struct print_options {
     bool json = false;
 };
-
-// The byte-code structure decoded again from the message with its missing
-// bits as ones; null when that decode fails.
-std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits) {
-    std::vector<uint8_t> ones = ksvdump::extended_with_ones(message, bits);
-    std::vector<uint32_t> block(4096 / 4, 0);
-    if (ksv::bytecode::unpack(id, block.data(), 4096, ones.data(), uint32_t(8 * ones.size())) < 0) return {};
-    return block;
-}
 
 // Prints and releases a decoded result; a result without a printer is still
 // released before the error goes out. For a byte-code structure `message`
@@ -83,56 +37,23 @@ std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& 
 void print_result(uint16_t id, void* structure, const print_options& options,
                   const std::vector<uint8_t>* message = nullptr) {
     const std::string name = family_name(id, "structure");
-    bool printed = false;
+    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json);
     std::string output;
-    ksvdump::reception received;
-    std::vector<uint32_t> ones;
-    if (message != nullptr && is_bytecode_id(id)) {
-        received = ksvdump::examine(id, structure, *message);
-        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
-    }
     if (options.json) {
-        ksvdump::json_sink sink;
-        printed = print_with_family(id, structure, sink);
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
         doc["structure"] = name;
         doc["id"] = id;
-        doc["fields"] = sink.document();
-        if (received.truncated()) {
-            nlohmann::ordered_json t = nlohmann::ordered_json::object();
-            t["message_bits"] = received.given_bits;
-            t["structure_bits"] = received.needed_bits;
-            if (!ones.empty()) {
-                ksvdump::json_sink other;
-                print_with_family(id, ones.data(), other);
-                t["not_received"] = ksvdump::differing_paths(sink.document(), other.document());
-            }
-            doc["truncated"] = t;
-        }
-        if (!received.skipped.empty()) doc["not_decoded"] = ksvdump::skipped_json(received);
-        if (received.differs_from >= 0) doc["re_encoding_differs_from_octet"] = received.differs_from;
+        for (auto& item : r.json.items()) doc[item.key()] = item.value();
         output = doc.dump(2) + "\n";
     } else {
-        ksvdump::text_sink sink;
-        printed = print_with_family(id, structure, sink);
-        std::string fields = sink.text();
-        if (!ones.empty()) {
-            ksvdump::text_sink other;
-            print_with_family(id, ones.data(), other);
-            ksvdump::mark_not_received(fields, other.text());
-        }
-        output = name + " (" + std::to_string(id) + ")\n" + fields + ksvdump::skipped_text(received);
+        output = name + " (" + std::to_string(id) + ")\n" + r.text;
     }
     ksv::api::struct_dealloc(id, structure, 1);
-    if (!printed)
+    if (!r.printed)
         throw std::runtime_error("decoded " + name + " (" + std::to_string(id) +
                                  "), but its family has no printer yet");
     std::fputs(output.c_str(), stdout);
-    if (received.truncated())
-        std::fprintf(stderr,
-                     "ksvdump: warning: the message ends at bit %u, before its structure does (it needs %u bits); "
-                     "what was not received is marked\n",
-                     received.given_bits, received.needed_bits);
+    if (!r.warning.empty()) std::fprintf(stderr, "ksvdump: warning: %s\n", r.warning.c_str());
 }
 
 void decode_structure(const std::string& structure, const std::string& hex, const print_options& options) {
@@ -153,6 +74,16 @@ void decode_peer(const std::string& message_id_text, const std::string& hex, con
     const uint32_t message_id = ksvdump::parse_number(message_id_text, "message id");
     const std::vector<uint8_t> pdu = ksvdump::parse_hex(hex);
     if (pdu.size() > 0xFFFF) throw ksvdump::usage_error("a PDU has at most 65535 octets");
+    // An identifier stands for one protocol: a PDU of another would decode
+    // as a message it is not.
+    if (const ksvdump::peer_id_info* info = ksvdump::find_peer_id(message_id);
+        info != nullptr && info->discriminator != ksvdump::no_discriminator && !pdu.empty() &&
+        int(pdu[0] & 0x0F) != info->discriminator)
+        throw ksvdump::usage_error("peer message " + message_id_text + " is " + info->protocol +
+                                   " (protocol discriminator " + std::to_string(info->discriminator) +
+                                   "), but the PDU has protocol discriminator " + std::to_string(pdu[0] & 0x0F) +
+                                   " (" + ksvdump::discriminator_name(pdu[0] & 0x0F) +
+                                   "); ksvdump decode chooses the identifier from the PDU");
     // Normal form: pdu_length, reserved, no head room, no tail room.
     std::vector<uint8_t> buffer(8 + pdu.size(), 0);
     buffer[0] = uint8_t(pdu.size());
@@ -165,21 +96,45 @@ void decode_peer(const std::string& message_id_text, const std::string& hex, con
     print_result(out_id, out, options, &pdu);
 }
 
+// Each message the argument names in turn; a message that does not decode
+// does not stop the others, but makes the exit code 1.
+template <class F>
+void for_each_input(const std::string& argument, F&& run) {
+    const std::vector<std::string> lines = ksvdump::input_lines(argument);
+    if (lines.empty()) throw ksvdump::usage_error("no message given");
+    if (lines.size() == 1) return run(lines[0]);
+    bool failed = false;
+    for (const std::string& line : lines) {
+        try {
+            run(line);
+        } catch (const ksvdump::usage_error&) {
+            throw;
+        } catch (const std::exception& e) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "ksvdump: %s\n", e.what());
+            failed = true;
+        }
+    }
+    if (failed) throw ksvdump::decode_failure("some messages did not decode");
+}
+
 const ksvdump::command_registrar struct_commands([](CLI::App& app) {
     static print_options options;
     static std::string structure, hex, message_id;
 
     auto* st = app.add_subcommand("struct", "decode octets as one structure and print it field by field");
     st->add_option("STRUCTURE", structure, "structure name or id, e.g. mm_peer_null_struct or 4038")->required();
-    st->add_option("HEX", hex, "the octets in hex")->required();
+    st->add_option("HEX", hex, "the octets in hex, @FILE (one message per line) or - for standard input")
+        ->required();
     st->add_flag("--json", options.json, "print JSON instead of text");
-    st->callback([] { decode_structure(structure, hex, options); });
+    st->callback([] { for_each_input(hex, [](const std::string& h) { decode_structure(structure, h, options); }); });
 
     auto* peer = app.add_subcommand("peer", "decode a captured peer message (a PDU) and print it field by field");
     peer->add_option("MSG_ID", message_id, "peer message identifier, e.g. 627")->required();
-    peer->add_option("HEX", hex, "the PDU in hex, from its first octet")->required();
+    peer->add_option("HEX", hex, "the PDU in hex from its first octet, @FILE (one per line) or - for standard input")
+        ->required();
     peer->add_flag("--json", options.json, "print JSON instead of text");
-    peer->callback([] { decode_peer(message_id, hex, options); });
+    peer->callback([] { for_each_input(hex, [](const std::string& h) { decode_peer(message_id, h, options); }); });
 });
 
 }  // namespace

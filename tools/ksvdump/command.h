@@ -24,4 +24,12 @@ struct usage_error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Thrown when a message did not decode (after what did decode is printed);
+// main prints the message and exits 1.
+struct decode_failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* version_text = "ksvdump 0.1 (ksvdll 0.1)";
+
 }  // namespace ksvdump

@@ -1,6 +1,8 @@
 #include "tools/ksvdump/output.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
 #include "tools/ksvdump/command.h"
 
@@ -17,6 +19,10 @@ bool is_separator(char c) { return c == ' ' || c == '\t' || c == ':'; }
 }  // namespace
 
 std::vector<uint8_t> parse_hex(std::string_view text) {
+    size_t first = 0;
+    while (first < text.size() && is_separator(text[first])) ++first;
+    if (text.size() >= first + 2 && text[first] == '0' && (text[first + 1] == 'x' || text[first + 1] == 'X'))
+        text = text.substr(first + 2);
     std::vector<uint8_t> octets;
     int pending = -1;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -38,6 +44,26 @@ std::vector<uint8_t> parse_hex(std::string_view text) {
     }
     if (pending >= 0) throw usage_error("hex: odd number of digits (octets are two digits each)");
     return octets;
+}
+
+std::vector<std::string> input_lines(const std::string& argument) {
+    if (argument.empty() || (argument[0] != '@' && argument != "-")) return {argument};
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (argument[0] == '@') {
+        file.open(argument.substr(1));
+        if (!file.is_open()) throw usage_error("cannot read " + argument.substr(1));
+        in = &file;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(*in, line);) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+        size_t start = 0;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        if (start < line.size()) lines.push_back(line.substr(start));
+    }
+    return lines;
 }
 
 uint32_t parse_number(std::string_view text, const char* what) {

@@ -11,9 +11,16 @@
 
 namespace ksvdump {
 
-// Hex digits, upper or lower case; spaces, tabs and ':' between octets are
-// allowed. Odd digit counts and other characters are a usage_error.
+// Hex digits, upper or lower case, after an optional 0x; spaces, tabs and
+// ':' between octets are allowed. Odd digit counts and other characters are
+// a usage_error.
 std::vector<uint8_t> parse_hex(std::string_view text);
+
+// The messages an argument names: the argument itself, or with @FILE the
+// lines of FILE and with - those of standard input (blank lines and
+// everything from a '#' on left out). A file that cannot be read is a
+// usage_error.
+std::vector<std::string> input_lines(const std::string& argument);
 
 // A decimal or 0x-prefixed hexadecimal number of at most 32 bits, else a
 // usage_error naming `what`.

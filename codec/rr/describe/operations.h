@@ -15,7 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "codec/bits/bits.h"
 #include "codec/bits/decode_status.h"
@@ -114,6 +116,56 @@ bool grow(C& capacity, T*& items, uint32_t chunk, bool& allocation_failed) {
 
 // ---------------------------------------------------------------- decoder
 
+// The identifier table of an IE list: for each octet, the IE it introduces
+// (index + 1, 0 for none): the first TV or TLV IE with that IEI, else the
+// first type 1 IE with that high half. It keeps the identifiers it was made
+// from, to tell whether it is the table of a given list.
+template <size_t N>
+struct ie_table {
+    static_assert(N < 255, "an identifier table entry is one octet");
+    uint8_t entry[256] = {};
+    uint16_t identifier[N] = {};  // IEI and form of each IE (see key)
+
+    ie_table() = default;
+    template <class... F>
+    explicit ie_table(const ie_t<F>&... list) {
+        record(std::index_sequence_for<F...>{}, list...);
+        for (bool type1 : {false, true}) {
+            for (uint32_t i = 0; i < N; ++i) {
+                const uint32_t iei = identifier[i] & 0xFFu;
+                if ((identifier[i] >> 8 == uint32_t(ie_form::type1)) != type1) continue;
+                const uint32_t first = type1 ? (iei & 0xF0u) : iei;
+                const uint32_t last = type1 ? first + 15 : first;
+                for (uint32_t o = first; o <= last; ++o)
+                    if (entry[o] == 0) entry[o] = uint8_t(i + 1);
+            }
+        }
+    }
+    template <class... F>
+    bool made_for(const ie_t<F>&... list) const {
+        return matches(std::index_sequence_for<F...>{}, list...);
+    }
+
+private:
+    template <class F>
+    static uint16_t key(const ie_t<F>& ie) {
+        return uint16_t(uint32_t(ie.form) << 8 | ie.iei);
+    }
+    template <size_t... I, class... F>
+    void record(std::index_sequence<I...>, const ie_t<F>&... list) {
+        ((identifier[I] = key(list)), ...);
+    }
+    template <size_t... I, class... F>
+    bool matches(std::index_sequence<I...>, const ie_t<F>&... list) const {
+        return ((identifier[I] == key(list)) && ...);
+    }
+};
+template <>
+struct ie_table<0> {
+    uint8_t entry[256] = {};
+    bool made_for() const { return true; }
+};
+
 // State shared by the decoders of one top-level decode.
 struct decode_run {
     const uint8_t* base;  // octet 0 of the caller's buffer
@@ -130,7 +182,8 @@ public:
     static constexpr uint32_t no_guard = 0xFFFFFFFFu;
 
     decoder(decode_run& run, uint32_t pos, uint32_t budget_octets, uint32_t guard_bits = no_guard)
-        : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits) {}
+        : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits),
+          end_(start_ / 8 + r_ < run.limit ? start_ / 8 + r_ : run.limit) {}
 
     uint32_t bits_read() const { return pos_ - start_; }
     uint32_t result() const { return bits_read() - skipped_; }
@@ -307,14 +360,34 @@ public:
         }
     }
 
+    // One pass over the element area. The identifier octet picks its IE
+    // through the message's identifier table (see ie_table); octets that no
+    // IE claims (spare padding among them) are unknown elements.
     template <class... F>
     void ies(ie_t<F>... list) {
         (void(list.flag = 0), ...);
+        // Laid out at the first decode of the list. The IEIs are arguments:
+        // descriptions built from the same value helpers share an
+        // instantiation, so a list that is not the one the table was made
+        // for gets a table of its own.
+        static const ie_table<sizeof...(F)> first(list...);
+        const ie_table<sizeof...(F)>* table = &first;
+        ie_table<sizeof...(F)> own;
+        if (!first.made_for(list...)) [[unlikely]] {
+            own = ie_table<sizeof...(F)>(list...);
+            table = &own;
+        }
         const uint32_t budget_end = start_ / 8 + r_;
-        while (pos_ / 8 < budget_end && !((list.flag != 0) && ...)) {
+        // Flags change only when an IE is taken: that is when the scan may
+        // find them all set.
+        bool all_taken = ((list.flag != 0) && ...);
+        while (pos_ / 8 < budget_end && !all_taken) {
             const uint32_t t = peek(8);
-            if ((scan_tv_tlv(t, list, budget_end) || ...)) continue;
-            if ((scan_type1(t, list) || ...)) continue;
+            if (const uint32_t slot = table->entry[t]; slot != 0) {
+                take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...);
+                all_taken = ((list.flag != 0) && ...);
+                continue;
+            }
             if (t < 0x80) {
                 if (t < 0x10) run_.status->word[8] = 1;
                 skip_tlv(budget_end);
@@ -361,11 +434,7 @@ private:
         count = C(n);
         for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
     }
-    uint32_t available(uint32_t octet) const {
-        uint32_t end = start_ / 8 + r_;
-        if (end > run_.limit) end = run_.limit;
-        return octet < end ? end - octet : 0;
-    }
+    uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
     uint32_t peek(uint32_t n) const {
         if (pos_ + n > run_.bit_end) [[unlikely]]
             return peek_cut(n);
@@ -379,7 +448,14 @@ private:
     uint32_t peek_within(uint32_t n) const {
         const uint32_t octet = pos_ / 8;
         const uint32_t avail = available(octet);
-        return avail == 0 ? 0 : bits_get_within(run_.base + octet, pos_ % 8, n, avail);
+        const uint32_t offset = pos_ % 8;
+        // Four octets inside the buffer hold the whole field: one load.
+        if (avail >= 4 && n - 1 < 32 - offset) {
+            const uint8_t* p = run_.base + octet;
+            const uint32_t word = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+            return (word << offset) >> (32 - n);
+        }
+        return avail == 0 ? 0 : bits_get_within(run_.base + octet, offset, n, avail);
     }
     uint32_t read(uint32_t n) {
         const uint32_t v = peek(n);
@@ -412,10 +488,24 @@ private:
         run_part(a.part);
     }
 
-    // True when the octet t is this IE's IEI; the IE is then taken or skipped.
+    template <size_t... I, class... F>
+    void take_ie(std::index_sequence<I...>, uint32_t index, uint32_t budget_end, ie_t<F>&... list) {
+        (void)((index == I && (take(list, budget_end), true)) || ...);
+    }
+    // The IE whose identifier is at the read position: taken, or skipped
+    // when it was taken before.
     template <class F>
-    bool scan_tv_tlv(uint32_t t, ie_t<F>& ie, uint32_t budget_end) {
-        if (ie.form == ie_form::type1 || t != ie.iei) return false;
+    void take(ie_t<F>& ie, uint32_t budget_end) {
+        if (ie.form == ie_form::type1) {
+            if (ie.flag == 0) {
+                ie.flag = 1;
+                pos_ += 4;
+                ie.value(*this);
+            } else {
+                skip(8);
+            }
+            return;
+        }
         if (ie.flag == 0) {
             ie.flag = 1;
             pos_ += 8;
@@ -427,19 +517,6 @@ private:
         } else {
             skip(8);
         }
-        return true;
-    }
-    template <class F>
-    bool scan_type1(uint32_t t, ie_t<F>& ie) {
-        if (ie.form != ie_form::type1 || (t & 0xF0) != ie.iei) return false;
-        if (ie.flag == 0) {
-            ie.flag = 1;
-            pos_ += 4;
-            ie.value(*this);
-        } else {
-            skip(8);
-        }
-        return true;
     }
 
     decode_run& run_;
@@ -448,6 +525,7 @@ private:
     uint32_t r_;
     uint32_t guard_;
     uint32_t skipped_ = 0;
+    uint32_t end_;  // first octet not to read: the budget's end or the buffer's
 };
 
 // ---------------------------------------------------------------- encoder
@@ -678,7 +756,14 @@ public:
     void length_check(uint32_t) {}
 
 private:
+    uint64_t limit_bits() const { return uint64_t(run_.limit_octets) * 8; }
     void write(uint32_t n, uint32_t v) {
+        // The common field: inside the output and the part, within four octets.
+        if (n - 1 < 32 && pos_ + n <= run_.bit_end && uint64_t(pos_) + n <= limit_bits() && pos_ % 8 + n <= 32) {
+            put_window(base_ + pos_ / 8, pos_ % 8 + n, n, v);
+            pos_ += n;
+            return;
+        }
         // A field wider than 32 bits holds its value in the low bits.
         for (; n > 32; n -= 32) {
             put_at(pos_, 32, 0);
@@ -696,12 +781,50 @@ private:
         }
         if (n == 0) return;
         const uint32_t octet = pos / 8;
-        if (uint64_t(pos) + n <= uint64_t(run_.limit_octets) * 8) {
+        if (uint64_t(pos) + n <= limit_bits()) {
+            const uint32_t end = pos % 8 + n;
+            if (end <= 32) {
+                put_window(base_ + octet, end, n, v);
+                return;
+            }
             bits_put(base_ + octet, pos % 8, n, v);
             return;
         }
         run_.overflow = true;
         if (octet < run_.limit_octets) bits_put_within(base_ + octet, pos % 8, n, v, run_.limit_octets - octet);
+    }
+    // A field that ends within the first four octets at p, `end` bits after
+    // the first octet's start: its octets are written together, the bits
+    // around the field kept, and no other octet is touched.
+    static void put_window(uint8_t* p, uint32_t end, uint32_t n, uint32_t v) {
+        const uint32_t shift = 8 * ((end + 7) / 8) - end;
+        const uint32_t m = bit_mask(n) << shift;
+        const uint32_t bits = (v << shift) & m;
+        switch ((end + 7) / 8) {
+            case 1: p[0] = uint8_t((p[0] & ~m) | bits); return;
+            case 2: {
+                const uint32_t w = ((uint32_t(p[0]) << 8 | p[1]) & ~m) | bits;
+                p[0] = uint8_t(w >> 8);
+                p[1] = uint8_t(w);
+                return;
+            }
+            case 3: {
+                const uint32_t w = ((uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]) & ~m) | bits;
+                p[0] = uint8_t(w >> 16);
+                p[1] = uint8_t(w >> 8);
+                p[2] = uint8_t(w);
+                return;
+            }
+            default: {
+                const uint32_t w =
+                    ((uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]) & ~m) | bits;
+                p[0] = uint8_t(w >> 24);
+                p[1] = uint8_t(w >> 16);
+                p[2] = uint8_t(w >> 8);
+                p[3] = uint8_t(w);
+                return;
+            }
+        }
     }
     template <class F>
     void encode_alternative(uint32_t tag, alternative_t<F>& a, bool& matched) {

@@ -303,7 +303,7 @@ union timeslot_allocation {
 
 template <class Op>
 void describe_timeslot_allocation(Op& op, uint32_t& word, timeslot_allocation& u) {
-    op.choice("timeslot_allocation", word, csn_bit_codes, [&](uint32_t i) {
+    op.choice("with_power_control", word, csn_bit_codes, [&](uint32_t i) {
         if (i == 0) {
             op.inline_array("usf_tn", u.usf, [&](usf_tn& t) {
                 op.optional("usf_present", t.present, [&] { op.field("usf", t.usf, 3); });

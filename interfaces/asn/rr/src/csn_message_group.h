@@ -2,6 +2,7 @@
 // made from the message's one description.
 #pragma once
 
+#include "interfaces/asn/rr/src/csn_build.h"
 #include "interfaces/asn/rr/src/csn_print.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "interfaces/asn/rr/src/zel_csn_decode.h"
@@ -22,25 +23,18 @@ template <class T, uint32_t FailureCode, uint32_t Size = sizeof(T)>
 constexpr csn_codec csn_downlink_codec(uint16_t id, const char* name) {
     static_assert(sizeof(T) <= Size && Size <= 464);
     return csn_codec{id, uint16_t(Size), uint16_t(FailureCode), false, name, &csn_top_decode<T, FailureCode>,
-                     &csn_top_encode<T>, &csn_top_print<T>};
+                     &csn_top_encode<T>, &csn_top_print<T>, nullptr};
 }
 
 // Messages that only arrive from peers: decoded by msg_peer_unpack. Their
-// encoder serves testers that build such messages (ksvdump encode and the
-// internal API); struct_pack refuses peer-only ids by their family.
-template <class T, uint32_t FailureCode>
+// encoder serves testers that build such messages from their printed form
+// (ksvdump encode and the internal API); struct_pack refuses peer-only ids
+// by their family. Size as for the downlink messages.
+template <class T, uint32_t FailureCode, uint32_t Size = sizeof(T)>
 constexpr csn_codec csn_peer_codec(uint16_t id, const char* name) {
-    return csn_codec{id,   uint16_t(sizeof(T)), uint16_t(FailureCode), true, name, &csn_top_decode<T, FailureCode>,
-                     &csn_top_encode<T>, &csn_top_print<T>};
-}
-
-// The same for a message whose table size leaves room beyond its structure:
-// results are allocated with the table's size, never less.
-template <class T, uint32_t FailureCode, uint16_t Size>
-constexpr csn_codec csn_peer_codec_sized(uint16_t id, const char* name) {
-    static_assert(sizeof(T) <= Size);
-    return csn_codec{id, Size, uint16_t(FailureCode), true, name, &csn_top_decode<T, FailureCode>,
-                     &csn_top_encode<T>, &csn_top_print<T>};
+    static_assert(sizeof(T) <= Size && Size <= 464);
+    return csn_codec{id, uint16_t(Size), uint16_t(FailureCode), true, name, &csn_top_decode<T, FailureCode>,
+                     &csn_top_encode<T>, &csn_top_print<T>, &csn_top_build<T>};
 }
 
 // The groups the registry joins into one table.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "codec/bits/field_sink.h"
+#include "codec/bits/field_source.h"
 
 namespace ksv::csn {
 
@@ -21,6 +22,8 @@ using decode_fn = uint32_t (*)(void* result, const uint8_t* input, uint32_t bit,
 using encode_fn = uint32_t (*)(uint8_t* output, const void* structure, uint32_t bit, uint32_t remaining,
                                csn_context* context);
 using print_fn = void (*)(const void* structure, field_sink& sink);
+// Fills a structure of a result block from its printed form.
+using build_fn = bool (*)(void* structure, field_source& source);
 
 struct csn_codec {
     uint16_t structure_id;
@@ -31,10 +34,18 @@ struct csn_codec {
     decode_fn decode;
     encode_fn encode;  // null where the message has no encoder; a peer-only one is for testers
     print_fn print;
+    build_fn build;  // null where testers cannot build the message from its printed form
 };
 
 // The codec bound to a structure id, or null when the family has none.
 const csn_codec* find_codec(uint16_t structure_id);
+
+// Encodes a structure into `octets` octets as a tester builds a message:
+// true and the bit count when every member was written; false when the
+// structure does not encode (the count then stops at its last whole
+// top-level member). Works for the peer-only messages too.
+bool encode_checked(const csn_codec& codec, uint8_t* output, const void* structure, uint32_t octets,
+                    uint32_t* bits);
 
 // A result with its memory list in front (the csn_result_block): *result
 // must be null; it receives the structure address. release frees the block

@@ -424,7 +424,7 @@ const csn_codec rr_measurement_codecs[] = {
     csn_peer_codec<measurement_report, measurement_report_failure>(18089, "MEASUREMENT REPORT"),
     csn_peer_codec<gprs_suspension_request, gprs_suspension_request_failure>(18098, "GPRS SUSPENSION REQUEST"),
     csn_peer_codec<paging_response, paging_response_failure>(18066, "PAGING RESPONSE"),
-    csn_peer_codec_sized<measurement_information, measurement_information_failure, measurement_information_size>(
+    csn_peer_codec<measurement_information, measurement_information_failure, measurement_information_size>(
         18090, "MEASUREMENT INFORMATION"),
 };
 const csn_codec_group rr_measurement_group = {rr_measurement_codecs,

@@ -1,0 +1,125 @@
+#include "tools/ksvdump/present.h"
+
+#include <cstdio>
+
+#include "tools/ksvdump/render.h"
+#include "tools/ksvdump/structures.h"
+
+namespace ksvdump {
+
+namespace {
+
+std::string time_text(double t) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.6f", t);
+    return s;
+}
+
+const char* direction(bool uplink) { return uplink ? "uplink" : "downlink"; }
+
+// Header fields every message has; a summary shows what follows them.
+bool is_header_field(const std::string& key) {
+    static const char* const header[] = {"skip indicator", "protocol discriminator", "message type",
+                                         "L2 pseudo length", "skip_indicator", "protocol_discriminator",
+                                         "message_type", "l2_pseudo_length", "mac_header", "page_mode",
+                                         "MESSAGE_TYPE", "PAGE_MODE", "bits_0", "bits_1", "bits_2",
+                                         "page mode", "spare"};
+    for (const char* h : header)
+        if (key == h) return true;
+    return false;
+}
+
+void key_fields(const nlohmann::ordered_json& j, const std::string& path, std::string& out, int& left) {
+    for (auto it = j.begin(); it != j.end() && left > 0; ++it) {
+        const std::string key = j.is_array() ? "[" + std::to_string(it - j.begin()) + "]" : it.key();
+        if (j.is_object() && path.empty() && is_header_field(key)) continue;
+        const std::string p = path.empty() ? key : path + "." + key;
+        if (it->is_structured()) {
+            key_fields(*it, p, out, left);
+            continue;
+        }
+        if (it.key() == "present" || it.key() == "tag") continue;
+        out += "  " + p + "=" + (it->is_string() ? it->get<std::string>() : it->dump());
+        --left;
+    }
+}
+
+std::string frame_header(const frame_context& f) {
+    if (f.number == 0) return "";
+    return "Frame " + std::to_string(f.number) + "  " + time_text(f.time) + "  " + f.channel + "  " +
+           direction(f.uplink) + "\n";
+}
+
+nlohmann::ordered_json frame_object(const frame_context& f) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    if (f.number != 0) {
+        j["frame"] = f.number;
+        j["time"] = f.time;
+    }
+    if (!f.channel.empty()) j["channel"] = f.channel;
+    j["direction"] = direction(f.uplink);
+    return j;
+}
+
+std::string summary_head(const frame_context& f) {
+    char s[96];
+    if (f.number != 0)
+        std::snprintf(s, sizeof s, "%6llu  %s  %-12s %s  ", static_cast<unsigned long long>(f.number),
+                      time_text(f.time).c_str(), f.channel.c_str(), f.uplink ? "UL" : "DL");
+    else
+        std::snprintf(s, sizeof s, "%-12s %s  ", f.channel.c_str(), f.uplink ? "UL" : "DL");
+    return s;
+}
+
+}  // namespace
+
+presented present(const decoded& d, const frame_context& frame, output_form form) {
+    if (!d.ok() || d.structure == nullptr || d.id == 65535)
+        return present_note(frame, d.why.empty() ? "not decoded" : d.why, form);
+    presented p;
+    const std::string name = structure_name(d.id, "structure");
+    const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
+    const rendered r = render(d.id, d.structure, message, form != output_form::text);
+    p.warning = r.warning;
+    if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
+    switch (form) {
+        case output_form::text:
+            p.out = frame_header(frame) + name + " (" + std::to_string(d.id) + ")  [" + d.entry + "]\n" + r.text;
+            if (frame.number != 0) p.out += "\n";
+            break;
+        case output_form::json: {
+            nlohmann::ordered_json j = frame_object(frame);
+            j["entry"] = d.entry;
+            j["id"] = d.id;
+            j["structure"] = name;
+            for (auto& item : r.json.items()) j[item.key()] = item.value();
+            p.out = j.dump() + "\n";
+            break;
+        }
+        case output_form::summary: {
+            std::string keys;
+            int left = 3;
+            key_fields(r.json["fields"], "", keys, left);
+            p.out = summary_head(frame) + name + keys + (r.warning.empty() ? "" : "  (truncated)") + "\n";
+            break;
+        }
+    }
+    return p;
+}
+
+presented present_note(const frame_context& frame, const std::string& what, output_form form) {
+    presented p;
+    switch (form) {
+        case output_form::text: p.out = frame_header(frame) + "(" + what + ")\n" + (frame.number ? "\n" : ""); break;
+        case output_form::json: {
+            nlohmann::ordered_json j = frame_object(frame);
+            j["note"] = what;
+            p.out = j.dump() + "\n";
+            break;
+        }
+        case output_form::summary: p.out = summary_head(frame) + "(" + what + ")\n"; break;
+    }
+    return p;
+}
+
+}  // namespace ksvdump

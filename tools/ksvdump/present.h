@@ -1,0 +1,32 @@
+// One decoded message (a frame of a capture, or a message given on the
+// command line) in the three forms ksvdump prints: the text tree, a JSON
+// object (one line per message in JSON Lines), and a one-line summary.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/ksvdump/route.h"
+
+namespace ksvdump {
+
+enum class output_form { text, json, summary };
+
+struct frame_context {
+    uint64_t number = 0;  // 0: not a frame of a capture
+    double time = 0;
+    std::string channel;  // "BCCH", "SACCH/SDCCH", ...
+    bool uplink = false;
+};
+
+struct presented {
+    std::string out;      // for standard output
+    std::string warning;  // for standard error, empty when none
+};
+
+presented present(const decoded& d, const frame_context& frame, output_form form);
+// A frame that carried nothing to decode (or could not be read), in the
+// same forms.
+presented present_note(const frame_context& frame, const std::string& what, output_form form);
+
+}  // namespace ksvdump

@@ -1,0 +1,64 @@
+#include "tools/ksvdump/render.h"
+
+#include "codec/bytecode/bytecode.h"
+#include "tools/ksvdump/output.h"
+#include "tools/ksvdump/received.h"
+#include "tools/ksvdump/structures.h"
+
+namespace ksvdump {
+
+namespace {
+// The byte-code structure decoded again from the message with its missing
+// bits as ones; empty when that decode fails.
+std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits) {
+    std::vector<uint8_t> ones = extended_with_ones(message, bits);
+    std::vector<uint32_t> block(4096 / 4, 0);
+    if (ksv::bytecode::unpack(id, block.data(), 4096, ones.data(), uint32_t(8 * ones.size())) < 0) return {};
+    return block;
+}
+}  // namespace
+
+rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json) {
+    rendered r;
+    reception received;
+    std::vector<uint32_t> ones;
+    if (message != nullptr && is_bytecode_id(id)) {
+        received = examine(id, structure, *message);
+        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
+    }
+    if (json) {
+        json_sink sink;
+        r.printed = print_structure(id, structure, sink);
+        r.json["fields"] = sink.document();
+        if (received.truncated()) {
+            nlohmann::ordered_json t = nlohmann::ordered_json::object();
+            t["message_bits"] = received.given_bits;
+            t["structure_bits"] = received.needed_bits;
+            if (!ones.empty()) {
+                json_sink other;
+                print_structure(id, ones.data(), other);
+                t["not_received"] = differing_paths(sink.document(), other.document());
+            }
+            r.json["truncated"] = t;
+        }
+        if (!received.skipped.empty()) r.json["not_decoded"] = skipped_json(received);
+        if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
+    } else {
+        text_sink sink;
+        r.printed = print_structure(id, structure, sink);
+        r.text = sink.text();
+        if (!ones.empty()) {
+            text_sink other;
+            print_structure(id, ones.data(), other);
+            mark_not_received(r.text, other.text());
+        }
+        r.text += skipped_text(received);
+    }
+    if (received.truncated())
+        r.warning = "the message ends at bit " + std::to_string(received.given_bits) +
+                    ", before its structure does (it needs " + std::to_string(received.needed_bits) +
+                    " bits); what was not received is marked";
+    return r;
+}
+
+}  // namespace ksvdump

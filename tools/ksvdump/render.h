@@ -1,0 +1,23 @@
+// A decoded structure as ksvdump shows it: its fields as a text tree or a
+// JSON object, and, for a byte-code structure with the message it came
+// from, what the message lacked or held beyond the structure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace ksvdump {
+
+struct rendered {
+    bool printed = false;       // the family has a printer
+    std::string text;           // the field lines (text form)
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();  // "fields" and the notes (JSON form)
+    std::string warning;        // for standard error, empty when none
+};
+
+rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json);
+
+}  // namespace ksvdump

@@ -1,0 +1,277 @@
+#include "tools/ksvdump/route.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "api/dispatch.h"
+#include "api/header_probe.h"
+#include "api/message_tables.h"
+#include "codec/rr/rr_registry.h"
+#include "codec/bytecode/bytecode.h"
+#include "ksvdll/buffers.h"
+#include "ksvdll/ids.h"
+#include "tools/ksvdump/message_ids.h"
+#include "tools/ksvdump/structures.h"
+
+namespace ksvdump {
+
+namespace {
+
+constexpr size_t radio_block_octets = 23;
+constexpr uint8_t spare_padding = 0x2B;
+// Channel kinds of local message 4115: 0 is an RLC/MAC control block, and
+// a kind outside 0 to 4 and 32 an RR block with its L2 pseudo length.
+constexpr uint8_t kind_rlcmac = 0;
+constexpr uint8_t kind_rr = 0x40;
+
+// The uplink RLC/MAC control messages by their 6-bit message type.
+uint16_t uplink_rlcmac_structure(uint32_t type) {
+    switch (type) {
+        case 0: return 18125;  // Packet Cell Change Failure
+        case 1: return 18124;  // Packet Control Acknowledgement
+        case 2: return 18107;  // Packet Downlink Ack/Nack
+        case 3: return 18128;  // Packet Uplink Dummy Control Block
+        case 4: return 18129;  // Packet Measurement Report
+        case 5: return 18102;  // Packet Resource Request
+        case 6: return 18131;  // Packet Mobile TBF Status
+        case 7: return 18136;  // Packet PSI Status
+    }
+    return 65535;
+}
+
+std::vector<uint8_t> padded_block(const std::vector<uint8_t>& octets) {
+    std::vector<uint8_t> block(radio_block_octets, spare_padding);
+    std::memcpy(block.data(), octets.data(), std::min(octets.size(), radio_block_octets));
+    return block;
+}
+
+decoded local_4115(const std::vector<uint8_t>& octets, uint8_t kind, const char* what) {
+    decoded d;
+    d.entry = std::string("local 4115 (") + what + ")";
+    local_block_4115 b{};
+    b.block_length = sizeof b;
+    b.channel_kind = kind;
+    const std::vector<uint8_t> block = padded_block(octets);
+    std::memcpy(b.radio_block, block.data(), radio_block_octets);
+    uint16_t id = KSV_ID_NONE;
+    void* out = nullptr;
+    if (ksv::api::msg_local_unpack_with_length(KSV_LOCAL_RADIO_BLOCK, &b, &id, &out, sizeof b) != 1 || out == nullptr) {
+        d.why = std::string("local message 4115 did not decode the ") + what + " block";
+        return d;
+    }
+    d.hold(id, out);
+    uint32_t inner = 0;
+    std::memcpy(&inner, static_cast<const uint8_t*>(out) + 16, 4);
+    d.id = uint16_t(inner);
+    d.structure = static_cast<const uint8_t*>(out) + 20;
+    if (inner == KSV_ID_NONE) d.why = std::string("the ") + what + " message of this block has no decoder";
+    return d;
+}
+
+decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
+    decoded d;
+    d.entry = "peer " + std::to_string(peer_id);
+    std::vector<uint8_t> buffer(8 + pdu.size(), 0);
+    buffer[0] = uint8_t(pdu.size());
+    buffer[1] = uint8_t(pdu.size() >> 8);
+    std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
+    uint16_t id = KSV_ID_NONE;
+    void* out = nullptr;
+    if (ksv::api::msg_peer_unpack_with_length(peer_id, buffer.data(), &id, &out, uint32_t(buffer.size())) != 1 ||
+        out == nullptr) {
+        d.why = "peer message " + std::to_string(peer_id) + " did not decode";
+        return d;
+    }
+    d.hold(id, out);
+    d.id = id;
+    d.structure = out;
+    if (is_bytecode_id(id)) d.layer3 = pdu;
+    return d;
+}
+
+// The raw form of the peer buffer: the tag, then the block right behind it.
+decoded raw_rlcmac(const std::vector<uint8_t>& octets) {
+    decoded d;
+    d.entry = "peer 0xFEFEFEFE (raw RLC/MAC)";
+    const std::vector<uint8_t> block = padded_block(octets);
+    std::vector<uint8_t> buffer(12 + KSV_RAW_MAC_TAG_SIZE + radio_block_octets, 0);
+    const uint32_t span = KSV_RAW_MAC_TAG_SIZE, length = radio_block_octets;
+    // The tag span sits where the normal form has its head room, so the
+    // PDU length is what follows the header and the span: the buffer's size
+    // is then what its header says.
+    buffer[0] = uint8_t(buffer.size() - 8 - span);
+    std::memcpy(buffer.data() + 4, &span, 4);
+    std::memcpy(buffer.data() + 8, &length, 4);
+    std::memcpy(buffer.data() + 12, KSV_RAW_MAC_TAG, KSV_RAW_MAC_TAG_SIZE);
+    std::memcpy(buffer.data() + 12 + span, block.data(), radio_block_octets);
+    uint16_t id = KSV_ID_NONE;
+    void* out = nullptr;
+    if (ksv::api::msg_peer_unpack_with_length(KSV_PEER_RAW_RLCMAC, buffer.data(), &id, &out,
+                                              uint32_t(buffer.size())) != 1 ||
+        out == nullptr) {
+        d.why = "the raw RLC/MAC path did not decode the block";
+        return d;
+    }
+    d.hold(id, out);
+    d.id = id;
+    d.structure = out;
+    return d;
+}
+
+// A downlink control block goes to local message 4115 where its table
+// names a downlink message for the type; the others (Packet Uplink
+// Ack/Nack, Packet Power Control/Timing Advance, which 4115 takes as a
+// Packet Resource Request, ...) to the raw RLC/MAC path, whose table has
+// every downlink message.
+decoded downlink_rlcmac(const std::vector<uint8_t>& octets) {
+    const std::vector<uint8_t> block = padded_block(octets);
+    const uint32_t type = block[1 + ksv::api::header_probe(block.data())] >> 2;
+    const uint16_t local = ksv::api::structure_for_type(ksv::api::local_rlcmac_types, type);
+    if (local != ksv::api::no_structure && ksv::rr::find_codec(local) == nullptr)
+        return local_4115(octets, kind_rlcmac, "RLC/MAC");
+    return raw_rlcmac(octets);
+}
+
+decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
+    decoded d;
+    d.entry = "struct " + std::to_string(id);
+    std::vector<uint8_t> input = octets;
+    const size_t given = input.size();
+    if (!is_bytecode_id(id)) input = padded_block(input);
+    void* out = nullptr;
+    if (ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out) != 1 || out == nullptr) {
+        d.why = std::string(structure_name(id, "structure")) + " did not decode";
+        return d;
+    }
+    d.hold(id, out);
+    d.id = id;
+    d.structure = out;
+    if (is_bytecode_id(id)) d.layer3 = octets;
+    return d;
+}
+
+// Supplementary services have no peer message identifier: their structures
+// are reached by name, by message type and direction.
+decoded supplementary_service(const std::vector<uint8_t>& pdu, bool uplink) {
+    const char* name = nullptr;
+    switch (pdu[1] & 0x3F) {
+        case 0x3B: name = uplink ? "ciss_peer_register_ms_nw_struct" : "ciss_peer_register_nw_ms_struct"; break;
+        case 0x3A: name = "ciss_peer_facility_struct"; break;
+        case 0x2A: name = "ciss_peer_release_complete_struct"; break;
+    }
+    const int32_t id = name != nullptr ? ksv::bytecode::structure_id(name) : -1;
+    if (id < 0) {
+        decoded d;
+        d.why = "supplementary services message type " + std::to_string(pdu[1] & 0x3F) + " has no structure";
+        return d;
+    }
+    return by_structure(uint16_t(id), pdu);
+}
+
+decoded layer3(const std::vector<uint8_t>& pdu, bool uplink, bool sacch) {
+    if (pdu.size() < 2) {
+        decoded d;
+        d.why = "a layer-3 message has at least two octets";
+        return d;
+    }
+    const uint32_t discriminator = pdu[0] & 0x0F;
+    if (discriminator == 11) return supplementary_service(pdu, uplink);
+    const uint32_t id = peer_id_for(pdu.data(), pdu.size(), uplink, sacch);
+    if (id == 0) {
+        decoded d;
+        d.why = "protocol discriminator " + std::to_string(discriminator) + " (" +
+                discriminator_name(discriminator) + ") has no decoder";
+        return d;
+    }
+    return peer(id, pdu);
+}
+
+}  // namespace
+
+const char* form_name(message_form form) {
+    switch (form) {
+        case message_form::rr_block: return "CCCH/BCCH block";
+        case message_form::rlcmac_block: return "RLC/MAC control block";
+        case message_form::layer3: return "layer-3 message";
+        case message_form::sacch_layer3: return "SACCH message";
+        case message_form::short_header: return "short header message";
+    }
+    return "message";
+}
+
+decoded& decoded::operator=(decoded&& o) noexcept {
+    if (this != &o) {
+        release();
+        entry = std::move(o.entry);
+        why = std::move(o.why);
+        id = o.id;
+        structure = o.structure;
+        layer3 = std::move(o.layer3);
+        result_id_ = o.result_id_;
+        result_ = o.result_;
+        o.result_ = nullptr;
+        o.structure = nullptr;
+    }
+    return *this;
+}
+
+void decoded::hold(uint16_t result_id, void* result) {
+    release();
+    result_id_ = result_id;
+    result_ = result;
+}
+
+void decoded::release() {
+    if (result_ != nullptr) ksv::api::struct_dealloc(result_id_, result_, 1);
+    result_ = nullptr;
+    structure = nullptr;
+}
+
+decoded decode(const message& m) {
+    switch (m.form) {
+        case message_form::rr_block: return local_4115(m.octets, kind_rr, "RR");
+        case message_form::rlcmac_block: {
+            if (!m.uplink) return downlink_rlcmac(m.octets);
+            const uint16_t id = m.octets.size() >= 2 ? uplink_rlcmac_structure(m.octets[1] >> 2) : 65535;
+            if (id == 65535) {
+                decoded d;
+                d.why = m.octets.size() >= 2
+                            ? "uplink RLC/MAC message type " + std::to_string(m.octets[1] >> 2) + " has no decoder"
+                            : "an RLC/MAC block has at least two octets";
+                return d;
+            }
+            return by_structure(id, m.octets);
+        }
+        case message_form::layer3: return layer3(m.octets, m.uplink, false);
+        case message_form::sacch_layer3: {
+            // Downlink RR messages on the SACCH come with their L2 pseudo
+            // length; others are layer-3 messages as on any dedicated channel.
+            const std::vector<uint8_t>& o = m.octets;
+            if (o.size() >= 2 && (o[0] & 3) == 1 && (o[1] & 0x0F) == 6) {
+                if (!m.uplink) return peer(KSV_PEER_RR_SACCH_DL, o);
+                // An uplink message behind a length octet.
+                return peer(KSV_PEER_RR_SACCH_UL, std::vector<uint8_t>(o.begin() + 1, o.end()));
+            }
+            if (o.size() >= 2 && (o[0] & 0x0F) == 6) {
+                if (m.uplink) return peer(KSV_PEER_RR_SACCH_UL, o);
+                std::vector<uint8_t> with_length(o.size() + 1);
+                with_length[0] = uint8_t(o.size() << 2 | 1);
+                std::copy(o.begin(), o.end(), with_length.begin() + 1);
+                return peer(KSV_PEER_RR_SACCH_DL, with_length);
+            }
+            return layer3(o, m.uplink, true);
+        }
+        case message_form::short_header:
+            return peer(m.uplink ? KSV_PEER_RR_SACCH_UL : KSV_PEER_RR_SACCH_DL, m.octets);
+    }
+    return {};
+}
+
+message_form guess_form(const std::vector<uint8_t>& o) {
+    if (o.size() == radio_block_octets && (o[0] & 3) == 1 && (o[0] >> 2) <= 22 && o[1] == 0x06)
+        return message_form::rr_block;
+    if (o.size() == radio_block_octets && (o[0] >> 6) == 1) return message_form::rlcmac_block;
+    return message_form::layer3;
+}
+
+}  // namespace ksvdump

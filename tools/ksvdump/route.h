@@ -1,0 +1,59 @@
+// Which entry point of the library decodes a message, chosen from the
+// message itself, its channel and direction, and the call that decodes it,
+// made as a host makes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ksvdump {
+
+enum class message_form {
+    rr_block,      // a 23-octet CCCH or BCCH block with its L2 pseudo length
+    rlcmac_block,  // a 23-octet RLC/MAC control block, from the MAC header on
+    layer3,        // a layer-3 message of a dedicated channel (SDCCH, FACCH)
+    sacch_layer3,  // a layer-3 message on the SACCH (downlink RR ones with their L2 pseudo length)
+    short_header,  // a SACCH message with the short L2 header
+};
+const char* form_name(message_form form);
+
+struct message {
+    message_form form = message_form::layer3;
+    bool uplink = false;
+    std::vector<uint8_t> octets;
+};
+
+// What a decode made. Move-only; releases its result with struct_dealloc.
+class decoded {
+public:
+    decoded() = default;
+    decoded(const decoded&) = delete;
+    decoded& operator=(const decoded&) = delete;
+    decoded(decoded&& o) noexcept { *this = std::move(o); }
+    decoded& operator=(decoded&& o) noexcept;
+    ~decoded() { release(); }
+
+    bool ok() const { return result_ != nullptr; }
+    std::string entry;  // "local 4115 (RR)", "peer 4343", "struct 18102"
+    std::string why;    // why nothing was decoded
+    uint16_t id = 65535;              // the structure shown
+    const void* structure = nullptr;  // (for a local result, the message inside it)
+    std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
+
+    void hold(uint16_t result_id, void* result);
+    void release();
+
+private:
+    uint16_t result_id_ = 65535;
+    void* result_ = nullptr;
+};
+
+decoded decode(const message& m);
+
+// The form a message given on its own most likely has: a 23-octet block
+// with L2 pseudo length and RR discriminator is a CCCH/BCCH block, one with
+// a MAC control header an RLC/MAC block, anything else a layer-3 message.
+message_form guess_form(const std::vector<uint8_t>& octets);
+
+}  // namespace ksvdump

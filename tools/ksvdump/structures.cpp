@@ -1,0 +1,51 @@
+#include "tools/ksvdump/structures.h"
+
+#include "codec/bytecode/bytecode.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
+#include "tools/ksvdump/command.h"
+#include "tools/ksvdump/output.h"
+
+namespace ksvdump {
+
+bool is_bytecode_id(uint32_t id) { return id < 18044 || id > 28044; }
+
+const char* structure_name(uint16_t id, const char* fallback) {
+    if (is_bytecode_id(id)) {
+        const char* name = ksv::bytecode::structure_name(id);
+        return name != nullptr ? name : fallback;
+    }
+    if (const auto* c = ksv::rr::find_codec(id)) return c->name;
+    if (const auto* c = ksv::csn::find_codec(id)) return c->name;
+    return fallback;
+}
+
+uint16_t resolve_structure(const std::string& text) {
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
+        const uint32_t id = parse_number(text, "structure id");
+        if (id > 0xFFFF) throw usage_error("structure id " + text + " is above 65535");
+        return uint16_t(id);
+    }
+    const int32_t id = ksv::bytecode::structure_id(text.c_str());
+    if (id >= 0) return uint16_t(id);
+    for (uint32_t i = first_table_id; i <= last_table_id; ++i) {
+        const char* name = structure_name(uint16_t(i), nullptr);
+        if (name != nullptr && text == name) return uint16_t(i);
+    }
+    throw usage_error("unknown structure '" + text + "'");
+}
+
+bool print_structure(uint16_t id, const void* structure, ksv::field_sink& sink) {
+    if (is_bytecode_id(id)) return ksv::bytecode::print(id, structure, sink);
+    if (const auto* c = ksv::rr::find_codec(id); c != nullptr && c->print != nullptr) {
+        c->print(structure, sink);
+        return true;
+    }
+    if (const auto* c = ksv::csn::find_codec(id); c != nullptr && c->print != nullptr) {
+        c->print(structure, sink);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ksvdump
