@@ -1,7 +1,8 @@
 # Common settings for every target of the project.
 function(ksv_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+                                                $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 endfunction()
 
 # Adds every subdirectory of DIR that has a CMakeLists.txt of its own, so that

@@ -592,4 +592,37 @@ TEST(csn_psi, a_block_whose_content_runs_past_the_window_fails_with_the_message_
     }
 }
 
+
+// Every message over windows shorter than its content: the decoder reads
+// nothing beyond the window (the input is a heap block of exactly the
+// window's octets, so the sanitizer build sees any overread) and fails or
+// stops inside it; the encoder writes nothing beyond its window.
+TEST(csn_psi, short_windows_are_never_read_or_written_beyond) {
+    for (const written_block& w : written_blocks) {
+        const std::vector<uint8_t> full = from_hex(w.hex);
+        const csn_codec* c = find_codec(w.id);
+        ASSERT_NE(c, nullptr);
+        void* whole = nullptr;
+        result_create(&whole, c->size);
+        csn_failure_record failure{};
+        ASSERT_EQ(c->decode(whole, full.data(), 0, 23, &failure, nullptr), 184u) << w.what;
+        for (uint32_t octets : {1u, 4u, 9u, 15u, 22u}) {
+            SCOPED_TRACE(std::string(w.what) + " in " + std::to_string(octets) + " octets");
+            std::vector<uint8_t> input(full.begin(), full.begin() + octets);
+            void* result = nullptr;
+            result_create(&result, c->size);
+            csn_failure_record f{};
+            const uint32_t bits = c->decode(result, input.data(), 0, octets, &f, nullptr);
+            EXPECT_LE(bits, 8 * octets);
+            result_release(result);
+
+            std::vector<uint8_t> output(octets + 1, 0xA5);
+            const uint32_t written = c->encode(output.data(), whole, 0, octets, nullptr);
+            EXPECT_LT(written, 184u);
+            EXPECT_EQ(output[octets], 0xA5);
+        }
+        result_release(whole);
+    }
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ struct capture_options {
     bool json = false;
     bool summary = false;
     unsigned jobs = 1;
+    uint64_t frame = 0;  // 0: every frame
 };
 
 // Decodes and formats a batch of frames, on several threads when asked;
@@ -69,7 +70,8 @@ void run_capture(const capture_options& o) {
     ksvdump::capture::capture_reader::step step;
     while ((step = reader.next(frame)) == ksvdump::capture::capture_reader::step::frame) {
         ++frames;
-        if (std::optional<ksvdump::frame_job> job = splitter.split(frame)) batch.push_back(std::move(*job));
+        std::optional<ksvdump::frame_job> job = splitter.split(frame);
+        if (job && (o.frame == 0 || o.frame == frame.number)) batch.push_back(std::move(*job));
         if (batch.size() >= batch_size) flush();
         if (progress && frames % 5000 == 0) std::fprintf(stderr, "\rksvdump: %llu frames", (unsigned long long)frames);
     }
@@ -88,6 +90,7 @@ const ksvdump::command_registrar capture_command([](CLI::App& app) {
     sub->add_option("FILE", o.file, "the capture file")->required();
     sub->add_flag("--json", o.json, "one JSON object per frame (JSON Lines)");
     sub->add_flag("--summary", o.summary, "one line per frame");
+    sub->add_option("--frame", o.frame, "print only this frame (numbered from 1, as Wireshark does)");
     sub->add_option("-j,--jobs", o.jobs, "decode on N threads (output stays in frame order)")
         ->check(CLI::Range(1u, 256u));
     sub->callback([] { run_capture(o); });

@@ -36,7 +36,17 @@ public:
     }
     uint32_t read(uint32_t n) {
         need(n);
-        const uint32_t v = bits_get(base + pos / 8, pos % 8, n);
+        const uint32_t octet = pos / 8;
+        const uint32_t offset = pos % 8;
+        uint32_t v;
+        // Four whole octets inside the window: one load for the field.
+        if (n != 0 && offset + n <= 32 && octet + 4 <= end / 8) {
+            const uint8_t* p = base + octet;
+            const uint32_t w = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+            v = (w << offset) >> (32 - n);
+        } else {
+            v = bits_get(base + octet, offset, n);
+        }
         pos += n;
         return v;
     }
