@@ -30,7 +30,7 @@ install(FILES ${PROJECT_BINARY_DIR}/ksvdll.pc DESTINATION ${CMAKE_INSTALL_LIBDIR
 if(TARGET ksvdump)
     install(TARGETS ksvdump RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     # The man page is the help text, made by ksvdump itself.
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/ksvdump.1 COMMAND ksvdump man > ${PROJECT_BINARY_DIR}/ksvdump.1
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/ksvdump.1 COMMAND $<TARGET_FILE:ksvdump> man > ${PROJECT_BINARY_DIR}/ksvdump.1
                        DEPENDS ksvdump VERBATIM)
     add_custom_target(ksvdump_man ALL DEPENDS ${PROJECT_BINARY_DIR}/ksvdump.1)
     install(FILES ${PROJECT_BINARY_DIR}/ksvdump.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

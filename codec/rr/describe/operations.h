@@ -371,19 +371,22 @@ public:
         // instantiation, so a list that is not the one the table was made
         // for gets a table of its own.
         static const ie_table<sizeof...(F)> first(list...);
-        const ie_table<sizeof...(F)>* table = &first;
-        ie_table<sizeof...(F)> own;
-        if (!first.made_for(list...)) [[unlikely]] {
-            own = ie_table<sizeof...(F)>(list...);
-            table = &own;
+        if (first.made_for(list...)) [[likely]] {
+            scan_ies(first, list...);
+        } else {
+            const ie_table<sizeof...(F)> own(list...);
+            scan_ies(own, list...);
         }
+    }
+    template <class... F>
+    void scan_ies(const ie_table<sizeof...(F)>& table, ie_t<F>&... list) {
         const uint32_t budget_end = start_ / 8 + r_;
         // Flags change only when an IE is taken: that is when the scan may
         // find them all set.
         bool all_taken = ((list.flag != 0) && ...);
         while (pos_ / 8 < budget_end && !all_taken) {
             const uint32_t t = peek(8);
-            if (const uint32_t slot = table->entry[t]; slot != 0) {
+            if (const uint32_t slot = table.entry[t]; slot != 0) {
                 take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...);
                 all_taken = ((list.flag != 0) && ...);
                 continue;
@@ -435,26 +438,29 @@ private:
         for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
     }
     uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
-    uint32_t peek(uint32_t n) const {
-        if (pos_ + n > run_.bit_end) [[unlikely]]
-            return peek_cut(n);
+    [[gnu::always_inline]] uint32_t peek(uint32_t n) const {
+        if (pos_ + n > run_.bit_end) [[unlikely]] {
+            const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
+            return k == 0 ? 0 : peek_within(k) << (n - k);
+        }
         return peek_within(n);
     }
-    // A field that reaches past bit_end: its bits from there on read as 0.
-    [[gnu::noinline]] uint32_t peek_cut(uint32_t n) const {
-        const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
-        return k == 0 ? 0 : peek_within(k) << (n - k);
-    }
-    uint32_t peek_within(uint32_t n) const {
+    [[gnu::always_inline]] uint32_t peek_within(uint32_t n) const {
         const uint32_t octet = pos_ / 8;
         const uint32_t avail = available(octet);
         const uint32_t offset = pos_ % 8;
         // Four octets inside the buffer hold the whole field: one load.
         if (avail >= 4 && n - 1 < 32 - offset) {
-            const uint8_t* p = run_.base + octet;
-            const uint32_t word = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-            return (word << offset) >> (32 - n);
+            uint32_t word;
+            std::memcpy(&word, run_.base + octet, 4);
+            return (__builtin_bswap32(word) << offset) >> (32 - n);
         }
+        return peek_near_end(octet, offset, n, avail);
+    }
+    // A field the four-octet load cannot take: near the read limit, or
+    // reaching into a fifth octet.
+    [[gnu::noinline]] uint32_t peek_near_end(uint32_t octet, uint32_t offset, uint32_t n, uint32_t avail) const {
+        if (avail != 0 && n - 1 < 8 - offset) return (uint32_t(run_.base[octet]) >> (8 - offset - n)) & bit_mask(n);
         return avail == 0 ? 0 : bits_get_within(run_.base + octet, offset, n, avail);
     }
     uint32_t read(uint32_t n) {
@@ -692,12 +698,11 @@ public:
                         uint32_t, bool minus_one = false, uint32_t item_width = 8) {
         const uint32_t n = countable(items_to_write(count, capacity), count_width, minus_one);
         write(count_width, n - (minus_one ? 1 : 0));
-        for (uint32_t i = 0; i < n && !run_.overflow; ++i) write(item_width, items != nullptr ? uint32_t(items[i]) : 0);
+        write_items(items, n, item_width);
     }
     template <class C, class T, class W>
     void octets_sized(const char*, const C& count, const C& capacity, T* const& items, const W&, uint32_t, uint32_t) {
-        const uint32_t n = items_to_write(count, capacity);
-        for (uint32_t i = 0; i < n && !run_.overflow; ++i) write(8, items != nullptr ? uint32_t(items[i]) : 0);
+        write_items(items, items_to_write(count, capacity), 8);
     }
     // Writes the part, pads it to a whole octet with spare padding and puts
     // the number of octets into the length field in front of it.
@@ -756,6 +761,26 @@ public:
     void length_check(uint32_t) {}
 
 private:
+    // `n` items of `width` bits (0 for a null array), as many at once as
+    // fill 32 bits while they fit before the output's and the part's end;
+    // the rest, and any that reach those ends, one by one.
+    template <class T>
+    void write_items(const T* items, uint32_t n, uint32_t width) {
+        uint32_t i = 0;
+        if (items != nullptr && width - 1 < 16) {
+            const uint32_t per_word = 32 / width;
+            const uint32_t bits = per_word * width;
+            const uint32_t m = bit_mask(width);
+            while (n - i >= per_word && !run_.overflow && uint64_t(pos_) + bits <= run_.bit_end &&
+                   uint64_t(pos_) + bits <= limit_bits()) {
+                uint32_t v = 0;
+                for (uint32_t k = 0; k < per_word; ++k) v = (v << width) | (uint32_t(items[i + k]) & m);
+                write(bits, v);
+                i += per_word;
+            }
+        }
+        for (; i < n && !run_.overflow; ++i) write(width, items != nullptr ? uint32_t(items[i]) : 0);
+    }
     uint64_t limit_bits() const { return uint64_t(run_.limit_octets) * 8; }
     void write(uint32_t n, uint32_t v) {
         // The common field: inside the output and the part, within four octets.
@@ -764,6 +789,9 @@ private:
             pos_ += n;
             return;
         }
+        write_elsewhere(n, v);
+    }
+    [[gnu::noinline]] void write_elsewhere(uint32_t n, uint32_t v) {
         // A field wider than 32 bits holds its value in the low bits.
         for (; n > 32; n -= 32) {
             put_at(pos_, 32, 0);
