@@ -62,7 +62,6 @@ uint32_t control_message_type(const uint8_t* radio) { return radio[1 + header_pr
 // A CSN.1 message copied by value into `room`, its decoder memory recorded
 // for the copy. False, with nothing left allocated, when it failed.
 bool decode_csn_copy(const structure_entry& row, const uint8_t* radio, uint8_t* room) {
-    static_assert(KSV_LOCAL_MESSAGE_ROOM >= 464);
     if (row.size > KSV_LOCAL_MESSAGE_ROOM) return false;
     void* s = decode_csn(row, radio, radio_block_octets);
     if (s == nullptr) return false;

@@ -40,6 +40,9 @@ KSV_API int32_t KSV_CALL MyFunc2(void);
  *   reads a whole radio block of 23 octets from input, whatever
  *   input_octets says: the input must hold 23 octets. Only byte-code ids
  *   use input_octets (its low 16 bits).
+ * - struct_unpack of 18145 to 18150 reads the whole local parameter block
+ *   its id is made from (44, 216, 176, 40, 88 and 1288 octets); use
+ *   msg_local_unpack_with_length to have the block's size checked.
  * - struct_pack with capacity 0 is unbounded for radio resource ids: the
  *   encoder writes as many octets as the structure needs (up to a radio
  *   block, 23 octets, for CSN.1 ids, 56 for 18145, 220 for 18146). Give the

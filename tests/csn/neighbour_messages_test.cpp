@@ -214,6 +214,111 @@ TEST(csn_neighbour_messages, psi3_ter_rtd_lists_end_at_a_1) {
     EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
 }
 
+// No peer dissects Type 3 quater: the block is built field by field here.
+TEST(csn_neighbour_messages, psi3_quater_with_utran_fdd_neighbours_and_release_6) {
+    bit_writer w = head(61);
+    w.put(1, 2).put(0, 4).put(1, 4);
+    w.put(1, 1).put(4, 7).put(0b1010, 4);                                 // REP_PRIORITY of 4 cells
+    w.put(1, 1).put(1, 1).put(0, 7).put(0, 1).put(1, 1).put(0, 1);        // 3G cells from index 0, FDD
+    w.put(1, 1).put(0, 1).put(10563, 14).put(0, 1).put(3, 5).put(0x5A5A5A5, 28);
+    w.put(1, 1).put(0, 1).put(10588, 14).put(0, 1).put(1, 5).put(0x155, 10).put(0, 1);
+    w.put(0, 1).put(0, 1).put(0, 1);                                      // no TDD, CDMA2000, removed
+    w.put(1, 1).put(7, 4).put(0, 1).put(1, 1).put(1, 1).put(2, 2).put(1, 1).put(3, 3).put(4, 3);
+    w.put(0, 1).put(0, 1).put(0, 1).put(0, 1);
+    w.put(1, 1).put(1, 1).put(1, 1).put(20, 6);  // Rel-5: FDD_REPORTING_THRESHOLD_2
+    w.put(1, 1).put(1, 1).put(0, 1);             // Rel-6: 3G_CCN_ACTIVE; Rel-7 absent, bits kept
+    decoded d(18117, w.block());
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(d.bits, 184u);
+    const auto& m = d.as<packet_system_information_3_quater>();
+    EXPECT_EQ(m.psi3_change_mark, 1);
+    EXPECT_EQ(m.psi3_quater_count, 1);
+    ASSERT_EQ(m.rep_priority.rep_priority_count, 4);
+    EXPECT_EQ(m.rep_priority.rep_priority[2], 1);
+    const auto& n = m.neighbour_cells_3g;
+    EXPECT_EQ(n.index_start_3g_present, 1u);
+    ASSERT_EQ(n.utran_fdd.cell_count, 2);
+    EXPECT_EQ(n.utran_fdd.cells[0].fdd_arfcn, 10563);
+    EXPECT_EQ(n.utran_fdd.cells[0].fdd_cell_information_count, 28);
+    EXPECT_EQ(n.utran_fdd.cells[0].fdd_cell_information[0], 0x5A);
+    EXPECT_EQ(n.utran_fdd.cells[1].fdd_cell_information_count, 10);
+    EXPECT_EQ(m.measurement_3g.qsearch_p, 7);
+    EXPECT_EQ(m.measurement_3g.utran.fdd.fdd_multirat_reporting, 2);
+    EXPECT_EQ(m.measurement_3g.utran.fdd_offset.reporting_threshold, 4);
+    ASSERT_EQ(m.release_5, 2u);
+    const auto& r5 = m.additions.release_5;
+    EXPECT_EQ(r5.additional_measurement_2.fdd_reporting_threshold_2, 20);
+    ASSERT_EQ(r5.release_6, 2u);
+    EXPECT_EQ(r5.additions.release_6.ccn_active_3g, 1);
+    EXPECT_EQ(r5.additions.release_6.release_7, 1u);
+    EXPECT_EQ(r5.additions.release_6.additions.earlier_release.count, 184 - w.pos);
+    EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
+}
+
+TEST(csn_neighbour_messages, cell_change_order_to_a_utran_cell_keeps_rel_8_as_bits) {
+    bit_writer w = head(1);
+    w.put(0, 1).put(0, 1).put(17, 5);                                    // uplink TFI 17
+    w.put(1, 1).put(0, 2).put(1, 1);                                     // escape 00, IMMEDIATE_REL
+    w.put(1, 1).put(10700, 14).put(1, 1).put(1, 1).put(3, 3).put(300, 9);  // FDD target, bandwidth
+    w.put(0, 1);                                                         // no TDD target
+    w.put(1, 1).put(1, 1).put(9, 4);                                     // Rel-5: G-RNTI extension
+    w.put(1, 1).put(0x5, 3);                                             // Rel-8: kept as its bits
+    decoded d(18126, w.block());
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(d.bits, 184u);
+    const auto& m = d.as<packet_cell_change_order>();
+    EXPECT_EQ(m.addressing, 0u);
+    EXPECT_EQ(m.address.tfi.tfi.uplink_tfi, 17);
+    ASSERT_EQ(m.target, 1u);
+    const auto& u = m.target_cell.utran;
+    EXPECT_EQ(u.immediate_rel, 1);
+    EXPECT_EQ(u.fdd_target.fdd_arfcn, 10700);
+    EXPECT_EQ(u.fdd_target.bandwidth_fdd, 3);
+    EXPECT_EQ(u.fdd_target.scrambling_code, 300);
+    EXPECT_EQ(u.tdd_target_present, 0u);
+    ASSERT_EQ(u.release_5, 2u);
+    EXPECT_EQ(u.additions.release_5.g_rnti_extension, 9);
+    ASSERT_EQ(u.additions.release_5.release_8, 2u);
+    const csn_bit_string& later = u.additions.release_5.additions.later_release;
+    ASSERT_EQ(later.count, 184 - (w.pos - 3));
+    EXPECT_EQ(later.data[0] >> 5, 0x5);
+    EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
+}
+
+TEST(csn_neighbour_messages, psi5_enh_reporting_and_rel_7_bands) {
+    bit_writer w = head(54);
+    w.put(2, 2).put(1, 3).put(3, 3);
+    w.put(1, 1).put(3, 2).put(0, 1);                       // NC order 3, no periods
+    w.put(0, 1);                                           // the fixed 0
+    w.put(1, 1).put(1, 1);                                 // R99, ENH reporting parameters
+    w.put(1, 1).put(0, 1).put(1, 1).put(1, 1).put(0xF0, 8);  // report type, rate, invalid BSIC, NCC_PERMITTED
+    w.put(1, 1).put(0, 1).put(0, 1).put(1, 1).put(2, 2);   // measurement: SCALE_ORD 2
+    w.put(1, 1).put(5, 3).put(6, 3).put(0, 1).put(0, 1).put(0, 1).put(0, 1);  // 900 band only
+    w.put(0, 1);                                           // no 3G parameters
+    w.put(1, 1).put(0, 1);                                 // Rel-5 without the threshold 2
+    w.put(1, 1).put(1, 1).put(1, 3).put(2, 3).put(0, 1);   // Rel-7: 700 band
+    decoded d(18114, w.block());
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(d.bits, 184u);
+    const auto& m = d.as<packet_system_information_5>();
+    EXPECT_EQ(m.psi5_change_mark, 2);
+    EXPECT_EQ(m.psi5_index, 1);
+    EXPECT_EQ(m.psi5_count, 3);
+    EXPECT_EQ(m.nc_measurement.network_control_order, 3);
+    ASSERT_EQ(m.release_99, 2u);
+    const auto& e = m.additions.release_99.enh_reporting;
+    EXPECT_EQ(e.ncc_permitted, 0xF0);
+    EXPECT_EQ(e.measurement.scale_ord_present, 1u);
+    EXPECT_EQ(e.measurement.scale_ord, 2);
+    EXPECT_EQ(e.measurement.bands.band_900.reporting_threshold, 6);
+    EXPECT_EQ(e.measurement.bands.band_1800_present, 0u);
+    const auto& r5 = m.additions.release_99.additions.release_5;
+    ASSERT_EQ(r5.release_7, 2u);
+    EXPECT_EQ(r5.additions.release_7.band_700.reporting_offset, 1);
+    EXPECT_EQ(r5.additions.release_7.band_810_present, 0u);
+    EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
+}
+
 // Random structures of each message, encoded: the block decodes, and the
 // decoded structure encodes back to the same 23 octets.
 TEST(csn_neighbour_messages, encoder_made_blocks_from_random_structures_round_trip) {

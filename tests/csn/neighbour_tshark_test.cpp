@@ -21,7 +21,9 @@ using namespace ksv::csn;
 using csn_test::decoded;
 using csn_test::to_hex;
 
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string run(const std::string& command) {
     std::string out;

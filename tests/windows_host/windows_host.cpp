@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ksvdll/ksvdll.h"
@@ -163,17 +165,25 @@ void local_messages(const local_exports& x, const char* corpus_path) {
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::mt19937 random(7);
     std::shuffle(order.begin(), order.end(), random);
-    int damaged = 0;
-    for (size_t i : order) {
-        const uint8_t* copy = ids[i] == 18145 ? static_cast<local_result*>(results[i])->message
-                                              : static_cast<block_list_result*>(results[i])->entries[0].message;
-        uint8_t again[23];
-        std::memset(again, 0x2B, sizeof again);
-        uint32_t bits = 0;
-        if (x.pack(18100, copy, again, 23, &bits) != 1 || std::memcmp(again, reject.data(), 23) != 0) ++damaged;
-        x.dealloc(ids[i], results[i], 1);
-    }
-    check(damaged == 0, "every copy intact until its own release");
+    // Released in that order from four threads at once.
+    std::atomic<int> damaged{0};
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (size_t k = next++; k < order.size(); k = next++) {
+                const size_t i = order[k];
+                const uint8_t* copy = ids[i] == 18145 ? static_cast<local_result*>(results[i])->message
+                                                      : static_cast<block_list_result*>(results[i])->entries[0].message;
+                uint8_t again[23];
+                std::memset(again, 0x2B, sizeof again);
+                uint32_t bits = 0;
+                if (x.pack(18100, copy, again, 23, &bits) != 1 || std::memcmp(again, reject.data(), 23) != 0) ++damaged;
+                x.dealloc(ids[i], results[i], 1);
+            }
+        });
+    for (auto& t : threads) t.join();
+    check(damaged.load() == 0, "every copy intact until its own release, released from four threads");
 
     std::ifstream in(corpus_path);
     check(in.good(), "corpus file");

@@ -412,12 +412,14 @@ static_assert(sizeof(ba_indices) == 2);
 static_assert(offsetof(pcco_enh_measurement_parameters, pmo_ind) == 6);
 static_assert(offsetof(pcco_enh_measurement_parameters, invalid_bsic_reporting) == 9);
 static_assert(offsetof(pcco_enh_measurement_parameters, neighbour_cells_3g) == 16);
-static_assert(offsetof(packet_cell_change_continue, tfi) == 24 && offsetof(packet_cell_change_continue, target_present) == 32);
+static_assert(offsetof(packet_cell_change_continue, tfi) == 24 &&
+              offsetof(packet_cell_change_continue, target_present) == 32);
 static_assert(offsetof(packet_cell_change_continue, target) == 36 && sizeof(packet_cell_change_continue) == 40);
 static_assert(sizeof(cell_change_continue_target) == 4 && sizeof(arfcn_bsic) == 4);
 static_assert(sizeof(psi3_ter_rtd6) == 8 && sizeof(psi3_ter_rtd12) == 8);
 static_assert(sizeof(psi5_nc_measurement_parameters) == 12);
-static_assert(offsetof(psi5_gprs_measurement_parameters, bands) == 24 && sizeof(psi5_gprs_measurement_parameters) == 64);
+static_assert(offsetof(psi5_gprs_measurement_parameters, bands) == 24 &&
+              sizeof(psi5_gprs_measurement_parameters) == 64);
 static_assert(offsetof(enh_reporting_parameters, measurement) == 16);
 static_assert(offsetof(enh_reporting_parameters, measurement_3g) == 84 && sizeof(enh_reporting_parameters) == 116);
 static_assert(sizeof(psi5_release_7_additions) == 16);

@@ -12,8 +12,9 @@ inline constexpr csn_code tfi_or_tlli_codes[] = {{0b0, 1}, {0b10, 2}};
 
 // { null | 0 bit ** | 1 < additions > }, the additions a structure.
 template <class Op, class A>
-void describe_additions(Op& op, const char* name, uint32_t& word, csn_bit_string& earlier, A& additions) {
-    op.additions(name, word, earlier.count, earlier.data, [&] { op.structure(name, additions); });
+void describe_additions(Op& op, const char* name, const char* group, uint32_t& word, csn_bit_string& earlier,
+                        A& additions) {
+    op.additions(name, word, earlier.count, earlier.data, [&] { op.structure(group, additions); });
 }
 
 // The same where the additions are kept as their bits.
@@ -71,13 +72,15 @@ template <class Op>
 void describe(Op& op, pmo_release_99_additions& s) {
     op.optional("enh_measurement_parameters_present", s.enh_present,
                 [&] { op.structure("enh_measurement_parameters", s.enh); });
-    describe_additions(op, "release_4", s.release_4, s.additions.earlier_release, s.additions.release_4);
+    describe_additions(op, "release_4", "release_4_additions", s.release_4, s.additions.earlier_release,
+                       s.additions.release_4);
 }
 
 template <class Op>
 void describe(Op& op, pmo_release_98_additions& s) {
     op.optional("lsa_parameters_present", s.lsa_present, [&] { op.structure("lsa_parameters", s.lsa); });
-    describe_additions(op, "release_99", s.release_99, s.additions.earlier_release, s.additions.release_99);
+    describe_additions(op, "release_99", "release_99_additions", s.release_99, s.additions.earlier_release,
+                       s.additions.release_99);
 }
 
 template <class Op>
@@ -89,7 +92,8 @@ void describe(Op& op, packet_measurement_order& s) {
     op.optional("nc_measurement_parameters_present", s.nc_measurement_present,
                 [&] { op.structure("nc_measurement_parameters", s.nc_measurement); });
     op.fixed(0, 1);
-    describe_additions(op, "release_98", s.release_98, s.additions.earlier_release, s.additions.release_98);
+    describe_additions(op, "release_98", "release_98_additions", s.release_98, s.additions.earlier_release,
+                       s.additions.release_98);
     op.padding();
 }
 
@@ -107,13 +111,15 @@ void describe(Op& op, gsm_target_cell_release_4& s) {
 template <class Op>
 void describe(Op& op, gsm_target_cell_release_99& s) {
     op.structure("enh_measurement_parameters", s.enh);
-    describe_additions(op, "release_4", s.release_4, s.additions.earlier_release, s.additions.release_4);
+    describe_additions(op, "release_4", "release_4_additions", s.release_4, s.additions.earlier_release,
+                       s.additions.release_4);
 }
 
 template <class Op>
 void describe(Op& op, gsm_target_cell_release_98& s) {
     op.optional("lsa_parameters_present", s.lsa_present, [&] { op.structure("lsa_parameters", s.lsa); });
-    describe_additions(op, "release_99", s.release_99, s.additions.earlier_release, s.additions.release_99);
+    describe_additions(op, "release_99", "release_99_additions", s.release_99, s.additions.earlier_release,
+                       s.additions.release_99);
 }
 
 template <class Op>
@@ -121,7 +127,8 @@ void describe(Op& op, gsm_target_cell& s) {
     op.field("arfcn", s.arfcn, 10);
     op.field("bsic", s.bsic, 6);
     op.structure("nc_measurement_parameters", s.nc_measurement);
-    describe_additions(op, "release_98", s.release_98, s.additions.earlier_release, s.additions.release_98);
+    describe_additions(op, "release_98", "release_98_additions", s.release_98, s.additions.earlier_release,
+                       s.additions.release_98);
 }
 
 template <class Op>
@@ -163,7 +170,8 @@ void describe(Op& op, pcco_utran_target& s) {
                 [&] { op.structure("utran_fdd_target_cell", s.fdd_target); });
     op.optional("utran_tdd_target_cell_present", s.tdd_target_present,
                 [&] { op.structure("utran_tdd_target_cell", s.tdd_target); });
-    describe_additions(op, "release_5", s.release_5, s.additions.earlier_release, s.additions.release_5);
+    describe_additions(op, "release_5", "release_5_additions", s.release_5, s.additions.earlier_release,
+                       s.additions.release_5);
 }
 
 template <class Op>
@@ -279,7 +287,8 @@ template <class Op>
 void describe(Op& op, psi3_quater_release_5_additions& s) {
     op.optional("gprs_3g_additional_measurement_parameters_2_present", s.additional_measurement_2_present,
                 [&] { op.structure("gprs_3g_additional_measurement_parameters_2", s.additional_measurement_2); });
-    describe_additions(op, "release_6", s.release_6, s.additions.earlier_release, s.additions.release_6);
+    describe_additions(op, "release_6", "release_6_additions", s.release_6, s.additions.earlier_release,
+                       s.additions.release_6);
 }
 
 template <class Op>
@@ -294,7 +303,8 @@ void describe(Op& op, packet_system_information_3_quater& s) {
                 [&] { op.structure("3g_neighbour_cell_description", s.neighbour_cells_3g); });
     op.optional("gprs_3g_measurement_parameters_present", s.measurement_3g_present,
                 [&] { op.structure("gprs_3g_measurement_parameters", s.measurement_3g); });
-    describe_additions(op, "release_5", s.release_5, s.additions.earlier_release, s.additions.release_5);
+    describe_additions(op, "release_5", "release_5_additions", s.release_5, s.additions.earlier_release,
+                       s.additions.release_5);
     op.padding();
 }
 
@@ -337,14 +347,16 @@ template <class Op>
 void describe(Op& op, psi5_release_5_additions& s) {
     op.optional("gprs_3g_additional_measurement_parameters_2_present", s.additional_measurement_2_present,
                 [&] { op.structure("gprs_3g_additional_measurement_parameters_2", s.additional_measurement_2); });
-    describe_additions(op, "release_7", s.release_7, s.additions.earlier_release, s.additions.release_7);
+    describe_additions(op, "release_7", "release_7_additions", s.release_7, s.additions.earlier_release,
+                       s.additions.release_7);
 }
 
 template <class Op>
 void describe(Op& op, psi5_release_99_additions& s) {
     op.optional("enh_reporting_parameters_present", s.enh_reporting_present,
                 [&] { op.structure("enh_reporting_parameters", s.enh_reporting); });
-    describe_additions(op, "release_5", s.release_5, s.additions.earlier_release, s.additions.release_5);
+    describe_additions(op, "release_5", "release_5_additions", s.release_5, s.additions.earlier_release,
+                       s.additions.release_5);
 }
 
 template <class Op>
@@ -356,7 +368,8 @@ void describe(Op& op, packet_system_information_5& s) {
     op.optional("nc_measurement_parameters_present", s.nc_measurement_present,
                 [&] { op.structure("nc_measurement_parameters", s.nc_measurement); });
     op.fixed(0, 1);
-    describe_additions(op, "release_99", s.release_99, s.additions.earlier_release, s.additions.release_99);
+    describe_additions(op, "release_99", "release_99_additions", s.release_99, s.additions.earlier_release,
+                       s.additions.release_99);
     op.padding();
 }
 

@@ -906,7 +906,8 @@ void describe(Op& op, container_repetition& s) {
     op.field("pd", s.pd, 3);
     op.named_value_choice("cd_length", "cd_length", s.kind, cd_length_ranges, s.cd_length, 5, [&](uint32_t i) {
         if (i == 0)
-            op.octets("container_data", s.container_data_count, s.container_data, [&] { return op.named("cd_length"); });
+            op.octets("container_data", s.container_data_count, s.container_data,
+                      [&] { return op.named("cd_length"); });
         else if (i == 1)
             op.rest_octets("container_data", s.container_data_count, s.container_data);
         else
@@ -926,23 +927,28 @@ void describe_containers(Op& op, uint16_t& count, container_repetition*& items) 
 static_assert(sizeof(hcs_params) == 2 && sizeof(pbcch_location_params) == 2);
 static_assert(offsetof(si13_pbcch_location, location) == 4 && sizeof(si13_pbcch_location) == 8);
 static_assert(offsetof(cell_selection, rxlev_access_present) == 4 && offsetof(cell_selection, rxlev_access) == 8);
-static_assert(offsetof(cell_selection, temporary_offset_present) == 12 && offsetof(cell_selection, temporary_offset) == 16);
-static_assert(offsetof(cell_selection, reselect_offset_present) == 20 && offsetof(cell_selection, gprs_reselect_offset) == 24);
+static_assert(offsetof(cell_selection, temporary_offset_present) == 12 &&
+              offsetof(cell_selection, temporary_offset) == 16);
+static_assert(offsetof(cell_selection, reselect_offset_present) == 20 &&
+              offsetof(cell_selection, gprs_reselect_offset) == 24);
 static_assert(offsetof(cell_selection, hcs_present) == 28 && offsetof(cell_selection, hcs) == 32);
-static_assert(offsetof(cell_selection, si13_pbcch_location_present) == 36 && offsetof(cell_selection, si13_pbcch) == 40);
+static_assert(offsetof(cell_selection, si13_pbcch_location_present) == 36 &&
+              offsetof(cell_selection, si13_pbcch) == 40);
 static_assert(sizeof(cell_selection) == 48);
 static_assert(sizeof(nc_reporting_periods) == 3);
 static_assert(sizeof(cdma2000_td) == 2 && sizeof(cdma2000_sr3_pilot) == 3);
 static_assert(sizeof(reporting_offset_threshold) == 2 && sizeof(fdd_reporting) == 2);
 static_assert(offsetof(band_reporting, band_850) == 36 && sizeof(band_reporting) == 40);
-static_assert(offsetof(gprs_measurement_parameters, scale_ord) == 13 && offsetof(gprs_measurement_parameters, bands) == 16);
+static_assert(offsetof(gprs_measurement_parameters, scale_ord) == 13 &&
+              offsetof(gprs_measurement_parameters, bands) == 16);
 static_assert(sizeof(gprs_measurement_parameters) == 56);
 static_assert(offsetof(utran_reporting, tdd_offset) == 28 && sizeof(utran_reporting) == 32);
 static_assert(offsetof(gprs_3g_measurement_parameters, utran) == 4 && sizeof(gprs_3g_measurement_parameters) == 36);
 static_assert(offsetof(gprs_3g_measurement_parameters_cdma2000, cdma2000_offset) == 48);
 static_assert(sizeof(gprs_3g_measurement_parameters_cdma2000) == 52);
 static_assert(sizeof(gprs_3g_additional_measurement_parameters_2) == 8);
-static_assert(offsetof(e_utran_reporting_threshold, reporting_offset) == 16 && sizeof(e_utran_reporting_threshold) == 20);
+static_assert(offsetof(e_utran_reporting_threshold, reporting_offset) == 16 &&
+              sizeof(e_utran_reporting_threshold) == 20);
 static_assert(offsetof(gprs_e_utran_measurement_parameters, tdd) == 32);
 static_assert(sizeof(gprs_e_utran_measurement_parameters) == 52);
 

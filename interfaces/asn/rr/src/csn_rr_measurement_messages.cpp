@@ -22,7 +22,7 @@ void describe(Op& op, measurement_report& s) {
     op.field("ba_used", s.ba_used, 1);
     op.field("dtx_used", s.dtx_used, 1);
     op.field("rxlev_full_serving_cell", s.rxlev_full_serving_cell, 6);
-    op.field("ba_used_3g", s.ba_used_3g, 1);
+    op.field("3g_ba_used", s.ba_used_3g, 1);
     op.field("meas_valid", s.meas_valid, 1);
     op.field("rxlev_sub_serving_cell", s.rxlev_sub_serving_cell, 6);
     op.spare(1);
@@ -160,7 +160,7 @@ void describe(Op& op, enhanced_measurement_report& s) {
     op.field("message_type", s.message_type, 5);
     op.field("short_layer_2_header", s.short_layer_2_header, 2);
     op.field("ba_used", s.ba_used, 1);
-    op.field("ba_used_3g", s.ba_used_3g, 1);
+    op.field("3g_ba_used", s.ba_used_3g, 1);
     op.field("bsic_seen", s.bsic_seen, 1);
     op.field("scale", s.scale, 1);
     op.optional("serving_cell_present", s.serving_cell_present,
@@ -392,7 +392,7 @@ void describe(Op& op, measurement_information& s) {
     op.field("message_type", s.message_type, 5);
     op.field("short_layer_2_header", s.short_layer_2_header, 2);
     op.field("ba_ind", s.ba_ind, 1);
-    op.field("ba_ind_3g", s.ba_ind_3g, 1);
+    op.field("3g_ba_ind", s.ba_ind_3g, 1);
     op.field("mp_change_mark", s.mp_change_mark, 1);
     op.field("mi_index", s.mi_index, 4);
     op.field("mi_count", s.mi_count, 4);
