@@ -158,7 +158,25 @@ inline bool peek_octet_bits(const unpack_run& run, uint32_t width, uint32_t* val
 
 // Bit reader.
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count);
-uint32_t read_bits(unpack_run& run, uint32_t width);
+uint32_t read_bits_slow(unpack_run& run, uint32_t width);
+// Reads `width` bits (0 to 32; 0 reads nothing), 0 at the end or beyond.
+inline uint32_t read_bits(unpack_run& run, uint32_t width) {
+    codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    // Four octets of the input from the read position hold any field of up
+    // to 24 bits: one load.
+    if (width - 1 < 24 && c.position != c.end && from >= address(run.input_start) &&
+        from + 4 <= address(run.input_limit) && from + 4 > from) {
+        uint32_t word;
+        std::memcpy(&word, c.position, 4);
+        const uint32_t v = (__builtin_bswap32(word) << c.bit_offset) >> (32 - width);
+        const uint32_t bits = c.bit_offset + width;
+        c.position += bits / 8;
+        c.bit_offset = uint8_t(bits % 8);
+        return v;
+    }
+    return read_bits_slow(run, width);
+}
 bool match_bits(unpack_run& run, uint32_t width, uint32_t expected);
 // Reads `width` bits and puts the read position back; `after` receives the
 // position behind them.
