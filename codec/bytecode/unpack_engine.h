@@ -323,6 +323,21 @@ bool op_ie_list(unpack_run& run, uint32_t mode);
 bool op_optional_ie(unpack_run& run, uint32_t mode);
 bool absent_pointer_element(unpack_run& run, uint32_t mode, bool* outcome);
 bool element_scan(unpack_run& run, uint32_t mode);
+// element_scan's conclusion when the run is where the last scan concluded
+// (see element_scan); false when a scan must decide.
+inline bool scan_remembered(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    const unpack_run::scan_memo& memo = run.scan;
+    if (!memo.valid || !decoding(mode) || memo.position != c.position || memo.end != c.end ||
+        memo.bit_offset != c.bit_offset || memo.seen[0] != c.seen_ies[0] || memo.seen[1] != c.seen_ies[1])
+        return false;
+    if (address(c.position) < address(c.end)) {
+        uint32_t o;
+        if (!peek_octet_bits(run, 8, &o, nullptr) || o != memo.octet) return false;
+    }
+    c.matched_ie = memo.matched;
+    return true;
+}
 
 bool op_ber_numeric_string(unpack_run& run, uint32_t mode);
 bool op_ber_octet_string(unpack_run& run, uint32_t mode);
