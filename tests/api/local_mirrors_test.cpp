@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "api/pending_csn_results.h"
+#include "api/family_calls.h"
+#include "api/structure_table.h"
 #include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/api/local_test_support.h"
 
 namespace ksv::api {
@@ -360,6 +364,44 @@ TEST(local_parameter_blocks, block_list_without_a_data_block_header_gives_0) {
     EXPECT_EQ(struct_pack(KSV_ID_BLOCK_LIST_RESULT, d.out, out, sizeof out, &bits), 0);
     EXPECT_EQ(bits, 0u);
     for (uint8_t o : out) ASSERT_EQ(o, 0xEE);
+}
+
+// Every message 4115 reaches but the uplink 18102 packs back through 18145,
+// as its own encoder writes it; the structures are fresh from their init
+// (or zero for CSN.1), encoded as they stand.
+TEST(local_parameter_blocks, every_downlink_message_of_4115_packs_as_its_encoder_writes) {
+    std::vector<uint32_t> ids{18046, 18047, 18048, 18063, 18064, 18065, 18100, 18101, 18103, 18104, 18106,
+                              18123, 18126, 18127, 18130, 18133, 18135};
+    for (uint32_t id = 18067; id <= 18086; ++id) ids.push_back(id);
+    for (uint32_t id = 18109; id <= 18120; ++id) ids.push_back(id);
+    int packed = 0;
+    for (uint32_t id : ids) {
+        local_result r{};
+        r.structure_id = id;
+        r.channel_kind = 33;
+        bool gen = false;
+        if (rr::find_codec(uint16_t(id)) != nullptr) {
+            const auto* init = rr::find_codec(find_structure(id)->init_id);
+            if (init != nullptr && init->init != nullptr) init->init(r.message);
+            gen = true;
+        } else if (csn::find_codec(uint16_t(id)) == nullptr) {
+            continue;  // no codec built yet
+        }
+        uint8_t direct[23];
+        std::memset(direct, 0x2B, sizeof direct);
+        uint32_t bits = 0;
+        const int32_t alone = struct_pack(id, r.message, direct, 23, &bits);
+        uint8_t out[56];
+        bits = 0;
+        EXPECT_EQ(struct_pack(KSV_ID_LOCAL_RESULT, &r, out, sizeof out, &bits), alone) << id;
+        EXPECT_EQ(bits, 448u);
+        if (alone == 1) {
+            ++packed;
+            EXPECT_EQ(test::to_hex(out + 24, 23), test::to_hex(direct, 23)) << id;
+        }
+        if (gen) release_gen(*find_structure(id), r.message, false);
+    }
+    EXPECT_GE(packed, 3);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The shared assignment elements on their own: exact bits of each form,
 // the layouts the hosts read, round trips, and the failures they own.
 #include <cstring>
+#include <random>
 
 #include "interfaces/asn/rr/src/csn_assignment_elements.h"
 #include "interfaces/asn/rr/src/csn_print.h"
 #include "interfaces/asn/rr/src/zel_csn_decode.h"
 #include "interfaces/asn/rr/src/zel_csn_encode.h"
 #include "tests/csn/csn_test_support.h"
+#include "tests/support/bit_reference.h"
 
 namespace ksv::csn {
 namespace {
@@ -233,6 +235,36 @@ TEST(csn_assignment_elements, prach_control_parameters_keep_their_octets) {
     ASSERT_EQ(p.persistence_level_present, 1u);
     EXPECT_EQ(p.persistence_level[3], 0x40);
     EXPECT_EQ(r.bits, 16u + 8 + 8 + 1 + 16);
+}
+
+
+// The word-wise bit runs the bit strings and the fast field reader and
+// writer use, against the bit-by-bit reference at every offset and length;
+// nothing outside the run changes.
+TEST(csn_assignment_elements, bit_runs_match_a_bit_by_bit_copy) {
+    std::mt19937 rng(7);
+    for (uint32_t offset = 0; offset < 8; ++offset) {
+        for (uint32_t count = 0; count <= 80; ++count) {
+            uint8_t source[12], octets[12], expected[12], window[12], reference[12];
+            for (uint8_t& b : source) b = uint8_t(rng());
+            for (uint8_t& b : window) b = uint8_t(rng());
+            std::memcpy(reference, window, sizeof window);
+            std::memset(octets, 0xEE, sizeof octets);
+            std::memset(expected, 0xEE, sizeof expected);
+            csn_bits_to_bytes(source, offset, octets, count);
+            for (uint32_t i = 0; i < count; i += 8) {
+                const uint32_t n = count - i < 8 ? count - i : 8;
+                expected[i / 8] = uint8_t(ksv::test_support::reference_get(source, offset + i, n) << (8 - n));
+            }
+            ASSERT_EQ(to_hex(octets, 12), to_hex(expected, 12)) << offset << " " << count;
+            csn_bytes_to_bits(window, offset, octets, count);
+            for (uint32_t i = 0; i < count; i += 8) {
+                const uint32_t n = count - i < 8 ? count - i : 8;
+                ksv::test_support::reference_put(reference, offset + i, n, uint32_t(octets[i / 8]) >> (8 - n));
+            }
+            ASSERT_EQ(to_hex(window, 12), to_hex(reference, 12)) << offset << " " << count;
+        }
+    }
 }
 
 }  // namespace

@@ -162,16 +162,36 @@ void csn_copy_bits(uint8_t* destination, uint32_t destination_bit, const uint8_t
     }
 }
 
+// Whole octets at an offset straddle two octets of the run, both inside it;
+// at offset 0 they are a copy.
 void csn_bits_to_bytes(const uint8_t* source, uint32_t source_bit, uint8_t* destination, uint32_t count) {
-    uint32_t s = source_bit % 8;
-    for (; count >= 8; count -= 8, s += 8) *destination++ = uint8_t(bits_get(source + s / 8, s % 8, 8));
-    if (count > 0) *destination = uint8_t(bits_get(source + s / 8, s % 8, count) << (8 - count));
+    const uint32_t s = source_bit % 8;
+    const uint32_t whole = count / 8;
+    if (s == 0) {
+        if (whole > 0) std::memcpy(destination, source, whole);
+    } else {
+        for (uint32_t i = 0; i < whole; ++i) destination[i] = uint8_t(source[i] << s | source[i + 1] >> (8 - s));
+    }
+    count %= 8;
+    if (count > 0) destination[whole] = uint8_t(bits_get(source + whole, s, count) << (8 - count));
 }
 
 void csn_bytes_to_bits(uint8_t* destination, uint32_t destination_bit, const uint8_t* source, uint32_t count) {
-    uint32_t d = destination_bit % 8;
-    for (; count >= 8; count -= 8, d += 8) bits_put(destination + d / 8, d % 8, 8, *source++);
-    if (count > 0) bits_put(destination + d / 8, d % 8, count, uint32_t(*source) >> (8 - count));
+    const uint32_t d = destination_bit % 8;
+    const uint32_t whole = count / 8;
+    if (d == 0) {
+        if (whole > 0) std::memcpy(destination, source, whole);
+    } else {
+        // The first octet keeps its d leading bits; each octet of the run
+        // ends in the next, whose trailing bits the next one sets.
+        uint8_t* p = destination;
+        for (uint32_t i = 0; i < whole; ++i, ++p) {
+            p[0] = uint8_t((p[0] & ~(0xFFu >> d)) | source[i] >> d);
+            p[1] = uint8_t((p[1] & (0xFFu >> d)) | source[i] << (8 - d));
+        }
+    }
+    count %= 8;
+    if (count > 0) bits_put(destination + whole, d, count, uint32_t(source[whole]) >> (8 - count));
 }
 
 uint32_t csn_put_zeros(uint8_t* destination, uint32_t bit_offset, uint32_t count) {

@@ -65,7 +65,7 @@ public:
     uint32_t pos;
     uint32_t end;
 
-    uint32_t left() const { return end - pos; }
+    [[gnu::always_inline]] uint32_t left() const { return end - pos; }
 
     // Bits consumed from the start, saved after each top-level member so
     // that a failed run still reports how far it got.
@@ -73,8 +73,8 @@ public:
     uint32_t origin = 0;
     uint32_t depth = 0;
 
-    void enter() { ++depth; }
-    void leave() {
+    [[gnu::always_inline]] void enter() { ++depth; }
+    [[gnu::always_inline]] void leave() {
         if (--depth == 0 && saved != nullptr) *saved = pos - origin;
     }
 
@@ -86,9 +86,23 @@ public:
 };
 
 // The alternative whose code matches `peek` (the next `available` bits,
-// left-aligned to the longest code of `max_length` bits), or -1.
-int csn_match_code(const csn_code* codes, uint32_t count, uint32_t peek, uint32_t max_length, uint32_t available);
-uint32_t csn_longest_code(const csn_code* codes, uint32_t count);
+// left-aligned to the longest code of `max_length` bits), or -1. Inline:
+// every choice of every message runs them.
+inline int csn_match_code(const csn_code* codes, uint32_t count, uint32_t peek, uint32_t max_length,
+                          uint32_t available) {
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t n = codes[i].length;
+        if (n > available) continue;  // the code would run past the window
+        if ((peek >> (max_length - n)) == codes[i].value) return int(i);
+    }
+    return -1;
+}
+constexpr uint32_t csn_longest_code(const csn_code* codes, uint32_t count) {
+    uint32_t m = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        if (codes[i].length > m) m = codes[i].length;
+    return m;
+}
 
 // The range that holds `value`, or -1.
 int csn_match_range(const csn_value_range* ranges, uint32_t count, uint32_t value);

@@ -22,31 +22,35 @@ public:
     static constexpr bool encoding = false;
 
     // --- primitives -------------------------------------------------------
-    void need(uint32_t n) {
-        if (n > left()) {
-            if (overrun != nullptr) std::longjmp(*overrun, 1);
-            fail(csn_decode_file, __LINE__);
-        }
+    // The window ends before the next n bits: a repetition to the end of
+    // the message drops its element there, anything else fails the run. Out
+    // of line, so that every read stays small enough to inline.
+    [[noreturn, gnu::noinline, gnu::cold]] void overrun_here() {
+        if (overrun != nullptr) std::longjmp(*overrun, 1);
+        fail(csn_decode_file, __LINE__);
     }
-    uint32_t peek(uint32_t n) const { return bits_get(base + pos / 8, pos % 8, n); }
+    [[gnu::always_inline]] void need(uint32_t n) {
+        if (n > left()) [[unlikely]] overrun_here();
+    }
+    // Four octets inside the window hold any field of up to 25 bits at any
+    // offset: one load and two shifts; the octet-wise reader near the end.
+    [[gnu::always_inline]] uint32_t peek(uint32_t n) const {
+        const uint8_t* const p = base + pos / 8;
+        const uint32_t offset = pos % 8;
+        if (n - 1 < 25 && pos / 8 + 4 <= end / 8) {
+            const uint32_t word = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+            return (word << offset) >> (32 - n);
+        }
+        return bits_get(p, offset, n);
+    }
     // The next n bits (up to 32) for a look ahead; bits beyond the window read 0.
     uint32_t look(uint32_t n) const {
         const uint32_t k = n < left() ? n : left();
         return k == 0 ? 0 : peek(k) << (n - k);
     }
-    uint32_t read(uint32_t n) {
+    [[gnu::always_inline]] uint32_t read(uint32_t n) {
         need(n);
-        const uint32_t octet = pos / 8;
-        const uint32_t offset = pos % 8;
-        uint32_t v;
-        // Four whole octets inside the window: one load for the field.
-        if (n != 0 && offset + n <= 32 && octet + 4 <= end / 8) {
-            const uint8_t* p = base + octet;
-            const uint32_t w = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-            v = (w << offset) >> (32 - n);
-        } else {
-            v = bits_get(base + octet, offset, n);
-        }
+        const uint32_t v = peek(n);
         pos += n;
         return v;
     }
@@ -73,7 +77,7 @@ public:
 
     // --- constructs -------------------------------------------------------
     template <class U>
-    void field(const char*, U& member, uint32_t n) {
+    [[gnu::always_inline]] void field(const char*, U& member, uint32_t n) {
         enter();
         member = U(read(n));
         leave();

@@ -18,12 +18,28 @@ public:
     static constexpr bool encoding = true;
 
     // --- primitives -------------------------------------------------------
-    void need(uint32_t n) {
-        if (n > left()) fail(csn_encode_file, __LINE__);
+    [[noreturn, gnu::noinline, gnu::cold]] void overrun_here() { fail(csn_encode_file, __LINE__); }
+    [[gnu::always_inline]] void need(uint32_t n) {
+        if (n > left()) [[unlikely]] overrun_here();
     }
-    void write(uint32_t n, uint32_t v) {
+    // Four octets inside the window take any field of up to 25 bits at any
+    // offset: one merge of the word; the octet-wise writer near the end.
+    [[gnu::always_inline]] void write(uint32_t n, uint32_t v) {
         need(n);
-        bits_put(base + pos / 8, pos % 8, n, v);
+        uint8_t* const p = base + pos / 8;
+        const uint32_t offset = pos % 8;
+        if (n - 1 < 25 && pos / 8 + 4 <= end / 8) {
+            const uint32_t shift = 32 - offset - n;
+            const uint32_t mask = bit_mask(n) << shift;
+            uint32_t word = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+            word = (word & ~mask) | ((v << shift) & mask);
+            p[0] = uint8_t(word >> 24);
+            p[1] = uint8_t(word >> 16);
+            p[2] = uint8_t(word >> 8);
+            p[3] = uint8_t(word);
+        } else {
+            bits_put(p, offset, n, v);
+        }
         pos += n;
     }
     void* alloc(uint32_t size) {
@@ -43,7 +59,7 @@ public:
 
     // --- constructs -------------------------------------------------------
     template <class U>
-    void field(const char*, const U& member, uint32_t n) {
+    [[gnu::always_inline]] void field(const char*, const U& member, uint32_t n) {
         enter();
         write(n, uint32_t(member));
         leave();
