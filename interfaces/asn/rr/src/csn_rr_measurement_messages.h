@@ -376,12 +376,6 @@ struct mi_e_utran_parameters {
     e_utran_measurement_control measurement_control;
 };
 
-struct csg_pci_split {
-    pcid_group csg_pci_split;
-    uint16_t frequency_index_count;
-    uint8_t* e_utran_frequency_index;
-};
-
 // The additions from Rel-8 on, held by address: the message's table size
 // has no room for them inline. The Rel-9 and later additions (3G CSG,
 // UTRAN CSG reporting, extended EARFCNs) are kept as their bits, padding
