@@ -53,6 +53,18 @@ bool absent_pointer_element(unpack_run& run, uint32_t mode, bool* outcome) {
     if (code[0] != static_cast<uint8_t>(opcode::pointer) || code[3] != mark_optional_ie_end) return false;
     const uint32_t id = operand_16(code + 1);
     if (id >= run.program_size || run.quiet_structures[id] != quiet || beyond_end(run)) return false;
+    // Room for the flag and the slot without growth: both reservations
+    // would find it, so both fields go in directly.
+    if (block_record* r = record_for(run, c.current_block);
+        r && uint64_t(address(r->fill)) + 9 < uint64_t(address(r->start)) + r->capacity) {
+        *r->fill = 0;
+        uint8_t* slot = align_up(r->fill + 1, class_alignment[class_pointer]);
+        write_pointer(slot, nullptr);
+        r->fill = slot + sizeof(void*);
+        c.pc = uint16_t(pc + 4);
+        *outcome = true;
+        return true;
+    }
     // A failure is the general path's failure at the same point: the flag's
     // before op_pointer is fetched, the slot's after its operands.
     *outcome = false;
@@ -92,7 +104,7 @@ bool op_optional_ie(unpack_run& run, uint32_t mode) {
         w = fetch_8(run);
         iei = fetch_32(run);
     }
-    if (c.ie_count != 0) element_scan(run, mode);
+    if (c.ie_count != 0 && !scan_remembered(run, mode)) element_scan(run, mode);
     read_position after{};
     uint32_t peeked = ~iei;
     if (reading(mode) && before_end(run) && !peek_octet_bits(run, w, &peeked, &after))

@@ -31,7 +31,11 @@ bool pack_inline_octets(pack_run& run, uint32_t count, uint32_t mode) {
 }
 
 bool skip_operands(pack_run& run, uint32_t count) {
-    for (uint32_t i = 0; i < count; ++i) fetch_8(run);
+    if (run.context->pc + count <= run.program_size) {
+        run.context->pc = uint16_t(run.context->pc + count);
+    } else {
+        for (uint32_t i = 0; i < count; ++i) fetch_8(run);
+    }
     return !run.program_overrun;
 }
 
@@ -348,7 +352,7 @@ void report_failure(uint8_t* output, uint32_t capacity, const pack_context& c, u
 
 // --- program operands -------------------------------------------------------
 
-uint8_t fetch_8(pack_run& run) {
+uint8_t fetch_8_slow(pack_run& run) {
     pack_context& c = *run.context;
     if (c.pc >= run.program_size) {
         run.program_overrun = true;
@@ -357,59 +361,17 @@ uint8_t fetch_8(pack_run& run) {
     return run.program[c.pc++];
 }
 
-uint16_t fetch_16(pack_run& run) {
-    const uint32_t high = fetch_8(run);
-    return uint16_t((high << 8) | fetch_8(run));
+uint16_t fetch_16_slow(pack_run& run) {
+    const uint32_t high = fetch_8_slow(run);
+    return uint16_t((high << 8) | fetch_8_slow(run));
 }
 
-uint32_t fetch_32(pack_run& run) {
-    const uint32_t high = fetch_16(run);
-    return (high << 16) | fetch_16(run);
-}
-
-uint8_t peek_program(const pack_run& run) {
-    const uint32_t pc = run.context->pc;
-    return pc < run.program_size ? run.program[pc] : 0;
+uint32_t fetch_32_slow(pack_run& run) {
+    const uint32_t high = fetch_16_slow(run);
+    return (high << 16) | fetch_16_slow(run);
 }
 
 // --- structure reader -------------------------------------------------------
-
-void align_position(pack_run& run, uint32_t alignment) {
-    const uintptr_t p = address(run.context->position);
-    const uintptr_t aligned = (p + alignment - 1) & ~uintptr_t(alignment - 1);
-    run.context->position += aligned - p;
-}
-
-uint32_t load_field(pack_run& run, uint32_t width) {
-    const uint32_t cls = width_class(width);
-    align_position(run, class_alignment[cls]);
-    const uint8_t* p = run.context->position;
-    uint32_t value;
-    switch (class_size[cls]) {
-        case 1:
-            value = p[0];
-            break;
-        case 2: {
-            uint16_t v16;
-            std::memcpy(&v16, p, 2);
-            value = v16;
-            break;
-        }
-        default:
-            std::memcpy(&value, p, 4);
-            break;
-    }
-    run.context->position += class_size[cls];
-    return value;
-}
-
-const uint8_t* load_pointer(pack_run& run) {
-    align_position(run, class_alignment[class_pointer]);
-    const uint8_t* target;
-    std::memcpy(&target, run.context->position, sizeof target);
-    run.context->position += sizeof target;
-    return target;
-}
 
 // --- bit writer -------------------------------------------------------------
 

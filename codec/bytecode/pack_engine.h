@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "codec/bytecode/pack_context.h"
+#include "codec/bytecode/width_classes.h"
 
 namespace ksv::bytecode {
 
@@ -34,18 +36,72 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
                  uint32_t capacity, const void* structure);
 
 // Operands at pc, big-endian; pc advances.
-uint8_t fetch_8(pack_run& run);
-uint16_t fetch_16(pack_run& run);
-uint32_t fetch_32(pack_run& run);
+uint8_t fetch_8_slow(pack_run& run);
+uint16_t fetch_16_slow(pack_run& run);
+uint32_t fetch_32_slow(pack_run& run);
+inline uint8_t fetch_8(pack_run& run) {
+    pack_context& c = *run.context;
+    if (c.pc >= run.program_size) return fetch_8_slow(run);
+    return run.program[c.pc++];
+}
+inline uint16_t fetch_16(pack_run& run) {
+    pack_context& c = *run.context;
+    if (c.pc + 2u > run.program_size) return fetch_16_slow(run);
+    const uint16_t v = uint16_t(run.program[c.pc] << 8 | run.program[c.pc + 1]);
+    c.pc = uint16_t(c.pc + 2);
+    return v;
+}
+inline uint32_t fetch_32(pack_run& run) {
+    pack_context& c = *run.context;
+    if (c.pc + 4u > run.program_size) return fetch_32_slow(run);
+    const uint8_t* p = run.program + c.pc;
+    c.pc = uint16_t(c.pc + 4);
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 // The program byte at pc without moving (0 beyond the end).
-uint8_t peek_program(const pack_run& run);
+inline uint8_t peek_program(const pack_run& run) {
+    const uint32_t pc = run.context->pc;
+    return pc < run.program_size ? run.program[pc] : 0;
+}
 
-// Structure reader: aligns `position` to the field's width class and reads it.
-uint32_t load_field(pack_run& run, uint32_t width);
-// A pointer slot (class 3).
-const uint8_t* load_pointer(pack_run& run);
+// Structure reader.
 // Rounds `position` up to `alignment` (a power of two).
-void align_position(pack_run& run, uint32_t alignment);
+inline void align_position(pack_run& run, uint32_t alignment) {
+    const uintptr_t p = reinterpret_cast<uintptr_t>(run.context->position);
+    const uintptr_t aligned = (p + alignment - 1) & ~uintptr_t(alignment - 1);
+    run.context->position += aligned - p;
+}
+// Aligns `position` to the field's width class and reads the field.
+inline uint32_t load_field(pack_run& run, uint32_t width) {
+    const uint32_t cls = width_class(width);
+    align_position(run, class_alignment[cls]);
+    const uint8_t* p = run.context->position;
+    uint32_t value;
+    switch (class_size[cls]) {
+        case 1:
+            value = p[0];
+            break;
+        case 2: {
+            uint16_t v16;
+            std::memcpy(&v16, p, 2);
+            value = v16;
+            break;
+        }
+        default:
+            std::memcpy(&value, p, 4);
+            break;
+    }
+    run.context->position += class_size[cls];
+    return value;
+}
+// A pointer slot (class 3).
+inline const uint8_t* load_pointer(pack_run& run) {
+    align_position(run, class_alignment[class_pointer]);
+    const uint8_t* target;
+    std::memcpy(&target, run.context->position, sizeof target);
+    run.context->position += sizeof target;
+    return target;
+}
 
 // Bit writer. copy_bits_out fails with 14 when the output has no room for the
 // bits plus one octet and with 17 for a null source; write_bits fails with no

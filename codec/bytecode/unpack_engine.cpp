@@ -82,7 +82,7 @@ void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count) {
     c.bit_offset = uint8_t(bits % 8);
 }
 
-uint32_t read_bits(unpack_run& run, uint32_t width) {
+uint32_t read_bits_slow(unpack_run& run, uint32_t width) {
     codec_context& c = *run.context;
     if (width == 0 || width > 32 || at_end(run)) return 0;
     const uint32_t octets = (c.bit_offset + width + 7) / 8;

@@ -158,7 +158,25 @@ inline bool peek_octet_bits(const unpack_run& run, uint32_t width, uint32_t* val
 
 // Bit reader.
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count);
-uint32_t read_bits(unpack_run& run, uint32_t width);
+uint32_t read_bits_slow(unpack_run& run, uint32_t width);
+// Reads `width` bits (0 to 32; 0 reads nothing), 0 at the end or beyond.
+inline uint32_t read_bits(unpack_run& run, uint32_t width) {
+    codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    // Four octets of the input from the read position hold any field of up
+    // to 24 bits: one load.
+    if (width - 1 < 24 && c.position != c.end && from >= address(run.input_start) &&
+        from + 4 <= address(run.input_limit) && from + 4 > from) {
+        uint32_t word;
+        std::memcpy(&word, c.position, 4);
+        const uint32_t v = (__builtin_bswap32(word) << c.bit_offset) >> (32 - width);
+        const uint32_t bits = c.bit_offset + width;
+        c.position += bits / 8;
+        c.bit_offset = uint8_t(bits % 8);
+        return v;
+    }
+    return read_bits_slow(run, width);
+}
 bool match_bits(unpack_run& run, uint32_t width, uint32_t expected);
 // Reads `width` bits and puts the read position back; `after` receives the
 // position behind them.
@@ -305,6 +323,21 @@ bool op_ie_list(unpack_run& run, uint32_t mode);
 bool op_optional_ie(unpack_run& run, uint32_t mode);
 bool absent_pointer_element(unpack_run& run, uint32_t mode, bool* outcome);
 bool element_scan(unpack_run& run, uint32_t mode);
+// element_scan's conclusion when the run is where the last scan concluded
+// (see element_scan); false when a scan must decide.
+inline bool scan_remembered(unpack_run& run, uint32_t mode) {
+    codec_context& c = *run.context;
+    const unpack_run::scan_memo& memo = run.scan;
+    if (!memo.valid || !decoding(mode) || memo.position != c.position || memo.end != c.end ||
+        memo.bit_offset != c.bit_offset || memo.seen[0] != c.seen_ies[0] || memo.seen[1] != c.seen_ies[1])
+        return false;
+    if (address(c.position) < address(c.end)) {
+        uint32_t o;
+        if (!peek_octet_bits(run, 8, &o, nullptr) || o != memo.octet) return false;
+    }
+    c.matched_ie = memo.matched;
+    return true;
+}
 
 bool op_ber_numeric_string(unpack_run& run, uint32_t mode);
 bool op_ber_octet_string(unpack_run& run, uint32_t mode);

@@ -245,6 +245,13 @@ const csn_case csn_cases[] = {
     {18100, "40847ff76ee67eab2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Access Reject
     {18132, "408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet PDCH Release
     {18101, "401af68efbbc48d32b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Queueing Notification
+    {18103, "40284f0000001009810c826f4406809dcecb2b2b2b2b2b"},  // Packet Uplink Assignment (EGPRS)
+    {18104, "4e082500e3f1a81d080820800b2b2b2b2b2b2b2b2b2b2b"},  // Packet Downlink Assignment
+    {18106, "40883c1493120000000012002b2b2b2b2b2b2b2b2b2b2b"},  // Packet Paging Request
+    {18108, "4024030f2f0000000087b0042b2b2b2b2b2b2b2b2b2b2b"},  // Packet Uplink Ack/Nack (EGPRS)
+    {18134, "40144a888692b04d16a03f2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Power Control/Timing Advance
+    {18135, "4090a55a6c96891a2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet PRACH Parameters
+    {18137, "401c1451729475185832082ac32b2b2b2b2b2b2b2b2b2b"},  // Packet Timeslot Reconfigure
 };
 
 TEST(struct_unpack, csn_round_trips_through_the_three_exports) {
@@ -269,6 +276,8 @@ const csn_case csn_failures[] = {
     {18133, "4913e00850884013a8048b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Polling Request, malformed
     {18132, "408c782b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // PDCH Release without its fixed 1
     {18101, "401ad68efbbc48d32b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Queueing Notification without 111
+    {18134, "4014bfffffffff2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Power Control/Timing Advance addressed by 10
+    {18137, "401ca2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2"},  // Timeslot Reconfigure without its fixed 0
 };
 
 TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {

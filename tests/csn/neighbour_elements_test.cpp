@@ -196,3 +196,23 @@ TEST(csn_neighbour_elements, e_utran_parameters_round_trip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The encoder writes counts as stored and the lists as they are: N1 = 1
+// with a single group gives N1 = 1 and that one group.
+TEST(csn_neighbour_elements, removed_3g_cells_encode_counts_and_lists_as_stored) {
+    removed_3g_cell cell{0x15, 2, 2, nullptr};
+    uint8_t diff = 0xC0;
+    cell.cell_diff_3g = &diff;
+    removed_3g_cell_group group{0, 1, &cell};
+    removed_3g_cell_description d{1, 1, &group};
+    uint8_t out[23];
+    std::memset(out, 0, sizeof out);
+    EXPECT_EQ(csn_top_encode<removed_3g_cell_description>(out, &d, 0, 23, nullptr), 2u + 5 + 7 + 3 + 2);
+    bit_writer w;
+    w.put(1, 2).put(0, 5).put(0x15, 7).put(2, 3).put(0b11, 2);
+    EXPECT_TRUE(same_bits(out, w.octets, w.pos));
+}
+
+}  // namespace

@@ -227,6 +227,51 @@ TEST(csn_psi, psi13_and_psi14_fields) {
     }
 }
 
+// The PBCCH alternatives of PSI 13 and PSI 14, which cells no longer send.
+TEST(csn_psi, psi13_and_psi14_pbcch_descriptions) {
+    {
+        block_builder b(55, 0);
+        b.put(1, 3).put(2, 4).put(0, 1);
+        b.put(1, 1).put(9, 4).put(6, 4).put(5, 3).put(2, 3).put(0b10, 2).put(1000, 10);
+        b.put(0, 1);
+        decoded d(18115, b.block());
+        ASSERT_TRUE(d.ok());
+        const auto& m = d.as<packet_system_information_13>();
+        ASSERT_EQ(m.pbcch_present, 1u);
+        const psi13_with_pbcch& p = m.pbcch.with_pbcch;
+        EXPECT_EQ(p.psi1_repeat_period, 9);
+        EXPECT_EQ(p.pbcch.pb, 6);
+        EXPECT_EQ(p.pbcch.tsc, 5);
+        EXPECT_EQ(p.pbcch.tn, 2);
+        ASSERT_EQ(p.pbcch.carrier, 1u);
+        EXPECT_EQ(p.pbcch.frequency.arfcn, 1000);
+        EXPECT_EQ(m.release_99, 1u);
+        EXPECT_EQ(d.encoded(), b.hex());
+    }
+    {
+        block_builder b(58, 1);
+        b.put(1, 1).put(4, 4).put(3, 4).put(7, 3);
+        b.put(6, 3).put(0b01, 2).put(40, 6).put(12, 4).put(1, 1).put(2, 2).put(0, 1);
+        b.put(1, 1).put(1, 1).put(1, 1);
+        decoded d(18121, b.block());
+        ASSERT_TRUE(d.ok());
+        const auto& m = d.as<packet_system_information_14>();
+        ASSERT_EQ(m.pbcch_present, 1u);
+        const pbcch_description_2& p = m.information.pbcch;
+        EXPECT_EQ(p.psi1_repeat_period, 4);
+        EXPECT_EQ(p.pb, 3);
+        EXPECT_EQ(p.tn, 7);
+        EXPECT_EQ(p.pbcch_frequency.tsc, 6);
+        ASSERT_EQ(p.pbcch_frequency.encoding, 1u);
+        EXPECT_EQ(p.pbcch_frequency.u.indirect.maio, 40);
+        EXPECT_EQ(p.pbcch_frequency.u.indirect.ma_number, 12);
+        EXPECT_EQ(p.pbcch_frequency.u.indirect.marks.change_mark_1, 2);
+        ASSERT_EQ(p.dtm_additions, 2u);
+        EXPECT_EQ(p.additions.psi_changed_ind, 1);
+        EXPECT_EQ(d.encoded(), b.hex());
+    }
+}
+
 TEST(csn_psi, psi2_psi3_and_psi8_fields) {
     {
         decoded d(18110, from_hex(written_blocks[1].hex));
@@ -569,6 +614,43 @@ TEST(csn_psi, psi16_gra_identities_and_cn_domains) {
     EXPECT_EQ(m.gra_and_cell_update_timer_present, 1u);
     EXPECT_EQ(m.gra_and_cell_update_timer, 5);
     EXPECT_EQ(d.encoded(), b.hex());
+}
+
+// A structure the host fills (its lists in the host's own memory) encodes
+// into 23 octets that decode back to the same members.
+TEST(csn_psi, a_host_filled_psi16_and_psi15_encode_and_decode_back) {
+    uint16_t gra[2] = {0x0102, 0xFFFE};
+    cn_domain domains[1] = {{1, 6}};
+    packet_system_information_16 m{};
+    m.mac.payload_type = 1;
+    m.message_type = 40;
+    m.psi16_change_mark = 2;
+    m.gra_ids.number_of_gra_ids = 1;
+    m.gra_ids.gra_id_count = 2;
+    m.gra_ids.gra_ids = gra;
+    m.cn_domain_list = 0;
+    m.cn_domain_count = 1;
+    m.cn_domains = domains;
+    m.three_g_rac_present = 1;
+    m.three_g_rac = 0x99;
+    uint8_t out[23];
+    EXPECT_EQ(find_codec(18123)->encode(out, &m, 0, 23, nullptr), 184u);
+    decoded d(18123, std::vector<uint8_t>(out, out + 23));
+    ASSERT_TRUE(d.ok());
+    const auto& back = d.as<packet_system_information_16>();
+    ASSERT_EQ(back.gra_ids.gra_id_count, 2);
+    EXPECT_EQ(back.gra_ids.gra_ids[1], 0xFFFE);
+    ASSERT_EQ(back.cn_domain_count, 1);
+    EXPECT_EQ(back.cn_domains[0].cn_domain_specific_drx_cycle_length_coefficient, 6);
+    EXPECT_EQ(back.three_g_lac_present, 0u);
+    EXPECT_EQ(back.three_g_rac, 0x99);
+
+    // A presence word other than 0 or 1 cannot be written.
+    packet_system_information_15 u{};
+    u.mac.payload_type = 1;
+    u.message_type = 62;
+    u.utran_frequency_list_present = 2;
+    EXPECT_LT(find_codec(18122)->encode(out, &u, 0, 23, nullptr), 184u);
 }
 
 // Every message cut short: a block whose fields run past the window fails

@@ -18,10 +18,10 @@ using ccch_test::block_row;
 using rr_test::decoded;
 using rr_test::from_hex;
 
-// A block from a string of 0 and 1 (spaces ignored), padded with spare
-// padding to `octets`.
+// A block of `octets` from a string of 0 and 1 (spaces ignored): padded
+// with spare padding, or cut.
 std::vector<uint8_t> from_bits(const std::string& bits, size_t octets = 23) {
-    std::vector<uint8_t> out(octets, 0);
+    std::vector<uint8_t> out(bits.size() / 8 + octets, 0);
     uint32_t n = 0;
     for (char c : bits) {
         if (c != '0' && c != '1') continue;
@@ -29,6 +29,7 @@ std::vector<uint8_t> from_bits(const std::string& bits, size_t octets = 23) {
         ++n;
     }
     ccch_test::pad_from(out, n);
+    out.resize(octets);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,12 +60,25 @@ void run_capture(const capture_options& o) {
     const size_t batch_size = o.jobs > 1 ? 4096 : 256;
     std::vector<ksvdump::frame_job> batch;
     uint64_t frames = 0;
-    auto flush = [&] {
-        for (const ksvdump::presented& p : decode_batch(batch, form, o.jobs)) {
+    auto print = [](const std::vector<ksvdump::presented>& done) {
+        for (const ksvdump::presented& p : done) {
             std::fputs(p.out.c_str(), stdout);
             if (!p.warning.empty()) std::fprintf(stderr, "ksvdump: warning: %s\n", p.warning.c_str());
         }
-        batch.clear();
+    };
+    // With several jobs, a batch decodes while the next one is read.
+    std::future<std::vector<ksvdump::presented>> decoding;
+    auto flush = [&] {
+        if (o.jobs <= 1) {
+            print(decode_batch(batch, form, 1));
+            batch.clear();
+            return;
+        }
+        if (decoding.valid()) print(decoding.get());
+        decoding = std::async(std::launch::async, [b = std::move(batch), form, jobs = o.jobs] {
+            return decode_batch(b, form, jobs);
+        });
+        batch = {};
     };
     ksvdump::capture::captured_frame frame;
     ksvdump::capture::capture_reader::step step;
@@ -76,6 +90,7 @@ void run_capture(const capture_options& o) {
         if (progress && frames % 5000 == 0) std::fprintf(stderr, "\rksvdump: %llu frames", (unsigned long long)frames);
     }
     flush();
+    if (decoding.valid()) print(decoding.get());
     if (progress && frames >= 5000) std::fprintf(stderr, "\r%40s\r", "");
     std::fflush(stdout);
     std::fputs(splitter.closing_summary(frames).c_str(), stderr);

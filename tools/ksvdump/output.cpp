@@ -92,20 +92,40 @@ std::string hex_string(const uint8_t* data, size_t count) {
 }
 
 // ---- text
+//
+// Lines are appended in place, digits written by hand: a capture prints
+// millions of them.
 
-std::string text_sink::label(const char* name) {
-    if (!levels_.empty() && levels_.back().is_list) return "[" + std::to_string(levels_.back().items++) + "]";
-    return name != nullptr ? name : "?";
+namespace {
+void append_decimal(std::string& out, uint32_t v) {
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) out += digits[--n];
 }
+void append_hex(std::string& out, uint32_t v, int width) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (int i = width - 1; i >= 0; --i) out += hex[(v >> (4 * i)) & 15];
+}
+}  // namespace
 
-void text_sink::line(const std::string& s) {
+void text_sink::label_into(const char* name) {
     out_.append(2 * levels_.size(), ' ');
-    out_ += s;
-    out_ += '\n';
+    if (!levels_.empty() && levels_.back().is_list) {
+        out_ += '[';
+        append_decimal(out_, levels_.back().items++);
+        out_ += ']';
+        return;
+    }
+    out_ += name != nullptr ? name : "?";
 }
 
 void text_sink::begin_group(const char* name) {
-    line(label(name) + ":");
+    label_into(name);
+    out_ += ":\n";
     levels_.push_back({false, 0});
 }
 
@@ -114,7 +134,8 @@ void text_sink::end_group() {
 }
 
 void text_sink::begin_list(const char* name) {
-    line(label(name) + ":");
+    label_into(name);
+    out_ += ":\n";
     levels_.push_back({true, 0});
 }
 
@@ -123,21 +144,26 @@ void text_sink::end_list() {
 }
 
 void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
-    const int digits = width_bits == 0 ? 1 : int((width_bits > 32 ? 32 : width_bits) + 3) / 4;
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%0*X", digits, v);
-    line(label(name) + ": " + std::to_string(v) + " (0x" + hex + ")");
+    int digits = width_bits == 0 ? 1 : int((width_bits > 32 ? 32 : width_bits) + 3) / 4;
+    while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;  // a value wider than its field shows whole
+    label_into(name);
+    out_ += ": ";
+    append_decimal(out_, v);
+    out_ += " (0x";
+    append_hex(out_, v, digits);
+    out_ += ")\n";
 }
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
-    std::string s = label(name) + ":";
+    label_into(name);
+    out_ += ':';
     for (size_t i = 0; i < count; ++i) {
-        char o[4];
-        std::snprintf(o, sizeof o, " %02X", data[i]);
-        s += o;
+        out_ += ' ';
+        append_hex(out_, data[i], 2);
     }
-    s += " (" + std::to_string(count) + (count == 1 ? " octet)" : " octets)");
-    line(s);
+    out_ += " (";
+    append_decimal(out_, uint32_t(count));
+    out_ += count == 1 ? " octet)\n" : " octets)\n";
 }
 
 // ---- JSON

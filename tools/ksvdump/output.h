@@ -39,9 +39,9 @@ public:
     const std::string& text() const { return out_; }
 
 private:
-    // The label of the next line: the name, or the item number in a list.
-    std::string label(const char* name);
-    void line(const std::string& s);
+    // The indent and label of the next line: the name, or the item number
+    // in a list.
+    void label_into(const char* name);
     struct level {
         bool is_list;
         uint32_t items;

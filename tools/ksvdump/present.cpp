@@ -9,10 +9,13 @@ namespace ksvdump {
 
 namespace {
 
+// Seconds with six decimals, without the cost of printf's floating point.
 std::string time_text(double t) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.6f", t);
-    return s;
+    const uint64_t micro = uint64_t(t * 1e6 + 0.5);
+    std::string s = std::to_string(micro / 1000000) + ".";
+    const std::string fraction = std::to_string(micro % 1000000);
+    s.append(6 - fraction.size(), '0');
+    return s + fraction;
 }
 
 const char* direction(bool uplink) { return uplink ? "uplink" : "downlink"; }

@@ -1,10 +1,12 @@
 // The BCCH system information messages and their rest octets.
 //
-// Rest octets follow TS 44.018 Rel-4 and, for the GPRS elements of SI 13,
-// TS 44.060 Rel-4: the layouts the host shares end where that release's
-// fields end, so later additions (SI 3's 3G early classmark restriction and
-// SI2quater indicator, SI 4's CBQ3, SI 13's Rel-4 status indication and
-// beyond) are not decoded and a re-encoded block carries spare padding there.
+// Widths and codes follow TS 44.018 and TS 44.060 Rel-4. The layouts the
+// host shares hold the rest octets up to the SI 3 GPRS Indicator, the SI 4
+// LSA ID information, and for SI 13 the Rel-99 SGSNR with the Rel-4 GPRS
+// Cell Options extension; later fields (SI 3's 3G early classmark sending
+// restriction and SI2quater indicator, SI 4's CBQ3, SI 13's SI_STATUS_IND
+// and beyond) are not decoded, and a re-encoded block has spare padding
+// there.
 #pragma once
 
 #include "codec/rr/elements/elements.h"

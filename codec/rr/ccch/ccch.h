@@ -393,7 +393,8 @@ void describe(Op& op, packet_downlink_assignment& s) {
 }
 
 // The discriminator codes are plain binary: the standard's L and H at the
-// start of the rest octets come out as 0 and 1.
+// start of the rest octets come out as 0 and 1. Codes 0101 and 111 carry
+// parts of later releases, kept as their code only.
 struct ia_rest_octets {
     uint32_t code;
     union {
@@ -409,11 +410,11 @@ static_assert(offsetof(ia_rest_octets, alt) == 4);
 template <class Op>
 void describe(Op& op, ia_rest_octets& s) {
     auto nothing = [](auto&) {};
-    op.choice("assignment", s.code, 4, alternative(0b00, 2, "LL", nothing),
+    op.choice("assignment", s.code, 4, alternative(0b00, 2, "no packet assignment", nothing),
               alternative(0b0100, 4, "EGPRS Packet Uplink Assignment",
                           [&](auto& o) { o.element(nullptr, s.alt.egprs_uplink); }),
               alternative(0b0101, 4, "Multiple Blocks Packet Downlink Assignment", nothing),
-              alternative(0b011, 3, "LH 1", nothing),
+              alternative(0b011, 3, "reserved", nothing),
               alternative(0b10, 2, "Frequency Parameters, before time",
                           [&](auto& o) { o.element(nullptr, s.alt.frequency_parameters); }),
               alternative(0b1100, 4, "Packet Uplink Assignment", [&](auto& o) { o.element(nullptr, s.alt.uplink); }),

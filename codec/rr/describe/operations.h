@@ -371,19 +371,22 @@ public:
         // instantiation, so a list that is not the one the table was made
         // for gets a table of its own.
         static const ie_table<sizeof...(F)> first(list...);
-        const ie_table<sizeof...(F)>* table = &first;
-        ie_table<sizeof...(F)> own;
-        if (!first.made_for(list...)) [[unlikely]] {
-            own = ie_table<sizeof...(F)>(list...);
-            table = &own;
+        if (first.made_for(list...)) [[likely]] {
+            scan_ies(first, list...);
+        } else {
+            const ie_table<sizeof...(F)> own(list...);
+            scan_ies(own, list...);
         }
+    }
+    template <class... F>
+    void scan_ies(const ie_table<sizeof...(F)>& table, ie_t<F>&... list) {
         const uint32_t budget_end = start_ / 8 + r_;
         // Flags change only when an IE is taken: that is when the scan may
         // find them all set.
         bool all_taken = ((list.flag != 0) && ...);
         while (pos_ / 8 < budget_end && !all_taken) {
             const uint32_t t = peek(8);
-            if (const uint32_t slot = table->entry[t]; slot != 0) {
+            if (const uint32_t slot = table.entry[t]; slot != 0) {
                 take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...);
                 all_taken = ((list.flag != 0) && ...);
                 continue;
@@ -457,6 +460,7 @@ private:
     // A field the four-octet load cannot take: near the read limit, or
     // reaching into a fifth octet.
     [[gnu::noinline]] uint32_t peek_near_end(uint32_t octet, uint32_t offset, uint32_t n, uint32_t avail) const {
+        if (avail != 0 && n - 1 < 8 - offset) return (uint32_t(run_.base[octet]) >> (8 - offset - n)) & bit_mask(n);
         return avail == 0 ? 0 : bits_get_within(run_.base + octet, offset, n, avail);
     }
     uint32_t read(uint32_t n) {
@@ -785,6 +789,9 @@ private:
             pos_ += n;
             return;
         }
+        write_elsewhere(n, v);
+    }
+    [[gnu::noinline]] void write_elsewhere(uint32_t n, uint32_t v) {
         // A field wider than 32 bits holds its value in the low bits.
         for (; n > 32; n -= 32) {
             put_at(pos_, 32, 0);

@@ -416,22 +416,16 @@ void describe(Op& op, single_block_allocation& s) {
     op.structure("tbf_starting_time", s.tbf_starting_time);
 }
 
+// A single block allocation and the number of blocks: laid out as if its
+// members stood one by one.
 struct multi_block_allocation {
-    uint8_t timeslot_number;
-    uint32_t alpha_present;
-    alpha_gamma alpha;
-    uint32_t p0_present;
-    p0_pr_mode p0;
-    starting_frame_number tbf_starting_time;
+    single_block_allocation block;
     uint8_t number_of_radio_blocks_allocated;
 };
 
 template <class Op>
 void describe(Op& op, multi_block_allocation& s) {
-    op.field("timeslot_number", s.timeslot_number, 3);
-    op.optional("alpha_present", s.alpha_present, [&] { op.structure("alpha_gamma", s.alpha); });
-    describe_p0_fixed_pr_mode(op, s.p0_present, s.p0);
-    op.structure("tbf_starting_time", s.tbf_starting_time);
+    describe(op, s.block);
     op.field("number_of_radio_blocks_allocated", s.number_of_radio_blocks_allocated, 2);
 }
 

@@ -25,6 +25,14 @@ void describe_kept_additions(Op& op, const char* name, kept_additions& s) {
                  [&] { op.rest_bits("additions_bits", s.u.additions.count, s.u.additions.data); });
 }
 
+// { null | 0 bit ** | 1 < additions > } whose union holds the bits of an
+// earlier release or the additions' structure.
+template <class Op, class U>
+void describe_release(Op& op, const char* name, const char* additions_name, uint32_t& word, U& u) {
+    op.additions(name, word, u.earlier_release.count, u.earlier_release.data,
+                 [&] { op.structure(additions_name, u.additions); });
+}
+
 // --- Packet PRACH Parameters ------------------------------------------------------
 template <class Op>
 void describe(Op& op, packet_prach_parameters& s) {
@@ -148,8 +156,7 @@ void describe(Op& op, uplink_ack_nack_r99& s) {
     op.optional("packet_extended_timing_advance_present", s.packet_extended_timing_advance_present,
                 [&] { op.field("packet_extended_timing_advance", s.packet_extended_timing_advance, 2); });
     op.field("tbf_est", s.tbf_est, 1);
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
 template <class Op>
@@ -165,8 +172,7 @@ void describe(Op& op, uplink_ack_nack_gprs& s) {
     op.optional("extension_bits_present", s.extension_bits_present,
                 [&] { op.extension_skip("extension_length", s.extension_length, 6); });
     op.fixed(0, 1);  // '1' belonged to an earlier version of the protocol
-    op.additions("release_99", s.release_99, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_99_additions", s.u.additions); });
+    describe_release(op, "release_99", "release_99_additions", s.release_99, s.u);
 }
 
 template <class Op>
@@ -188,8 +194,7 @@ void describe(Op& op, egprs_uplink_ack_nack_rel_5& s) {
 template <class Op>
 void describe(Op& op, egprs_uplink_ack_nack_rest& s) {
     op.fixed(0, 1);  // '1' belonged to an earlier version of the protocol
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
 template <class Op>
@@ -244,16 +249,14 @@ void describe(Op& op, uplink_assignment_rel_5& s) {
     op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
                 [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
     op.optional("rb_id_present", s.rb_id_present, [&] { op.field("rb_id", s.rb_id, 5); });
-    op.additions("release_6", s.release_6, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_6_additions", s.u.additions); });
+    describe_release(op, "release_6", "release_6_additions", s.release_6, s.u);
 }
 
 template <class Op>
 void describe(Op& op, uplink_assignment_r99& s) {
     op.optional("packet_extended_timing_advance_present", s.packet_extended_timing_advance_present,
                 [&] { op.field("packet_extended_timing_advance", s.packet_extended_timing_advance, 2); });
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
 template <class Op>
@@ -268,8 +271,7 @@ void describe(Op& op, uplink_assignment_gprs& s) {
         else if (i == 1) op.structure("single_block_allocation", s.a.single_block);
         // 2: the extension holds nothing yet
     });
-    op.additions("release_99", s.release_99, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_99_additions", s.u.additions); });
+    describe_release(op, "release_99", "release_99_additions", s.release_99, s.u);
 }
 
 template <class Op>
@@ -309,17 +311,24 @@ void describe(Op& op, uplink_assignment_egprs& s) {
         if (i == 0) op.structure("dynamic_allocation", s.a.dynamic);
         else if (i == 1) op.structure("multi_block_allocation", s.a.multi_block);
     });
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
-template <class Op>
-void describe(Op& op, uplink_assignment_escape& s) {
+// The escape behind the EGPRS bit of Packet Uplink Assignment and Packet
+// Timeslot Reconfigure: EGPRS contents, or the dual and multi carrier
+// contents kept as bits.
+template <class Op, class M>
+void describe_egprs_escape(Op& op, M& s) {
     op.choice("egprs_escape", s.escape, egprs_escape_codes, [&](uint32_t i) {
         if (i == 0) op.structure("egprs", s.u.egprs);
         else if (i == 1) op.rest_bits("dual_carrier_bits", s.u.dual_carrier.count, s.u.dual_carrier.data);
         else op.rest_bits("multi_carrier_bits", s.u.multi_carrier.count, s.u.multi_carrier.data);
     });
+}
+
+template <class Op>
+void describe(Op& op, uplink_assignment_escape& s) {
+    describe_egprs_escape(op, s);
 }
 
 template <class Op>
@@ -357,8 +366,7 @@ void describe(Op& op, downlink_assignment_rel_7& s) {
 template <class Op>
 void describe(Op& op, downlink_assignment_rel_6& s) {
     op.optional("pfi_present", s.pfi_present, [&] { op.field("pfi", s.pfi, 7); });
-    op.additions("release_7", s.release_7, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_7_additions", s.u.additions); });
+    describe_release(op, "release_7", "release_7_additions", s.release_7, s.u);
 }
 
 template <class Op>
@@ -374,8 +382,7 @@ void describe(Op& op, downlink_assignment_rb& s) {
 template <class Op>
 void describe(Op& op, downlink_assignment_rel_5& s) {
     op.optional("rb_id_present", s.rb_id_present, [&] { op.structure("rb", s.rb); });
-    op.additions("release_6", s.release_6, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_6_additions", s.u.additions); });
+    describe_release(op, "release_6", "release_6_additions", s.release_6, s.u);
 }
 
 template <class Op>
@@ -386,8 +393,7 @@ void describe(Op& op, downlink_assignment_r99& s) {
                 [&] { op.field("packet_extended_timing_advance", s.packet_extended_timing_advance, 2); });
     op.optional("compact_reduced_ma_present", s.compact_reduced_ma_present,
                 [&] { op.structure("compact_reduced_ma", s.compact_ma); });
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
 template <class Op>
@@ -401,8 +407,7 @@ void describe(Op& op, downlink_assignment_rest& s) {
     op.optional("tbf_starting_time_present", s.tbf_starting_time_present,
                 [&] { op.structure("tbf_starting_time", s.tbf_starting_time); });
     op.fixed(0, 1);  // '1' belonged to an earlier version of the protocol
-    op.additions("release_99", s.release_99, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_99_additions", s.u.additions); });
+    describe_release(op, "release_99", "release_99_additions", s.release_99, s.u);
 }
 
 template <class Op>
@@ -458,8 +463,7 @@ template <class Op>
 void describe(Op& op, timeslot_reconfigure_r99& s) {
     op.optional("packet_extended_timing_advance_present", s.packet_extended_timing_advance_present,
                 [&] { op.field("packet_extended_timing_advance", s.packet_extended_timing_advance, 2); });
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
 // The TFI assignments, the timeslots, frequency parameters and the dynamic
@@ -484,8 +488,7 @@ void describe(Op& op, timeslot_reconfigure_gprs& s) {
     op.field("downlink_rlc_mode", s.downlink_rlc_mode, 1);
     op.field("control_ack", s.control_ack, 1);
     describe_reconfigure_assignment(op, s);
-    op.additions("release_99", s.release_99, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_99_additions", s.u.additions); });
+    describe_release(op, "release_99", "release_99_additions", s.release_99, s.u);
 }
 
 template <class Op>
@@ -505,17 +508,12 @@ void describe(Op& op, timeslot_reconfigure_egprs& s) {
     op.field("downlink_rlc_mode", s.downlink_rlc_mode, 1);
     op.field("control_ack", s.control_ack, 1);
     describe_reconfigure_assignment(op, s);
-    op.additions("release_5", s.release_5, s.u.earlier_release.count, s.u.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.u.additions); });
+    describe_release(op, "release_5", "release_5_additions", s.release_5, s.u);
 }
 
 template <class Op>
 void describe(Op& op, timeslot_reconfigure_escape& s) {
-    op.choice("egprs_escape", s.escape, egprs_escape_codes, [&](uint32_t i) {
-        if (i == 0) op.structure("egprs", s.u.egprs);
-        else if (i == 1) op.rest_bits("dual_carrier_bits", s.u.dual_carrier.count, s.u.dual_carrier.data);
-        else op.rest_bits("multi_carrier_bits", s.u.multi_carrier.count, s.u.multi_carrier.data);
-    });
+    describe_egprs_escape(op, s);
 }
 
 template <class Op>

@@ -8,8 +8,9 @@
 // are kept as they came (the "later_release" bit string after the 1 that
 // announces them), so that a block still encodes back to the same octets:
 // Packet Measurement Order and Packet Cell Change Order keep Rel-5 and
-// later this way, Packet System Information Type 3 quater Rel-7 and later,
-// Packet Cell Change Order's UTRAN target Rel-8 and later.
+// later this way, Packet Cell Change Order's UTRAN target Rel-8 and later. Packet System
+// Information Type 3 quater holds its Rel-7 and Rel-8 additions by address
+// and keeps Rel-9 and later as bits.
 #pragma once
 
 #include <cstddef>
@@ -297,10 +298,42 @@ struct packet_system_information_3_ter {
 };
 
 // --- Packet System Information Type 3 quater (61) -------------------------------------
+// The Rel-8 additions: priorities and E-UTRAN neighbour cells, the CSG
+// cells; Rel-9 and later kept as their bits.
+struct psi3_quater_release_8_additions {
+    uint32_t priority_and_e_utran_present;
+    priority_and_e_utran_parameters priority_and_e_utran;
+    uint32_t csg_3g_present;
+    uint16_t csg_psc_split_count;
+    csg_psc_split* csg_psc_splits;
+    uint32_t csg_e_utran_present;
+    uint16_t csg_pci_split_count;
+    csg_pci_split* csg_pci_splits;
+    uint32_t release_9;
+    later_release_bits additions;
+};
+
+struct psi3_quater_release_7_additions {
+    uint32_t band_700_present;
+    reporting_offset_threshold band_700;
+    uint32_t band_810_present;
+    reporting_offset_threshold band_810;
+    uint32_t release_8;
+    union {
+        csn_bit_string earlier_release;
+        psi3_quater_release_8_additions release_8;
+    } additions;
+};
+
+// The Rel-7 additions and those after them are held by address: the
+// message's table size has no room for them inline.
 struct psi3_quater_release_6_additions {
     uint8_t ccn_active_3g;
     uint32_t release_7;
-    later_release_bits additions;
+    union {
+        csn_bit_string earlier_release;
+        psi3_quater_release_7_additions* release_7;
+    } additions;
 };
 
 struct psi3_quater_release_5_additions {

@@ -278,9 +278,33 @@ void describe(Op& op, packet_system_information_3_ter& s) {
 
 // --- Packet System Information Type 3 quater -----------------------------------------
 template <class Op>
+void describe(Op& op, psi3_quater_release_8_additions& s) {
+    op.optional("priority_and_e_utran_parameters_present", s.priority_and_e_utran_present,
+                [&] { op.structure("priority_and_e_utran_parameters", s.priority_and_e_utran); });
+    op.optional("3g_csg_description_present", s.csg_3g_present, [&] {
+        op.list("csg_psc_splits", s.csg_psc_split_count, s.csg_psc_splits, [&](csg_psc_split& c) { describe(op, c); });
+    });
+    op.optional("e_utran_csg_description_present", s.csg_e_utran_present, [&] {
+        op.list("csg_pci_splits", s.csg_pci_split_count, s.csg_pci_splits, [&](csg_pci_split& c) { describe(op, c); });
+    });
+    describe_later_release(op, "release_9", s.release_9, s.additions);
+}
+
+template <class Op>
+void describe(Op& op, psi3_quater_release_7_additions& s) {
+    op.optional("700_present", s.band_700_present, [&] { op.structure("700", s.band_700); });
+    op.optional("810_present", s.band_810_present, [&] { op.structure("810", s.band_810); });
+    describe_additions(op, "release_8", "release_8_additions", s.release_8, s.additions.earlier_release,
+                       s.additions.release_8);
+}
+
+template <class Op>
 void describe(Op& op, psi3_quater_release_6_additions& s) {
     op.field("3g_ccn_active", s.ccn_active_3g, 1);
-    describe_later_release(op, "release_7", s.release_7, s.additions);
+    op.additions("release_7", s.release_7, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
+        op.referenced("release_7_additions", s.additions.release_7,
+                      [&](psi3_quater_release_7_additions& r) { describe(op, r); });
+    });
 }
 
 template <class Op>

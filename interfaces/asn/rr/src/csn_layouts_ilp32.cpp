@@ -286,6 +286,12 @@ static_assert(sizeof(e_utran_earfcn) == 12 && sizeof(e_utran_neighbour_cells) ==
 static_assert(sizeof(e_utran_not_allowed_cells) == 28 && sizeof(e_utran_pcid_to_ta_mapping) == 16);
 static_assert(offsetof(e_utran_parameters, neighbour_cells) == 64 && sizeof(e_utran_parameters) == 84);
 static_assert(offsetof(container_repetition, container_data_count) == 8 && sizeof(container_repetition) == 16);
+static_assert(sizeof(psc_pattern) == 12 && sizeof(psc_group) == 16 && sizeof(csg_psc_split) == 24);
+static_assert(sizeof(gsm_priority_parameters) == 5 && sizeof(default_utran_priority) == 3);
+static_assert(offsetof(utran_priority_parameters, thresh_utran_high) == 13 && sizeof(utran_priority_parameters) == 32);
+static_assert(offsetof(priority_parameters_3g, repeated) == 12 && sizeof(priority_parameters_3g) == 16);
+static_assert(offsetof(priority_and_e_utran_parameters, priority_3g) == 16);
+static_assert(offsetof(priority_and_e_utran_parameters, e_utran) == 36 && sizeof(priority_and_e_utran_parameters) == 120);
 
 // Cell change, measurement order, neighbour cell data, PSI 3 ter, 3 quater, 5.
 static_assert(sizeof(pmo_enh_measurement_parameters) == 220 && sizeof(pcco_enh_measurement_parameters) == 188);
@@ -318,6 +324,9 @@ static_assert(offsetof(packet_system_information_3_quater, neighbour_cells_3g) =
 static_assert(offsetof(packet_system_information_3_quater, measurement_3g) == 124);
 static_assert(offsetof(packet_system_information_3_quater, additions) == 180);
 static_assert(sizeof(packet_system_information_3_quater) == 212);
+static_assert(sizeof(psi3_quater_release_6_additions) == 16);
+static_assert(offsetof(psi3_quater_release_8_additions, csg_psc_splits) == 132);
+static_assert(sizeof(psi3_quater_release_8_additions) == 160 && sizeof(psi3_quater_release_7_additions) == 180);
 static_assert(has_downlink_head<packet_system_information_5>);
 static_assert(offsetof(packet_system_information_5, nc_measurement) == 32 && offsetof(packet_system_information_5, additions) == 48);
 static_assert(sizeof(psi5_release_99_additions) == 156 && sizeof(packet_system_information_5) == 204);

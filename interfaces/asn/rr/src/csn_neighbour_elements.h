@@ -3,7 +3,8 @@
 // share: cell selection parameters, NC measurement parameters with their
 // frequency lists, the 3G neighbour cell description (UTRAN FDD and TDD,
 // CDMA2000, removed 3G cells), the GPRS measurement parameters, GPRS REP
-// PRIORITY, the E-UTRAN parameters and the container repetition struct.
+// PRIORITY, the priority and E-UTRAN parameters, the CSG descriptions and
+// the container repetition struct.
 //
 // Syntax of TS 44.060 Rel-13 (13.6.0). Members follow the syntax; a bit or
 // octet string and a list are a 16-bit count and then, at the next 4-octet
@@ -886,6 +887,154 @@ void describe(Op& op, e_utran_parameters& s) {
             [&](e_utran_not_allowed_cells& c) { describe(op, c); });
     op.list("repeated_e_utran_pcid_to_ta_mapping", s.pcid_to_ta_count, s.pcid_to_ta,
             [&](e_utran_pcid_to_ta_mapping& m) { describe(op, m); });
+}
+
+// One entry of the E-UTRAN CSG Description (12.55): a PCID group and the
+// E-UTRAN frequency indices it applies to.
+struct csg_pci_split {
+    pcid_group csg_pci_split;
+    uint16_t frequency_index_count;
+    uint8_t* e_utran_frequency_index;
+};
+
+template <class Op>
+void describe(Op& op, csg_pci_split& s) {
+    op.structure("csg_pci_split", s.csg_pci_split);
+    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+}
+
+// --- PSC Group, 3G CSG Description (12.58, 12.54) ------------------------------
+struct psc_pattern {
+    uint8_t psc_pattern_length;
+    uint16_t psc_pattern_count;
+    uint8_t* psc_pattern;
+    uint8_t psc_pattern_sense;
+};
+
+struct psc_group {
+    uint16_t psc_count;
+    uint16_t* pscs;
+    uint16_t pattern_count;
+    psc_pattern* patterns;
+};
+
+template <class Op>
+void describe(Op& op, psc_pattern& s) {
+    op.named_field("psc_pattern_length", "psc_pattern_length", s.psc_pattern_length, 3);
+    op.bits("psc_pattern", s.psc_pattern_count, s.psc_pattern, [&] { return op.named("psc_pattern_length") + 1; });
+    op.field("psc_pattern_sense", s.psc_pattern_sense, 1);
+}
+
+template <class Op>
+void describe(Op& op, psc_group& s) {
+    op.list("psc", s.psc_count, s.pscs, [&](uint16_t& p) { op.field("psc", p, 9); });
+    op.list("psc_patterns", s.pattern_count, s.patterns, [&](psc_pattern& p) { describe(op, p); });
+}
+
+// One entry of the 3G CSG Description: a PSC group and the UTRAN frequency
+// indices it applies to.
+struct csg_psc_split {
+    psc_group csg_psc_split;
+    uint16_t frequency_index_count;
+    uint8_t* utran_frequency_index;
+};
+
+template <class Op>
+void describe(Op& op, csg_psc_split& s) {
+    op.structure("csg_psc_split", s.csg_psc_split);
+    op.list("utran_frequency_index", s.frequency_index_count, s.utran_frequency_index,
+            [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+}
+
+// --- Priority and E-UTRAN Parameters Description (12.51, 12.52, 12.53) -------
+struct gsm_priority_parameters {
+    uint8_t geran_priority;
+    uint8_t thresh_priority_search;
+    uint8_t thresh_gsm_low;
+    uint8_t h_prio;
+    uint8_t t_reselection;
+};
+
+template <class Op>
+void describe(Op& op, gsm_priority_parameters& s) {
+    op.field("geran_priority", s.geran_priority, 3);
+    op.field("thresh_priority_search", s.thresh_priority_search, 4);
+    op.field("thresh_gsm_low", s.thresh_gsm_low, 4);
+    op.field("h_prio", s.h_prio, 2);
+    op.field("t_reselection", s.t_reselection, 2);
+}
+
+struct default_utran_priority {
+    uint8_t default_utran_priority;
+    uint8_t default_thresh_utran;
+    uint8_t default_utran_qrxlevmin;
+};
+
+template <class Op>
+void describe(Op& op, default_utran_priority& s) {
+    op.field("default_utran_priority", s.default_utran_priority, 3);
+    op.field("default_thresh_utran", s.default_thresh_utran, 5);
+    op.field("default_utran_qrxlevmin", s.default_utran_qrxlevmin, 5);
+}
+
+struct utran_priority_parameters {
+    uint16_t frequency_index_count;
+    uint8_t* utran_frequency_index;
+    uint32_t utran_priority_present;
+    uint8_t utran_priority;
+    uint8_t thresh_utran_high;
+    uint32_t thresh_utran_low_present;
+    uint8_t thresh_utran_low;
+    uint32_t utran_qrxlevmin_present;
+    uint8_t utran_qrxlevmin;
+};
+
+template <class Op>
+void describe(Op& op, utran_priority_parameters& s) {
+    op.list("utran_frequency_index", s.frequency_index_count, s.utran_frequency_index,
+            [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+    op.optional("utran_priority_present", s.utran_priority_present,
+                [&] { op.field("utran_priority", s.utran_priority, 3); });
+    op.field("thresh_utran_high", s.thresh_utran_high, 5);
+    op.optional("thresh_utran_low_present", s.thresh_utran_low_present,
+                [&] { op.field("thresh_utran_low", s.thresh_utran_low, 5); });
+    op.optional("utran_qrxlevmin_present", s.utran_qrxlevmin_present,
+                [&] { op.field("utran_qrxlevmin", s.utran_qrxlevmin, 5); });
+}
+
+// 3G Priority Parameters IE.
+struct priority_parameters_3g {
+    uint32_t default_present;
+    default_utran_priority defaults;
+    uint16_t repeated_count;
+    utran_priority_parameters* repeated;
+};
+
+template <class Op>
+void describe(Op& op, priority_parameters_3g& s) {
+    op.optional("default_utran_priority_present", s.default_present, [&] { op.structure("default", s.defaults); });
+    op.list("repeated_utran_priority_parameters", s.repeated_count, s.repeated,
+            [&](utran_priority_parameters& p) { describe(op, p); });
+}
+
+struct priority_and_e_utran_parameters {
+    uint32_t serving_cell_priority_present;
+    gsm_priority_parameters serving_cell_priority;
+    uint32_t priority_3g_present;
+    priority_parameters_3g priority_3g;
+    uint32_t e_utran_present;
+    e_utran_parameters e_utran;
+};
+
+template <class Op>
+void describe(Op& op, priority_and_e_utran_parameters& s) {
+    op.optional("serving_cell_priority_parameters_present", s.serving_cell_priority_present,
+                [&] { op.structure("serving_cell_priority_parameters", s.serving_cell_priority); });
+    op.optional("3g_priority_parameters_present", s.priority_3g_present,
+                [&] { op.structure("3g_priority_parameters", s.priority_3g); });
+    op.optional("e_utran_parameters_present", s.e_utran_present,
+                [&] { op.structure("e_utran_parameters", s.e_utran); });
 }
 
 // --- Container repetition struct ("cd_length") ----------------------------------
