@@ -542,11 +542,11 @@ void describe(Op& op, gprs_mobile_allocation& s) {
                       [](auto& p, uint8_t& n) { p.field(nullptr, n, 4); });
     });
     op.choice("MA", s.kind, 1,
-              alternative(0, 1, "MA_BITMAP", [&](auto& o) {
+              alternative(0, 1, "bitmap", [&](auto& o) {
                   o.counted_string("MA_BITMAP", s.alt.bitmap.count, s.alt.bitmap.capacity, s.alt.bitmap.items, 6, 64,
                                    true, 1);
               }),
-              alternative(1, 1, "ARFCN index list", [&](auto& o) {
+              alternative(1, 1, "ARFCN indexes", [&](auto& o) {
                   auto& l = s.alt.arfcn_indexes;
                   o.optional("ARFCN index list", l.present, [&](auto& p) {
                       p.recursive_list("ARFCN_INDEX", l.count, l.capacity, l.items, 10,
@@ -666,7 +666,7 @@ void describe(Op& op, pbcch_description& s) {
     op.field("Pb", s.pb, 4);
     op.field("TSC", s.tsc, 3);
     op.field("TN", s.tn, 3);
-    op.choice("carrier", s.hopping, 1, alternative(0, 1, "carrier", [&](auto& o) {
+    op.choice("carrier", s.hopping, 1, alternative(0, 1, "BCCH carrier or ARFCN", [&](auto& o) {
                   o.optional("ARFCN", s.alt.carrier.arfcn_present,
                              [&](auto& p) { p.field("ARFCN", s.alt.carrier.arfcn, 10); });
               }),
