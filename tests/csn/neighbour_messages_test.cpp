@@ -255,6 +255,55 @@ TEST(csn_neighbour_messages, psi3_quater_with_utran_fdd_neighbours_and_release_6
     EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
 }
 
+TEST(csn_neighbour_messages, psi3_quater_rel_8_priorities_e_utran_neighbours_and_csg_cells) {
+    bit_writer w = head(61);
+    w.put(0, 2).put(2, 4).put(3, 4).put(0, 1).put(0, 1).put(0, 1);
+    w.put(1, 1).put(0, 1);                               // Rel-5
+    w.put(1, 1).put(0, 1);                               // Rel-6, 3G_CCN_ACTIVE 0
+    w.put(1, 1).put(1, 1).put(2, 3).put(5, 3).put(0, 1);  // Rel-7: 700 band
+    w.put(1, 1).put(1, 1);                               // Rel-8, priorities and E-UTRAN
+    w.put(1, 1).put(6, 3).put(9, 4).put(3, 4).put(1, 2).put(2, 2);  // GSM priorities
+    w.put(1, 1).put(1, 1).put(4, 3).put(20, 5).put(11, 5);          // 3G: defaults
+    w.put(1, 1).put(1, 1).put(17, 5).put(0, 1).put(1, 1).put(5, 3).put(30, 5).put(0, 1).put(0, 1).put(0, 1);
+    w.put(1, 1).put(1, 1).put(0, 1);                     // E-UTRAN, CCN active, no measurement parameters
+    w.put(1, 1).put(1, 1).put(6400, 16).put(0, 1).put(0, 1).put(0, 1).put(12, 5).put(0, 1).put(0, 1).put(0, 1);
+    w.put(0, 1).put(0, 1);                               // no not-allowed cells, no PCID to TA mapping
+    w.put(0, 1);                                         // no 3G CSG description
+    w.put(1, 1).put(1, 1).put(1, 1).put(301, 9).put(0, 1).put(0, 1).put(0, 1).put(1, 1).put(2, 3).put(0, 1).put(0, 1);
+    w.put(0, 1);                                         // Rel-9 and later: the rest kept as bits
+    decoded d(18117, w.block());
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(d.bits, 184u);
+    const auto& m = d.as<packet_system_information_3_quater>();
+    EXPECT_EQ(m.psi3_quater_index, 2);
+    const auto& r6 = m.additions.release_5.additions.release_6;
+    ASSERT_EQ(r6.release_7, 2u);
+    const psi3_quater_release_7_additions* r7 = r6.additions.release_7;
+    ASSERT_NE(r7, nullptr);
+    EXPECT_EQ(r7->band_700.reporting_threshold, 5);
+    ASSERT_EQ(r7->release_8, 2u);
+    const auto& r8 = r7->additions.release_8;
+    const auto& p = r8.priority_and_e_utran;
+    EXPECT_EQ(p.serving_cell_priority.geran_priority, 6);
+    EXPECT_EQ(p.serving_cell_priority.t_reselection, 2);
+    EXPECT_EQ(p.priority_3g.defaults.default_thresh_utran, 20);
+    ASSERT_EQ(p.priority_3g.repeated_count, 1);
+    EXPECT_EQ(p.priority_3g.repeated[0].utran_frequency_index[0], 17);
+    EXPECT_EQ(p.priority_3g.repeated[0].thresh_utran_high, 30);
+    ASSERT_EQ(p.e_utran_present, 1u);
+    EXPECT_EQ(p.e_utran.e_utran_ccn_active, 1);
+    ASSERT_EQ(p.e_utran.neighbour_cell_count, 1);
+    EXPECT_EQ(p.e_utran.neighbour_cells[0].earfcns[0].earfcn, 6400);
+    EXPECT_EQ(p.e_utran.neighbour_cells[0].thresh_e_utran_high, 12);
+    EXPECT_EQ(r8.csg_3g_present, 0u);
+    ASSERT_EQ(r8.csg_pci_split_count, 1);
+    EXPECT_EQ(r8.csg_pci_splits[0].csg_pci_split.pcids[0], 301);
+    EXPECT_EQ(r8.csg_pci_splits[0].e_utran_frequency_index[0], 2);
+    EXPECT_EQ(r8.release_9, 1u);
+    EXPECT_EQ(r8.additions.earlier_release.count, 184 - w.pos);
+    EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
+}
+
 TEST(csn_neighbour_messages, cell_change_order_to_a_utran_cell_keeps_rel_8_as_bits) {
     bit_writer w = head(1);
     w.put(0, 1).put(0, 1).put(17, 5);                                    // uplink TFI 17

@@ -198,6 +198,17 @@ public:
             link(*next);
         }
     }
+    template <class T, class F>
+    void referenced(const char*, T*& part, F&& body) {
+        part = static_cast<T*>(block(sizeof(T)));
+        ++depth;
+        body(*part);
+        --depth;
+    }
+    template <class T, class C, class F>
+    void referenced_list(const char* name, uint16_t& count, T*& items, C&& needed, F&& element) {
+        counted_list(name, count, items, needed, element);
+    }
     void padding() {}
     void spare_rest() {}
     template <class U>

@@ -3,13 +3,7 @@
 // included). Skipped when tshark is not installed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "codec/rr/bcch/bcch.h"
 #include "rr_test_support.h"
@@ -21,50 +15,6 @@ using namespace ksv::rr;
 using rr_test::decoded;
 
 constexpr uint32_t block_octets = 23;
-
-// tshark's first value of each field per block ("" where it shows none).
-std::vector<std::vector<std::string>> ccch_fields(const std::vector<std::vector<uint8_t>>& blocks,
-                                                  const std::vector<std::string>& fields) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_bcch_tshark_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path text = dir / "blocks.txt", pcap = dir / "blocks.pcap";
-    {
-        std::ofstream out(text);
-        for (const auto& block : blocks) {
-            out << "0000";
-            char hex[4];
-            for (uint8_t o : block) {
-                std::snprintf(hex, sizeof hex, " %02x", o);
-                out << hex;
-            }
-            out << "\n";
-        }
-    }
-    std::string command = "text2pcap -q -l 147 '" + text.string() + "' '" + pcap.string() +
-                          "' >/dev/null 2>&1 && tshark -r '" + pcap.string() +
-                          "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_ccch\",\"0\",\"\",\"0\",\"\"'"
-                          " -T fields -E separator='|' -E occurrence=f";
-    for (const auto& f : fields) command += " -e " + f;
-    command += " 2>/dev/null";
-    std::vector<std::vector<std::string>> rows;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[8192];
-        while (std::fgets(buffer, sizeof buffer, p) != nullptr) {
-            std::string line = buffer;
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-            std::vector<std::string> values;
-            std::string v;
-            std::istringstream s(line);
-            while (std::getline(s, v, '|')) values.push_back(v);
-            values.resize(fields.size());
-            rows.push_back(values);
-        }
-        ::pclose(p);
-    }
-    fs::remove_all(dir);
-    return rows;
-}
 
 struct mapped_field {
     const char* tshark;
@@ -157,7 +107,7 @@ const std::vector<type_check>& checks() {
            "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/GPRS mobile allocation/RFL number list/"
            "RFL_NUMBER/[0]"},
           {"gsm_a.rr.arfcn_index",
-           "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/GPRS mobile allocation/MA/ARFCN index list/"
+           "SI 13 rest octets/SI13_CHANGE_MARK and GPRS mobile allocation/GPRS mobile allocation/MA/ARFCN indexes/"
            "ARFCN index list/ARFCN_INDEX/[0]"},
           {"gsm_a.rr.pbcch", "SI 13 rest octets/PBCCH/tag"},
           {"gsm_a.rr.rac", "SI 13 rest octets/PBCCH/PBCCH not present/RAC"},
@@ -235,7 +185,7 @@ TEST(BcchTshark, EncodedRandomStructuresAgreeFieldByField) {
         }
         std::vector<std::string> names;
         for (const auto& f : c.fields) names.push_back(f.tshark);
-        const auto theirs = ccch_fields(blocks, names);
+        const auto theirs = ksv::test_support::dtap_fields_each(blocks, names, "gsm_a_ccch");
         ASSERT_EQ(theirs.size(), blocks.size()) << c.id;
         size_t compared = 0;
         for (size_t i = 0; i < blocks.size(); ++i) {

@@ -252,7 +252,7 @@ const std::vector<comparison>& comparisons() {
           {"Pb", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/Pb"},
           {"TSC", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/TSC"},
           {"TN", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/TN"},
-          {"ARFCN", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/carrier/carrier/ARFCN/ARFCN"},
+          {"ARFCN", "SI 13 rest octets/PBCCH/PBCCH present/PBCCH description/carrier/BCCH carrier or ARFCN/ARFCN/ARFCN"},
           {"SGSNR", "SI 13 rest octets/release 99 additions/SGSNR"}}},
         {18082, "gsm_a_ccch", "01063dc52620022b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
          {{"Skip Indicator", "skip indicator"}, {"Protocol discriminator", "protocol discriminator"}}},

@@ -24,8 +24,10 @@ inline bool have_tshark() {
 
 // tshark's first value of each field for every message, decoded as DTAP
 // in one run; empty where it shows none (or is not there at all).
+// (Another dissector of the same user DLT may be named, gsm_a_ccch for one.)
 inline std::vector<std::vector<std::string>> dtap_fields_each(const std::vector<std::vector<uint8_t>>& messages,
-                                                              const std::vector<std::string>& fields) {
+                                                              const std::vector<std::string>& fields,
+                                                              const std::string& dissector = "gsm_a_dtap") {
     namespace fs = std::filesystem;
     // Cases run as parallel processes, and some from several threads.
     std::ostringstream tag;
@@ -47,7 +49,8 @@ inline std::vector<std::vector<std::string>> dtap_fields_each(const std::vector<
     }
     std::string command = "text2pcap -q -l 147 '" + text.string() + "' '" + pcap.string() +
                           "' >/dev/null 2>&1 && tshark -r '" + pcap.string() +
-                          "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_a_dtap\",\"0\",\"\",\"0\",\"\"'"
+                          "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"" + dissector +
+                          "\",\"0\",\"\",\"0\",\"\"'"
                           " -T fields -E separator='|' -E occurrence=f";
     for (const auto& f : fields) command += " -e " + f;
     command += " 2>/dev/null";

@@ -1,10 +1,12 @@
 // The BCCH system information messages and their rest octets.
 //
-// Rest octets follow TS 44.018 Rel-4 and, for the GPRS elements of SI 13,
-// TS 44.060 Rel-4: the layouts the host shares end where that release's
-// fields end, so later additions (SI 3's 3G early classmark restriction and
-// SI2quater indicator, SI 4's CBQ3, SI 13's Rel-4 status indication and
-// beyond) are not decoded and a re-encoded block carries spare padding there.
+// Widths and codes follow TS 44.018 and TS 44.060 Rel-4. The layouts the
+// host shares hold the rest octets up to the SI 3 GPRS Indicator, the SI 4
+// LSA ID information, and for SI 13 the Rel-99 SGSNR with the Rel-4 GPRS
+// Cell Options extension; later fields (SI 3's 3G early classmark sending
+// restriction and SI2quater indicator, SI 4's CBQ3, SI 13's SI_STATUS_IND
+// and beyond) are not decoded, and a re-encoded block has spare padding
+// there.
 #pragma once
 
 #include "codec/rr/elements/elements.h"
@@ -540,11 +542,11 @@ void describe(Op& op, gprs_mobile_allocation& s) {
                       [](auto& p, uint8_t& n) { p.field(nullptr, n, 4); });
     });
     op.choice("MA", s.kind, 1,
-              alternative(0, 1, "MA_BITMAP", [&](auto& o) {
+              alternative(0, 1, "bitmap", [&](auto& o) {
                   o.counted_string("MA_BITMAP", s.alt.bitmap.count, s.alt.bitmap.capacity, s.alt.bitmap.items, 6, 64,
                                    true, 1);
               }),
-              alternative(1, 1, "ARFCN index list", [&](auto& o) {
+              alternative(1, 1, "ARFCN indexes", [&](auto& o) {
                   auto& l = s.alt.arfcn_indexes;
                   o.optional("ARFCN index list", l.present, [&](auto& p) {
                       p.recursive_list("ARFCN_INDEX", l.count, l.capacity, l.items, 10,
@@ -664,7 +666,7 @@ void describe(Op& op, pbcch_description& s) {
     op.field("Pb", s.pb, 4);
     op.field("TSC", s.tsc, 3);
     op.field("TN", s.tn, 3);
-    op.choice("carrier", s.hopping, 1, alternative(0, 1, "carrier", [&](auto& o) {
+    op.choice("carrier", s.hopping, 1, alternative(0, 1, "BCCH carrier or ARFCN", [&](auto& o) {
                   o.optional("ARFCN", s.alt.carrier.arfcn_present,
                              [&](auto& p) { p.field("ARFCN", s.alt.carrier.arfcn, 10); });
               }),

@@ -3,7 +3,8 @@
 // share: cell selection parameters, NC measurement parameters with their
 // frequency lists, the 3G neighbour cell description (UTRAN FDD and TDD,
 // CDMA2000, removed 3G cells), the GPRS measurement parameters, GPRS REP
-// PRIORITY, the E-UTRAN parameters and the container repetition struct.
+// PRIORITY, the priority and E-UTRAN parameters, the CSG descriptions and
+// the container repetition struct.
 //
 // Syntax of TS 44.060 Rel-13 (13.6.0). Members follow the syntax; a bit or
 // octet string and a list are a 16-bit count and then, at the next 4-octet
@@ -886,6 +887,387 @@ void describe(Op& op, e_utran_parameters& s) {
             [&](e_utran_not_allowed_cells& c) { describe(op, c); });
     op.list("repeated_e_utran_pcid_to_ta_mapping", s.pcid_to_ta_count, s.pcid_to_ta,
             [&](e_utran_pcid_to_ta_mapping& m) { describe(op, m); });
+}
+
+// One entry of the E-UTRAN CSG Description (12.55): a PCID group and the
+// E-UTRAN frequency indices it applies to.
+struct csg_pci_split {
+    pcid_group csg_pci_split;
+    uint16_t frequency_index_count;
+    uint8_t* e_utran_frequency_index;
+};
+
+template <class Op>
+void describe(Op& op, csg_pci_split& s) {
+    op.structure("csg_pci_split", s.csg_pci_split);
+    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+}
+
+// --- PSC Group, 3G CSG Description (12.58, 12.54) ------------------------------
+struct psc_pattern {
+    uint8_t psc_pattern_length;
+    uint16_t psc_pattern_count;
+    uint8_t* psc_pattern;
+    uint8_t psc_pattern_sense;
+};
+
+struct psc_group {
+    uint16_t psc_count;
+    uint16_t* pscs;
+    uint16_t pattern_count;
+    psc_pattern* patterns;
+};
+
+template <class Op>
+void describe(Op& op, psc_pattern& s) {
+    op.named_field("psc_pattern_length", "psc_pattern_length", s.psc_pattern_length, 3);
+    op.bits("psc_pattern", s.psc_pattern_count, s.psc_pattern, [&] { return op.named("psc_pattern_length") + 1; });
+    op.field("psc_pattern_sense", s.psc_pattern_sense, 1);
+}
+
+template <class Op>
+void describe(Op& op, psc_group& s) {
+    op.list("psc", s.psc_count, s.pscs, [&](uint16_t& p) { op.field("psc", p, 9); });
+    op.list("psc_patterns", s.pattern_count, s.patterns, [&](psc_pattern& p) { describe(op, p); });
+}
+
+// One entry of the 3G CSG Description: a PSC group and the UTRAN frequency
+// indices it applies to.
+struct csg_psc_split {
+    psc_group csg_psc_split;
+    uint16_t frequency_index_count;
+    uint8_t* utran_frequency_index;
+};
+
+template <class Op>
+void describe(Op& op, csg_psc_split& s) {
+    op.structure("csg_psc_split", s.csg_psc_split);
+    op.list("utran_frequency_index", s.frequency_index_count, s.utran_frequency_index,
+            [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+}
+
+// --- Priority and E-UTRAN Parameters Description (12.51, 12.52, 12.53) -------
+struct gsm_priority_parameters {
+    uint8_t geran_priority;
+    uint8_t thresh_priority_search;
+    uint8_t thresh_gsm_low;
+    uint8_t h_prio;
+    uint8_t t_reselection;
+};
+
+template <class Op>
+void describe(Op& op, gsm_priority_parameters& s) {
+    op.field("geran_priority", s.geran_priority, 3);
+    op.field("thresh_priority_search", s.thresh_priority_search, 4);
+    op.field("thresh_gsm_low", s.thresh_gsm_low, 4);
+    op.field("h_prio", s.h_prio, 2);
+    op.field("t_reselection", s.t_reselection, 2);
+}
+
+struct default_utran_priority {
+    uint8_t default_utran_priority;
+    uint8_t default_thresh_utran;
+    uint8_t default_utran_qrxlevmin;
+};
+
+template <class Op>
+void describe(Op& op, default_utran_priority& s) {
+    op.field("default_utran_priority", s.default_utran_priority, 3);
+    op.field("default_thresh_utran", s.default_thresh_utran, 5);
+    op.field("default_utran_qrxlevmin", s.default_utran_qrxlevmin, 5);
+}
+
+struct utran_priority_parameters {
+    uint16_t frequency_index_count;
+    uint8_t* utran_frequency_index;
+    uint32_t utran_priority_present;
+    uint8_t utran_priority;
+    uint8_t thresh_utran_high;
+    uint32_t thresh_utran_low_present;
+    uint8_t thresh_utran_low;
+    uint32_t utran_qrxlevmin_present;
+    uint8_t utran_qrxlevmin;
+};
+
+template <class Op>
+void describe(Op& op, utran_priority_parameters& s) {
+    op.list("utran_frequency_index", s.frequency_index_count, s.utran_frequency_index,
+            [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+    op.optional("utran_priority_present", s.utran_priority_present,
+                [&] { op.field("utran_priority", s.utran_priority, 3); });
+    op.field("thresh_utran_high", s.thresh_utran_high, 5);
+    op.optional("thresh_utran_low_present", s.thresh_utran_low_present,
+                [&] { op.field("thresh_utran_low", s.thresh_utran_low, 5); });
+    op.optional("utran_qrxlevmin_present", s.utran_qrxlevmin_present,
+                [&] { op.field("utran_qrxlevmin", s.utran_qrxlevmin, 5); });
+}
+
+// 3G Priority Parameters IE.
+struct priority_parameters_3g {
+    uint32_t default_present;
+    default_utran_priority defaults;
+    uint16_t repeated_count;
+    utran_priority_parameters* repeated;
+};
+
+template <class Op>
+void describe(Op& op, priority_parameters_3g& s) {
+    op.optional("default_utran_priority_present", s.default_present, [&] { op.structure("default", s.defaults); });
+    op.list("repeated_utran_priority_parameters", s.repeated_count, s.repeated,
+            [&](utran_priority_parameters& p) { describe(op, p); });
+}
+
+struct priority_and_e_utran_parameters {
+    uint32_t serving_cell_priority_present;
+    gsm_priority_parameters serving_cell_priority;
+    uint32_t priority_3g_present;
+    priority_parameters_3g priority_3g;
+    uint32_t e_utran_present;
+    e_utran_parameters e_utran;
+};
+
+template <class Op>
+void describe(Op& op, priority_and_e_utran_parameters& s) {
+    op.optional("serving_cell_priority_parameters_present", s.serving_cell_priority_present,
+                [&] { op.structure("serving_cell_priority_parameters", s.serving_cell_priority); });
+    op.optional("3g_priority_parameters_present", s.priority_3g_present,
+                [&] { op.structure("3g_priority_parameters", s.priority_3g); });
+    op.optional("e_utran_parameters_present", s.e_utran_present,
+                [&] { op.structure("e_utran_parameters", s.e_utran); });
+}
+
+// --- Iu mode neighbour cells (Packet Cell Change Order, Measurement Order) ----
+struct iu_mode_cell_selection {
+    uint8_t cell_bar_qualify_3;
+    uint32_t si13alt_pbcch_location_present;
+    si13_pbcch_location si13alt_pbcch_location;
+};
+
+template <class Op>
+void describe(Op& op, iu_mode_cell_selection& s) {
+    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
+    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
+                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
+}
+
+// An Iu Mode Cell Selection struct behind its presence bit.
+struct iu_mode_cell {
+    uint32_t present;
+    iu_mode_cell_selection selection;
+};
+
+struct iu_mode_neighbour_cell_params {
+    uint32_t cell_selection_present;
+    iu_mode_cell_selection cell_selection;
+    uint8_t nr_of_frequencies;
+    uint16_t frequency_count;
+    iu_mode_cell* frequencies;
+};
+
+template <class Op>
+void describe(Op& op, iu_mode_neighbour_cell_params& s) {
+    op.optional("iu_mode_cell_selection_present", s.cell_selection_present,
+                [&] { op.structure("iu_mode_cell_selection", s.cell_selection); });
+    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
+    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+                    [&](iu_mode_cell& f) {
+                        op.optional("iu_mode_cell_selection_present", f.present,
+                                    [&] { op.structure("iu_mode_cell_selection", f.selection); });
+                    });
+}
+
+// The cell selection params of an Add Iu Mode Only Cell List (Packet Cell
+// Change Order, Packet Measurement Order); that of Packet System
+// Information Type 3 starts with the BSIC and is its own type.
+struct added_iu_mode_only_cell_selection {
+    uint8_t cell_bar_qualify_3;
+    uint8_t same_ra_as_serving_cell;
+    uint32_t rxlev_access_present;
+    rxlev_access_params rxlev_access;
+    uint32_t temporary_offset_present;
+    temporary_offset_params temporary_offset;
+    uint32_t reselect_offset_present;
+    uint8_t gprs_reselect_offset;
+    uint32_t hcs_present;
+    hcs_params hcs;
+    uint32_t si13alt_pbcch_location_present;
+    si13_pbcch_location si13alt_pbcch_location;
+};
+
+template <class Op>
+void describe(Op& op, added_iu_mode_only_cell_selection& s) {
+    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
+    op.field("same_ra_as_serving_cell", s.same_ra_as_serving_cell, 1);
+    op.optional("rxlev_access_present", s.rxlev_access_present, [&] { op.structure("rxlev_access", s.rxlev_access); });
+    op.optional("temporary_offset_present", s.temporary_offset_present,
+                [&] { op.structure("temporary_offset", s.temporary_offset); });
+    op.optional("reselect_offset_present", s.reselect_offset_present,
+                [&] { op.field("gprs_reselect_offset", s.gprs_reselect_offset, 5); });
+    op.optional("hcs_present", s.hcs_present, [&] { op.structure("hcs", s.hcs); });
+    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
+                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
+}
+
+struct iu_mode_only_frequency {
+    uint16_t frequency_diff_count;
+    uint8_t* frequency_diff;
+    uint8_t bsic;
+    uint32_t cell_selection_present;
+    added_iu_mode_only_cell_selection cell_selection_params;
+};
+
+// Add Iu Mode Only Cell List struct: FREQUENCY_DIFF is val(FREQ_DIFF_LENGTH) bits.
+struct add_iu_mode_only_cell_list {
+    uint16_t start_frequency;
+    uint8_t bsic;
+    uint32_t cell_selection_present;
+    added_iu_mode_only_cell_selection cell_selection_params;
+    uint8_t nr_of_frequencies;
+    uint8_t freq_diff_length;
+    uint16_t frequency_count;
+    iu_mode_only_frequency* frequencies;
+};
+
+template <class Op>
+void describe(Op& op, add_iu_mode_only_cell_list& s) {
+    op.field("start_frequency", s.start_frequency, 10);
+    op.field("bsic", s.bsic, 6);
+    op.optional("cell_selection_present", s.cell_selection_present,
+                [&] { op.structure("cell_selection_params", s.cell_selection_params); });
+    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
+    op.named_field("freq_diff_length", "freq_diff_length", s.freq_diff_length, 3);
+    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+                    [&](iu_mode_only_frequency& f) {
+                        op.bits("frequency_diff", f.frequency_diff_count, f.frequency_diff,
+                                [&] { return op.named("freq_diff_length"); });
+                        op.field("bsic", f.bsic, 6);
+                        op.optional("cell_selection_present", f.cell_selection_present,
+                                    [&] { op.structure("cell_selection_params", f.cell_selection_params); });
+                    });
+}
+
+// --- Individual Priorities, Measurement Control Parameters ---------------------
+struct individual_utran_priority {
+    uint32_t kind;  // 0 FDD-ARFCNs, 1 TDD-ARFCNs
+    uint16_t arfcn_count;
+    uint16_t* arfcns;
+    uint8_t utran_priority;
+};
+
+template <class Op>
+void describe(Op& op, individual_utran_priority& s) {
+    op.choice("utran_mode", s.kind, csn_bit_codes, [&](uint32_t i) {
+        op.list(i == 0 ? "fdd_arfcn" : "tdd_arfcn", s.arfcn_count, s.arfcns,
+                [&](uint16_t& a) { op.field(i == 0 ? "fdd_arfcn" : "tdd_arfcn", a, 14); });
+    });
+    op.field("utran_priority", s.utran_priority, 3);
+}
+
+struct individual_e_utran_priority {
+    uint16_t earfcn_count;
+    uint16_t* earfcns;
+    uint8_t e_utran_priority;
+};
+
+template <class Op>
+void describe(Op& op, individual_e_utran_priority& s) {
+    op.list("earfcn", s.earfcn_count, s.earfcns, [&](uint16_t& e) { op.field("earfcn", e, 16); });
+    op.field("e_utran_priority", s.e_utran_priority, 3);
+}
+
+struct individual_priorities_3g {
+    uint32_t default_present;
+    uint8_t default_utran_priority;
+    uint16_t repeated_count;
+    individual_utran_priority* repeated;
+};
+
+struct individual_priorities_e_utran {
+    uint32_t default_present;
+    uint8_t default_e_utran_priority;
+    uint16_t repeated_count;
+    individual_e_utran_priority* repeated;
+};
+
+template <class Op>
+void describe(Op& op, individual_priorities_3g& s) {
+    op.optional("default_utran_priority_present", s.default_present,
+                [&] { op.field("default_utran_priority", s.default_utran_priority, 3); });
+    op.list("repeated_individual_utran_priority_parameters", s.repeated_count, s.repeated,
+            [&](individual_utran_priority& p) { describe(op, p); });
+}
+
+template <class Op>
+void describe(Op& op, individual_priorities_e_utran& s) {
+    op.optional("default_e_utran_priority_present", s.default_present,
+                [&] { op.field("default_e_utran_priority", s.default_e_utran_priority, 3); });
+    op.list("repeated_individual_e_utran_priority_parameters", s.repeated_count, s.repeated,
+            [&](individual_e_utran_priority& p) { describe(op, p); });
+}
+
+struct provided_individual_priorities {
+    uint8_t geran_priority;
+    uint32_t priorities_3g_present;
+    individual_priorities_3g priorities_3g;
+    uint32_t priorities_e_utran_present;
+    individual_priorities_e_utran priorities_e_utran;
+    uint32_t t3230_present;
+    uint8_t t3230_timeout_value;
+};
+
+template <class Op>
+void describe(Op& op, provided_individual_priorities& s) {
+    op.field("geran_priority", s.geran_priority, 3);
+    op.optional("3g_individual_priority_parameters_present", s.priorities_3g_present,
+                [&] { op.structure("3g_individual_priority_parameters", s.priorities_3g); });
+    op.optional("e_utran_individual_priority_parameters_present", s.priorities_e_utran_present,
+                [&] { op.structure("e_utran_individual_priority_parameters", s.priorities_e_utran); });
+    op.optional("t3230_timeout_value_present", s.t3230_present,
+                [&] { op.field("t3230_timeout_value", s.t3230_timeout_value, 3); });
+}
+
+// Individual Priorities IE: 0 deletes the stored priorities, 1 provides them.
+struct individual_priorities {
+    uint32_t kind;
+    provided_individual_priorities provided;
+};
+
+template <class Op>
+void describe(Op& op, individual_priorities& s) {
+    op.choice("individual_priorities", s.kind, csn_bit_codes, [&](uint32_t i) {
+        if (i == 1) op.structure("provide_individual_priorities", s.provided);
+    });
+}
+
+struct measurement_control_indices {
+    uint8_t measurement_control;
+    uint8_t frequency_index;
+    uint16_t more_count;
+    uint8_t* more;
+};
+
+struct measurement_control_parameters {
+    uint32_t e_utran_present;
+    measurement_control_indices e_utran;
+    uint32_t utran_present;
+    measurement_control_indices utran;
+};
+
+template <class Op>
+void describe(Op& op, measurement_control_parameters& s) {
+    op.optional("measurement_control_e_utran_present", s.e_utran_present, [&] {
+        op.field("measurement_control_e_utran", s.e_utran.measurement_control, 1);
+        op.field("e_utran_frequency_index", s.e_utran.frequency_index, 3);
+        op.list("e_utran_frequency_index", s.e_utran.more_count, s.e_utran.more,
+                [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    });
+    op.optional("measurement_control_utran_present", s.utran_present, [&] {
+        op.field("measurement_control_utran", s.utran.measurement_control, 1);
+        op.field("utran_frequency_index", s.utran.frequency_index, 5);
+        op.list("utran_frequency_index", s.utran.more_count, s.utran.more,
+                [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+    });
 }
 
 // --- Container repetition struct ("cd_length") ----------------------------------

@@ -346,13 +346,6 @@ void describe(Op& op, mi_e_utran_parameters& s) {
 }
 
 template <class Op>
-void describe(Op& op, csg_pci_split& s) {
-    op.structure("csg_pci_split", s.csg_pci_split);
-    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
-            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
-}
-
-template <class Op>
 void describe(Op& op, mi_additions_rel_8& s) {
     op.optional("supplementary_3g_present", s.supplementary_3g_present,
                 [&] { op.structure("supplementary_3g", s.supplementary_3g); });

@@ -1,8 +1,10 @@
 // Radio resource messages sent by the mobile station that the CSN.1 family
 // decodes (and encodes for testers): the measurement reports of the SACCH,
 // Measurement Information, Paging Response and GPRS Suspension Request. The
-// result layouts the hosts share; the syntax follows TS 44.018, with the
-// CSN.1 descriptions of Rel-13 where the message has one.
+// result layouts the hosts share. The syntax is that of TS 44.018 Rel-13
+// (13.8.0), the TS 44.060 elements those of csn_neighbour_elements.h
+// (Rel-13); where the hosts' result sizes leave no room for a later field,
+// the comment at the member says what is done instead.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +36,8 @@ struct measurement_report {
     uint8_t ba_used_3g;
     uint8_t meas_valid;
     uint8_t rxlev_sub_serving_cell;
-    // The bit before RXQUAL-FULL (SI23_BA_USED in later releases) is spare here.
+    // The bit before RXQUAL-FULL (SI23_BA_USED since Rel-11) has no room in
+    // the 30 octets of the result: skipped on decoding, written as 0.
     uint8_t rxqual_full_serving_cell;
     uint8_t rxqual_sub_serving_cell;
     uint8_t no_ncell_m;
@@ -187,7 +190,10 @@ struct enhanced_measurement_report {
     // has no room for the flag word of that repetition.
     uint32_t bitmap_present;
     csn_list<optional_reporting_quantity> bitmap;
-    uint32_t additions_rel_8;  // { null | L | H < Rel-8 additions > }; later additions are padding here
+    // { null | L | H < Rel-8 additions > }. The result has no room for the
+    // Rel-9 and Rel-11 additions inside them: what follows the E-UTRAN
+    // report is taken as padding (and written as padding, read as L).
+    uint32_t additions_rel_8;
     emr_additions_rel_8 rel_8;
 };
 
@@ -368,12 +374,6 @@ struct mi_e_utran_parameters {
     e_utran_not_allowed_cells* not_allowed_cells;
     uint32_t measurement_control_present;
     e_utran_measurement_control measurement_control;
-};
-
-struct csg_pci_split {
-    pcid_group csg_pci_split;
-    uint16_t frequency_index_count;
-    uint8_t* e_utran_frequency_index;
 };
 
 // The additions from Rel-8 on, held by address: the message's table size
