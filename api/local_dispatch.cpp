@@ -221,13 +221,14 @@ int32_t local_unpack(uint32_t local_message_id, const uint8_t* block, size_t blo
 void release_composite(uint16_t structure_id, void* result) {
     if (structure_id == KSV_ID_LOCAL_RESULT) {
         auto* r = static_cast<local_result*>(result);
-        release_nested(r->structure_id, r->message);
+        // The id is read as 16 bits, as struct_dealloc takes it.
+        release_nested(uint16_t(r->structure_id), r->message);
         return;
     }
     auto* r = static_cast<block_list_result*>(result);
     const size_t count = std::min<size_t>(r->entry_count, block_list_entries);
     for (size_t i = 0; i < count; ++i)
-        if (r->entries[i].field8 == 0) release_nested(r->entries[i].structure_id, r->entries[i].message);
+        if (r->entries[i].field8 == 0) release_nested(uint16_t(r->entries[i].structure_id), r->entries[i].message);
 }
 
 int32_t msg_local_unpack(uint32_t local_message_id, const void* block, uint16_t* out_id, void** out) {

@@ -82,13 +82,13 @@ int32_t pack_block_list(const block_list_result& r, uint8_t* output, uint32_t ca
     b.field4 = r.field4;
     b.field8 = r.field8;
     std::memcpy(b.octets10, r.octets10, sizeof b.octets10);
-    b.entry_count = r.entry_count;
     b.field196 = r.field196;
     b.field198 = uint8_t(r.field198);
     b.field200 = r.field200;
     std::memcpy(b.field204, r.field204, sizeof b.field204);
     uint32_t headers = 0;
     const size_t count = std::min<size_t>(r.entry_count, block_list_entries);
+    b.entry_count = uint8_t(count);
     for (size_t i = 0; i < count; ++i) {
         const block_list_entry& e = r.entries[i];
         local_block_4512_entry& o = b.entries[i];

@@ -216,6 +216,18 @@ TEST(KsvdumpCapture, TextSummaryAndClosingCounts) {
     EXPECT_EQ(threads.out, text.out);
 }
 
+// The same frames in a pcapng file decode alike.
+TEST(KsvdumpCapture, PcapngReadsAsPcap) {
+    if (std::system("editcap -h >/dev/null 2>&1") != 0) GTEST_SKIP() << "editcap not installed";
+    const std::string ng = ksv::test_support::temp_path("cell.pcapng");
+    ASSERT_EQ(std::system(("editcap -F pcapng '" + sample + "' '" + ng + "'").c_str()), 0);
+    const run_result a = ksvdump("capture '" + sample + "' --summary");
+    const run_result b = ksvdump("capture '" + ng + "' --summary");
+    EXPECT_EQ(b.exit_code, 0) << b.err;
+    EXPECT_EQ(b.out, a.out);
+    std::remove(ng.c_str());
+}
+
 // A file cut inside a record ends with what was decoded and a clear
 // message; a file that is no capture, or none at all, is a usage error.
 TEST(KsvdumpCapture, DamagedAndMissingFiles) {

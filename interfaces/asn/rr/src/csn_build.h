@@ -2,7 +2,9 @@
 // field_source, fill a structure with what the printer would have printed
 // for it, so that testers can build a message from its printed form and
 // encode it. Every block the builder allocates is recorded in the memory
-// list of the result block the structure lives in.
+// list of the result block the structure lives in. A construct added to the
+// decoder, encoder and printer belongs here too, once a message built by
+// testers uses it.
 #pragma once
 
 #include <csetjmp>
