@@ -350,6 +350,8 @@ static_assert(offsetof(packet_system_information_3_quater, additions) == 180);
 static_assert(sizeof(packet_system_information_3_quater) == 212);
 static_assert(sizeof(psi3_quater_release_6_additions) == 16);
 static_assert(offsetof(pmo_release_8_additions, measurement_control) == 212 && sizeof(pmo_release_8_additions) == 248);
+static_assert(sizeof(e_utran_target_cell) == 12 && sizeof(pcco_utran_target_release_8) == 80);
+static_assert(sizeof(gsm_target_cell_release_8) == 56 && sizeof(gsm_target_cell_release_5) == 132);
 static_assert(offsetof(psi3_quater_release_8_additions, csg_psc_splits) == 132);
 static_assert(sizeof(psi3_quater_release_8_additions) == 160 && sizeof(psi3_quater_release_7_additions) == 180);
 static_assert(has_downlink_head<packet_system_information_5>);
