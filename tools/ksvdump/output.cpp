@@ -1,6 +1,7 @@
 #include "tools/ksvdump/output.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -124,19 +125,25 @@ void text_sink::label_into(const char* name) {
 }
 
 void text_sink::begin_group(const char* name) {
+    if (!levels_.empty()) levels_.back().first = false;
+    const size_t start = out_.size();
     label_into(name);
     out_ += ":\n";
-    levels_.push_back({false, 0});
+    levels_.push_back({false, 0, start});
 }
 
 void text_sink::end_group() {
-    if (!levels_.empty()) levels_.pop_back();
+    if (levels_.empty()) return;
+    const level l = levels_.back();
+    levels_.pop_back();
+    if (l.absent && !show_absent_) out_.resize(l.start);
 }
 
 void text_sink::begin_list(const char* name) {
+    if (!levels_.empty()) levels_.back().first = false;
     label_into(name);
     out_ += ":\n";
-    levels_.push_back({true, 0});
+    levels_.push_back({true, 0, out_.size()});
 }
 
 void text_sink::end_list() {
@@ -144,6 +151,11 @@ void text_sink::end_list() {
 }
 
 void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
+    if (!levels_.empty()) {
+        level& l = levels_.back();
+        if (l.first && !l.is_list && v == 0 && name != nullptr && std::strcmp(name, "present") == 0) l.absent = true;
+        l.first = false;
+    }
     int digits = width_bits == 0 ? 1 : int((width_bits > 32 ? 32 : width_bits) + 3) / 4;
     while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;  // a value wider than its field shows whole
     label_into(name);
@@ -155,6 +167,7 @@ void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
 }
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
+    if (!levels_.empty()) levels_.back().first = false;
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {

@@ -77,13 +77,13 @@ std::string summary_head(const frame_context& f) {
 
 }  // namespace
 
-presented present(const decoded& d, const frame_context& frame, output_form form) {
+presented present(const decoded& d, const frame_context& frame, output_form form, bool all) {
     if (!d.ok() || d.structure == nullptr || d.id == 65535)
         return present_note(frame, d.why.empty() ? "not decoded" : d.why, form);
     presented p;
     const std::string name = structure_name(d.id, "structure");
     const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
-    const rendered r = render(d.id, d.structure, message, form != output_form::text);
+    const rendered r = render(d.id, d.structure, message, form != output_form::text, all);
     p.warning = r.warning;
     if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
     switch (form) {
