@@ -100,16 +100,18 @@ std::string hex_string(const uint8_t* data, size_t count) {
 namespace {
 void append_decimal(std::string& out, uint32_t v) {
     char digits[10];
-    int n = 0;
+    int n = 10;
     do {
-        digits[n++] = char('0' + v % 10);
+        digits[--n] = char('0' + v % 10);
         v /= 10;
     } while (v != 0);
-    while (n > 0) out += digits[--n];
+    out.append(digits + n, size_t(10 - n));
 }
 void append_hex(std::string& out, uint32_t v, int width) {
     static const char hex[] = "0123456789ABCDEF";
-    for (int i = width - 1; i >= 0; --i) out += hex[(v >> (4 * i)) & 15];
+    char digits[8];
+    for (int i = 0; i < width; ++i) digits[i] = hex[(v >> (4 * (width - 1 - i))) & 15];
+    out.append(digits, size_t(width));
 }
 }  // namespace
 

@@ -32,7 +32,7 @@ uint32_t parse_number(std::string_view text, const char* what);
 // with 0) is left out unless `show_absent`.
 class text_sink final : public ksv::field_sink {
 public:
-    explicit text_sink(bool show_absent = true) : show_absent_(show_absent) {}
+    explicit text_sink(bool show_absent = true) : show_absent_(show_absent) { out_.reserve(2048); }
     void begin_group(const char* name) override;
     void end_group() override;
     void begin_list(const char* name) override;
