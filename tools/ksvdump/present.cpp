@@ -36,7 +36,8 @@ bool is_header_field(const std::string& key) {
     static const char* const header[] = {"skip indicator", "protocol discriminator", "message type",
                                          "L2 pseudo length", "skip_indicator", "protocol_discriminator",
                                          "message_type", "l2_pseudo_length", "mac_header", "page_mode",
-                                         "MESSAGE_TYPE", "PAGE_MODE", "bits_0", "bits_1", "bits_2",
+                                         "MESSAGE_TYPE", "PAGE_MODE", "ti_flag", "ti_value", "ti_extension",
+                                         "transaction_identifier",
                                          "page mode", "spare"};
     for (const char* h : header)
         if (key == h) return true;
