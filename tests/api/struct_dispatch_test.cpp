@@ -252,6 +252,14 @@ const csn_case csn_cases[] = {
     {18134, "40144a888692b04d16a03f2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Power Control/Timing Advance
     {18135, "4090a55a6c96891a2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet PRACH Parameters
     {18137, "401c1451729475185832082ac32b2b2b2b2b2b2b2b2b2b"},  // Packet Timeslot Reconfigure
+    {18130, "400c520550a0c0551c5a5954e605ffffc0ac812b2b2b2b"},  // Packet Measurement Order
+    {18117, "40f440612b00aa50c35a5a5a5a95c05550bbae07532b2b"},  // Packet System Information Type 3 quater
+    {18126, "7005bff047a1628408ed9b0dcfdecb2b2b2b2b2b2b2b2b"},  // Packet Cell Change Order
+    {18138, "702d4a2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Cell Change Continue
+    {18139, "6d305113bf27df00602b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Neighbour Cell Data
+    {18140, "70354a0f002b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet Serving Cell Data
+    {18116, "70f1d7f4746a112b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet System Information Type 3 ter
+    {18114, "70d9ef832b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Packet System Information Type 5
 };
 
 TEST(struct_unpack, csn_round_trips_through_the_three_exports) {
@@ -278,6 +286,8 @@ const csn_case csn_failures[] = {
     {18101, "401ad68efbbc48d32b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Queueing Notification without 111
     {18134, "4014bfffffffff2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Power Control/Timing Advance addressed by 10
     {18137, "401ca2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2"},  // Timeslot Reconfigure without its fixed 0
+    {18130, "400cc02b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Measurement Order addressed by 11
+    {18140, "4034802b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Serving Cell Data without its fixed 0
 };
 
 TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {

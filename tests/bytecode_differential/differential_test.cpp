@@ -138,7 +138,7 @@ public:
         uint8_t* area = working_area();
         uint8_t* input = area + input_offset;
         std::memset(input, 0x5A, 1024);
-        std::memcpy(input, in.octets.data(), in.octets.size());
+        if (!in.octets.empty()) std::memcpy(input, in.octets.data(), in.octets.size());
         tally& t = lines[name + "\t" + cls];
         bool ok_full = false;
         for (uint32_t s = 0; s < std::size(output_shapes); ++s) {

@@ -304,14 +304,16 @@ TEST(csn_neighbour_messages, psi3_quater_rel_8_priorities_e_utran_neighbours_and
     EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
 }
 
-TEST(csn_neighbour_messages, cell_change_order_to_a_utran_cell_keeps_rel_8_as_bits) {
+TEST(csn_neighbour_messages, cell_change_order_to_a_utran_cell_with_rel_8_additions) {
     bit_writer w = head(1);
     w.put(0, 1).put(0, 1).put(17, 5);                                    // uplink TFI 17
     w.put(1, 1).put(0, 2).put(1, 1);                                     // escape 00, IMMEDIATE_REL
     w.put(1, 1).put(10700, 14).put(1, 1).put(1, 1).put(3, 3).put(300, 9);  // FDD target, bandwidth
     w.put(0, 1);                                                         // no TDD target
     w.put(1, 1).put(1, 1).put(9, 4);                                     // Rel-5: G-RNTI extension
-    w.put(1, 1).put(0x5, 3);                                             // Rel-8: kept as its bits
+    w.put(1, 1).put(1, 1).put(6300, 16).put(0, 1).put(333, 9);           // Rel-8: E-UTRAN target cell
+    w.put(1, 1).put(1, 1).put(5, 3).put(0, 1).put(0, 1).put(1, 1).put(4, 3);  // individual priorities
+    w.put(0, 1);                                                         // Rel-11 and later as bits
     decoded d(18126, w.block());
     ASSERT_TRUE(d.ok());
     EXPECT_EQ(d.bits, 184u);
@@ -328,9 +330,15 @@ TEST(csn_neighbour_messages, cell_change_order_to_a_utran_cell_keeps_rel_8_as_bi
     ASSERT_EQ(u.release_5, 2u);
     EXPECT_EQ(u.additions.release_5.g_rnti_extension, 9);
     ASSERT_EQ(u.additions.release_5.release_8, 2u);
-    const csn_bit_string& later = u.additions.release_5.additions.later_release;
-    ASSERT_EQ(later.count, 184 - (w.pos - 3));
-    EXPECT_EQ(later.data[0] >> 5, 0x5);
+    const pcco_utran_target_release_8* r8 = u.additions.release_5.additions.release_8;
+    ASSERT_NE(r8, nullptr);
+    EXPECT_EQ(r8->e_utran_target.earfcn, 6300);
+    EXPECT_EQ(r8->e_utran_target.physical_layer_cell_identity, 333);
+    ASSERT_EQ(r8->priorities.kind, 1u);
+    EXPECT_EQ(r8->priorities.provided.geran_priority, 5);
+    EXPECT_EQ(r8->priorities.provided.t3230_timeout_value, 4);
+    EXPECT_EQ(r8->release_11, 1u);
+    EXPECT_EQ(r8->additions.earlier_release.count, 184 - w.pos);
     EXPECT_EQ(d.encoded(), to_hex(w.octets, 23));
 }
 

@@ -184,6 +184,10 @@ public:
     }
     void rest_bits(const char*, const uint16_t& count, const uint8_t*) { string_bits(count); }
     void rest_octets(const char*, const uint16_t& count, const uint8_t*) { string_bits(8u * count); }
+    template <class T, class F>
+    void referenced(const char*, T* const& part, F&& body) {
+        body(*part);
+    }
     // Padding: whatever tshark shows there is not a field of ours.
     void padding() { string_bits(184 - pos); }
 
@@ -254,7 +258,10 @@ TEST(csn_neighbour_tshark, fields_tshark_shows_are_our_fields_on_encoder_made_bl
         // Rel-13 syntax of Packet Cell Change Order has val(FREQ_DIFF_LENGTH).
         {18126, "PACKET_CELL_CHANGE_ORDER", &check_against<packet_cell_change_order>,
          "dl.add_frequency_list_freq_diff_length"},
-        {18130, "PACKET_MEASUREMENT_ORDER", &check_against<packet_measurement_order>, nullptr},
+        // tshark reads each E-UTRAN CSG entry as a PSC group; its syntax
+        // (12.55) is a PCID group, with PCID_BITMAP_GROUP.
+        {18130, "PACKET_MEASUREMENT_ORDER", &check_against<packet_measurement_order>,
+         "eutran_csg_description.eutran_csg_description_body_exist"},
         {18138, "PACKET_CELL_CHANGE_CONTINUE", &check_against<packet_cell_change_continue>, nullptr},
         {18139, "PACKET_NEIGHBOUR_CELL_DATA", &check_against<packet_neighbour_cell_data>, nullptr},
         {18140, "PACKET_SERVING_CELL_DATA", &check_against<packet_serving_cell_data>, nullptr},
@@ -269,7 +276,7 @@ TEST(csn_neighbour_tshark, fields_tshark_shows_are_our_fields_on_encoder_made_bl
         }
         ASSERT_NE(r, nullptr);
         uint32_t made = 0;
-        for (uint32_t seed = 1; seed < 2000 && made < 60; ++seed) {
+        for (uint32_t seed = 1; seed < 6000 && made < 200; ++seed) {
             std::vector<uint8_t> block = r->make(seed);
             // Control blocks without the optional octets (tshark does not
             // reassemble segmented ones).

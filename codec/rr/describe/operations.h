@@ -436,7 +436,15 @@ private:
             capacity = C(n);
         }
         count = C(n);
-        for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
+        uint32_t i = 0;
+        // Whole octets inside the buffer and the part: taken as they are.
+        if (item_width == 8 && pos_ % 8 == 0 && uint64_t(pos_) + 8 * uint64_t(n) <= run_.bit_end &&
+            available(pos_ / 8) >= n) {
+            const uint8_t* p = run_.base + pos_ / 8;
+            for (; i < n; ++i) items[i] = T(p[i]);
+            pos_ += 8 * n;
+        }
+        for (; i < n; ++i) items[i] = T(read(item_width));
     }
     uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
     [[gnu::always_inline]] uint32_t peek(uint32_t n) const {

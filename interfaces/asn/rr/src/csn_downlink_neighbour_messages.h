@@ -7,8 +7,10 @@
 // no room for the members of later releases, the bits of those additions
 // are kept as they came (the "later_release" bit string after the 1 that
 // announces them), so that a block still encodes back to the same octets:
-// Packet Measurement Order and Packet Cell Change Order keep Rel-5 and
-// later this way, Packet Cell Change Order's UTRAN target Rel-8 and later. Packet System
+// Packet Measurement Order and Packet Cell Change Order hold their Rel-5 to
+// Rel-8 additions by address (the UTRAN target of Packet Cell Change Order
+// its Rel-8 additions) and keep Rel-9 (Rel-11) and later as bits; the
+// GSM target cell's additions end with Rel-8. Packet System
 // Information Type 3 quater holds its Rel-7 and Rel-8 additions by address
 // and keeps Rel-9 and later as bits.
 #pragma once
@@ -68,12 +70,75 @@ using pmo_enh_measurement_parameters =
     enh_measurement_parameters<neighbour_cell_description_3g, gprs_3g_measurement_parameters_cdma2000>;
 
 // --- Packet Measurement Order (3) ---------------------------------------------------
+struct pmo_release_8_additions {
+    uint32_t ba_indices_present;
+    ba_indices ba;  // 3G_BA_IND and PMO_IND
+    uint32_t priority_and_e_utran_present;
+    priority_and_e_utran_parameters priority_and_e_utran;
+    uint32_t individual_priorities_present;
+    individual_priorities priorities;
+    uint32_t csg_3g_present;
+    uint16_t csg_psc_split_count;
+    csg_psc_split* csg_psc_splits;
+    uint32_t csg_e_utran_present;
+    uint16_t csg_pci_split_count;
+    csg_pci_split* csg_pci_splits;
+    uint32_t measurement_control_present;
+    measurement_control_parameters measurement_control;
+    uint32_t release_9;
+    later_release_bits additions;
+};
+
+struct pmo_release_7_additions {
+    uint32_t band_700_present;
+    reporting_offset_threshold band_700;
+    uint32_t band_810_present;
+    reporting_offset_threshold band_810;
+    uint32_t release_8;
+    union {
+        csn_bit_string earlier_release;
+        pmo_release_8_additions release_8;
+    } additions;
+};
+
+struct pmo_release_6_additions {
+    uint8_t ccn_active_3g;
+    uint32_t release_7;
+    union {
+        csn_bit_string earlier_release;
+        pmo_release_7_additions release_7;
+    } additions;
+};
+
+struct pmo_release_5_additions {
+    uint32_t g_rnti_extension_present;
+    uint8_t g_rnti_extension;
+    uint32_t iu_mode_neighbour_cells_present;
+    uint16_t iu_mode_neighbour_cell_count;
+    iu_mode_neighbour_cell_params* iu_mode_neighbour_cells;
+    uint32_t iu_mode_only_cells_present;
+    uint16_t iu_mode_only_cell_count;
+    add_iu_mode_only_cell_list* iu_mode_only_cells;
+    uint32_t additional_measurement_2_present;
+    gprs_3g_additional_measurement_parameters_2 additional_measurement_2;
+    uint32_t release_6;
+    union {
+        csn_bit_string earlier_release;
+        pmo_release_6_additions release_6;
+    } additions;
+};
+
+// The Rel-5 additions and those after them are held by address: the
+// message's table size has no room for them inline.
 struct pmo_release_4_additions {
     uint8_t ccn_active;
     uint32_t ccn_support_present;
     ccn_support_description ccn_support;
     uint32_t release_5;
-    later_release_bits additions;
+    union {
+        csn_bit_string earlier_release;
+        pmo_release_5_additions* release_5;
+    } additions;
 };
 
 struct pmo_release_99_additions {
@@ -114,6 +179,52 @@ struct packet_measurement_order {
 };
 
 // --- Packet Cell Change Order (1) ---------------------------------------------------
+struct gsm_target_cell_release_8 {
+    uint8_t e_utran_ccn_active;
+    uint32_t individual_priorities_present;
+    individual_priorities priorities;
+};
+
+struct gsm_target_cell_release_7 {
+    uint32_t band_700_present;
+    reporting_offset_threshold band_700;
+    uint32_t band_810_present;
+    reporting_offset_threshold band_810;
+    uint32_t release_8;
+    union {
+        csn_bit_string earlier_release;
+        gsm_target_cell_release_8 release_8;
+    } additions;
+};
+
+struct gsm_target_cell_release_6 {
+    uint8_t ccn_active_3g;
+    uint32_t release_7;
+    union {
+        csn_bit_string earlier_release;
+        gsm_target_cell_release_7 release_7;
+    } additions;
+};
+
+struct gsm_target_cell_release_5 {
+    uint32_t g_rnti_extension_present;
+    uint8_t g_rnti_extension;
+    uint32_t iu_mode_neighbour_cells_present;
+    uint16_t iu_mode_neighbour_cell_count;
+    iu_mode_neighbour_cell_params* iu_mode_neighbour_cells;
+    uint32_t iu_mode_only_cells_present;
+    uint16_t iu_mode_only_cell_count;
+    add_iu_mode_only_cell_list* iu_mode_only_cells;
+    uint32_t additional_measurement_2_present;
+    gprs_3g_additional_measurement_parameters_2 additional_measurement_2;
+    uint32_t release_6;
+    union {
+        csn_bit_string earlier_release;
+        gsm_target_cell_release_6 release_6;
+    } additions;
+};
+
+// The Rel-5 additions and those after them are held by address.
 struct gsm_target_cell_release_4 {
     uint8_t ccn_active;
     uint32_t container_id_present;
@@ -121,7 +232,10 @@ struct gsm_target_cell_release_4 {
     uint32_t ccn_support_present;
     ccn_support_description ccn_support;
     uint32_t release_5;
-    later_release_bits additions;
+    union {
+        csn_bit_string earlier_release;
+        gsm_target_cell_release_5* release_5;
+    } additions;
 };
 
 struct gsm_target_cell_release_99 {
@@ -176,11 +290,31 @@ struct utran_tdd_target_cell {
     uint8_t sync_case_tstd;
 };
 
+struct e_utran_target_cell {
+    uint16_t earfcn;
+    uint32_t measurement_bandwidth_present;
+    uint8_t measurement_bandwidth;
+    uint16_t physical_layer_cell_identity;
+};
+
+struct pcco_utran_target_release_8 {
+    uint32_t e_utran_target_cell_present;
+    e_utran_target_cell e_utran_target;
+    uint32_t individual_priorities_present;
+    individual_priorities priorities;
+    uint32_t release_11;
+    later_release_bits additions;
+};
+
+// The Rel-8 additions and those after them are held by address.
 struct pcco_utran_target_release_5 {
     uint32_t g_rnti_extension_present;
     uint8_t g_rnti_extension;
     uint32_t release_8;
-    later_release_bits additions;
+    union {
+        csn_bit_string earlier_release;
+        pcco_utran_target_release_8* release_8;
+    } additions;
 };
 
 // The message escape 00 of Packet Cell Change Order: a UTRAN target cell.

@@ -61,11 +61,68 @@ void describe(Op& op, enh_measurement_parameters<N, M>& s) {
 
 // --- Packet Measurement Order ----------------------------------------------------------
 template <class Op>
+void describe(Op& op, pmo_release_8_additions& s) {
+    op.optional("3g_ba_ind_present", s.ba_indices_present, [&] {
+        op.field("3g_ba_ind", s.ba.ba_ind_3g, 1);
+        op.field("pmo_ind", s.ba.ba_ind, 1);
+    });
+    op.optional("priority_and_e_utran_parameters_present", s.priority_and_e_utran_present,
+                [&] { op.structure("priority_and_e_utran_parameters", s.priority_and_e_utran); });
+    op.optional("individual_priorities_present", s.individual_priorities_present,
+                [&] { op.structure("individual_priorities", s.priorities); });
+    op.optional("3g_csg_description_present", s.csg_3g_present, [&] {
+        op.list("csg_psc_splits", s.csg_psc_split_count, s.csg_psc_splits, [&](csg_psc_split& c) { describe(op, c); });
+    });
+    op.optional("e_utran_csg_description_present", s.csg_e_utran_present, [&] {
+        op.list("csg_pci_splits", s.csg_pci_split_count, s.csg_pci_splits, [&](csg_pci_split& c) { describe(op, c); });
+    });
+    op.optional("measurement_control_parameters_present", s.measurement_control_present,
+                [&] { op.structure("measurement_control_parameters", s.measurement_control); });
+    describe_later_release(op, "release_9", s.release_9, s.additions);
+}
+
+template <class Op>
+void describe(Op& op, pmo_release_7_additions& s) {
+    op.optional("700_present", s.band_700_present, [&] { op.structure("700", s.band_700); });
+    op.optional("810_present", s.band_810_present, [&] { op.structure("810", s.band_810); });
+    describe_additions(op, "release_8", "release_8_additions", s.release_8, s.additions.earlier_release,
+                       s.additions.release_8);
+}
+
+template <class Op>
+void describe(Op& op, pmo_release_6_additions& s) {
+    op.field("3g_ccn_active", s.ccn_active_3g, 1);
+    describe_additions(op, "release_7", "release_7_additions", s.release_7, s.additions.earlier_release,
+                       s.additions.release_7);
+}
+
+template <class Op>
+void describe(Op& op, pmo_release_5_additions& s) {
+    op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
+                [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
+    op.optional("iu_mode_neighbour_cell_parameters_present", s.iu_mode_neighbour_cells_present, [&] {
+        op.list("iu_mode_neighbour_cell_parameters", s.iu_mode_neighbour_cell_count, s.iu_mode_neighbour_cells,
+                [&](iu_mode_neighbour_cell_params& c) { describe(op, c); });
+    });
+    op.optional("nc_iu_mode_only_capable_cell_list_present", s.iu_mode_only_cells_present, [&] {
+        op.list("nc_iu_mode_only_capable_cell_list", s.iu_mode_only_cell_count, s.iu_mode_only_cells,
+                [&](add_iu_mode_only_cell_list& c) { describe(op, c); });
+    });
+    op.optional("gprs_3g_additional_measurement_parameters_2_present", s.additional_measurement_2_present,
+                [&] { op.structure("gprs_3g_additional_measurement_parameters_2", s.additional_measurement_2); });
+    describe_additions(op, "release_6", "release_6_additions", s.release_6, s.additions.earlier_release,
+                       s.additions.release_6);
+}
+
+template <class Op>
 void describe(Op& op, pmo_release_4_additions& s) {
     op.field("ccn_active", s.ccn_active, 1);
     op.optional("ccn_support_description_present", s.ccn_support_present,
                 [&] { op.structure("ccn_support_description", s.ccn_support); });
-    describe_later_release(op, "release_5", s.release_5, s.additions);
+    op.additions("release_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
+        op.referenced("release_5_additions", s.additions.release_5,
+                      [&](pmo_release_5_additions& r) { describe(op, r); });
+    });
 }
 
 template <class Op>
@@ -99,13 +156,56 @@ void describe(Op& op, packet_measurement_order& s) {
 
 // --- Packet Cell Change Order ------------------------------------------------------------
 template <class Op>
+void describe(Op& op, gsm_target_cell_release_8& s) {
+    op.field("e_utran_ccn_active", s.e_utran_ccn_active, 1);
+    op.optional("individual_priorities_present", s.individual_priorities_present,
+                [&] { op.structure("individual_priorities", s.priorities); });
+}
+
+template <class Op>
+void describe(Op& op, gsm_target_cell_release_7& s) {
+    op.optional("700_present", s.band_700_present, [&] { op.structure("700", s.band_700); });
+    op.optional("810_present", s.band_810_present, [&] { op.structure("810", s.band_810); });
+    describe_additions(op, "release_8", "release_8_additions", s.release_8, s.additions.earlier_release,
+                       s.additions.release_8);
+}
+
+template <class Op>
+void describe(Op& op, gsm_target_cell_release_6& s) {
+    op.field("3g_ccn_active", s.ccn_active_3g, 1);
+    describe_additions(op, "release_7", "release_7_additions", s.release_7, s.additions.earlier_release,
+                       s.additions.release_7);
+}
+
+template <class Op>
+void describe(Op& op, gsm_target_cell_release_5& s) {
+    op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
+                [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
+    op.optional("iu_mode_neighbour_cell_parameters_present", s.iu_mode_neighbour_cells_present, [&] {
+        op.list("iu_mode_neighbour_cell_parameters", s.iu_mode_neighbour_cell_count, s.iu_mode_neighbour_cells,
+                [&](iu_mode_neighbour_cell_params& c) { describe(op, c); });
+    });
+    op.optional("nc_iu_mode_only_capable_cell_list_present", s.iu_mode_only_cells_present, [&] {
+        op.list("nc_iu_mode_only_capable_cell_list", s.iu_mode_only_cell_count, s.iu_mode_only_cells,
+                [&](add_iu_mode_only_cell_list& c) { describe(op, c); });
+    });
+    op.optional("gprs_3g_additional_measurement_parameters_2_present", s.additional_measurement_2_present,
+                [&] { op.structure("gprs_3g_additional_measurement_parameters_2", s.additional_measurement_2); });
+    describe_additions(op, "release_6", "release_6_additions", s.release_6, s.additions.earlier_release,
+                       s.additions.release_6);
+}
+
+template <class Op>
 void describe(Op& op, gsm_target_cell_release_4& s) {
     op.field("ccn_active", s.ccn_active, 1);
     op.optional("container_id_present", s.container_id_present,
                 [&] { op.field("container_id", s.container_id, 2); });
     op.optional("ccn_support_description_present", s.ccn_support_present,
                 [&] { op.structure("ccn_support_description", s.ccn_support); });
-    describe_later_release(op, "release_5", s.release_5, s.additions);
+    op.additions("release_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
+        op.referenced("release_5_additions", s.additions.release_5,
+                      [&](gsm_target_cell_release_5& r) { describe(op, r); });
+    });
 }
 
 template <class Op>
@@ -157,10 +257,30 @@ void describe(Op& op, utran_tdd_target_cell& s) {
 }
 
 template <class Op>
+void describe(Op& op, e_utran_target_cell& s) {
+    op.field("earfcn", s.earfcn, 16);
+    op.optional("measurement_bandwidth_present", s.measurement_bandwidth_present,
+                [&] { op.field("measurement_bandwidth", s.measurement_bandwidth, 3); });
+    op.field("physical_layer_cell_identity", s.physical_layer_cell_identity, 9);
+}
+
+template <class Op>
+void describe(Op& op, pcco_utran_target_release_8& s) {
+    op.optional("e_utran_target_cell_present", s.e_utran_target_cell_present,
+                [&] { op.structure("e_utran_target_cell", s.e_utran_target); });
+    op.optional("individual_priorities_present", s.individual_priorities_present,
+                [&] { op.structure("individual_priorities", s.priorities); });
+    describe_later_release(op, "release_11", s.release_11, s.additions);
+}
+
+template <class Op>
 void describe(Op& op, pcco_utran_target_release_5& s) {
     op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
                 [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
-    describe_later_release(op, "release_8", s.release_8, s.additions);
+    op.additions("release_8", s.release_8, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
+        op.referenced("release_8_additions", s.additions.release_8,
+                      [&](pcco_utran_target_release_8& r) { describe(op, r); });
+    });
 }
 
 template <class Op>

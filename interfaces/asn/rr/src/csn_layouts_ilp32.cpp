@@ -260,23 +260,30 @@ static_assert(offsetof(add_frequency_list<frequency_diff_bits::length>, frequenc
 static_assert(sizeof(add_frequency_list<frequency_diff_bits::length>) == 64);
 static_assert(offsetof(nc_frequency_list<frequency_diff_bits::length>, added_count) == 12);
 static_assert(sizeof(nc_frequency_list<frequency_diff_bits::length>) == 20);
-static_assert(offsetof(pcco_nc_measurement_parameters, frequency_list) == 16 && sizeof(pcco_nc_measurement_parameters) == 36);
+static_assert(offsetof(pcco_nc_measurement_parameters, frequency_list) == 16 &&
+              sizeof(pcco_nc_measurement_parameters) == 36);
 static_assert(sizeof(pmo_nc_measurement_parameters) == 36);
-static_assert(sizeof(utran_fdd_neighbour_cells) == 12 && offsetof(utran_fdd_neighbour_cells, fdd_cell_information) == 8);
+static_assert(sizeof(utran_fdd_neighbour_cells) == 12 &&
+              offsetof(utran_fdd_neighbour_cells, fdd_cell_information) == 8);
 static_assert(sizeof(utran_fdd_description) == 12 && offsetof(utran_fdd_description, cell_count) == 6);
-static_assert(sizeof(utran_tdd_neighbour_cells) == 12 && offsetof(utran_tdd_neighbour_cells, tdd_cell_information_count) == 6);
+static_assert(sizeof(utran_tdd_neighbour_cells) == 12 &&
+              offsetof(utran_tdd_neighbour_cells, tdd_cell_information_count) == 6);
 static_assert(sizeof(utran_tdd_description) == 12);
-static_assert(sizeof(cdma2000_aux_pilot) == 8 && sizeof(cdma2000_aux_td) == 12 && offsetof(cdma2000_aux_td, td_mode) == 9);
+static_assert(sizeof(cdma2000_aux_pilot) == 8 && sizeof(cdma2000_aux_td) == 12 &&
+              offsetof(cdma2000_aux_td, td_mode) == 9);
 static_assert(offsetof(cdma2000_sr3_aux, walsh1) == 16 && offsetof(cdma2000_sr3_aux, walsh2) == 28);
 static_assert(sizeof(cdma2000_sr3_aux) == 36 && sizeof(cdma2000_pilot_info) == 40 && sizeof(cdma2000_cell) == 48);
 static_assert(sizeof(cdma2000_description) == 12 && offsetof(cdma2000_description, cells) == 8);
 // A removed 3G cell: the index at 0, the length at 1, the bit count at 2, the bits' address at 4.
-static_assert(offsetof(removed_3g_cell, cell_diff_length_3g) == 1 && offsetof(removed_3g_cell, cell_diff_3g_count) == 2);
+static_assert(offsetof(removed_3g_cell, cell_diff_length_3g) == 1 &&
+              offsetof(removed_3g_cell, cell_diff_3g_count) == 2);
 static_assert(offsetof(removed_3g_cell, cell_diff_3g) == 4 && sizeof(removed_3g_cell) == 8);
 static_assert(sizeof(removed_3g_cell_group) == 8 && sizeof(removed_3g_cell_description) == 8);
-static_assert(offsetof(neighbour_cell_description_3g, utran_fdd) == 20 && offsetof(neighbour_cell_description_3g, utran_tdd) == 36);
+static_assert(offsetof(neighbour_cell_description_3g, utran_fdd) == 20 &&
+              offsetof(neighbour_cell_description_3g, utran_tdd) == 36);
 static_assert(offsetof(neighbour_cell_description_3g, cdma2000) == 52);
-static_assert(offsetof(neighbour_cell_description_3g, removed_3g_cells) == 68 && sizeof(neighbour_cell_description_3g) == 76);
+static_assert(offsetof(neighbour_cell_description_3g, removed_3g_cells) == 68 &&
+              sizeof(neighbour_cell_description_3g) == 76);
 static_assert(offsetof(cco_neighbour_cell_description_3g, removed_3g_cells) == 52);
 static_assert(sizeof(cco_neighbour_cell_description_3g) == 60);
 static_assert(sizeof(gprs_rep_priority_description) == 8 && sizeof(ccn_support_description) == 8);
@@ -287,11 +294,22 @@ static_assert(sizeof(e_utran_not_allowed_cells) == 28 && sizeof(e_utran_pcid_to_
 static_assert(offsetof(e_utran_parameters, neighbour_cells) == 64 && sizeof(e_utran_parameters) == 84);
 static_assert(offsetof(container_repetition, container_data_count) == 8 && sizeof(container_repetition) == 16);
 static_assert(sizeof(psc_pattern) == 12 && sizeof(psc_group) == 16 && sizeof(csg_psc_split) == 24);
+static_assert(sizeof(iu_mode_cell_selection) == 16 && sizeof(iu_mode_cell) == 20);
+static_assert(offsetof(iu_mode_neighbour_cell_params, frequencies) == 24 &&
+              sizeof(iu_mode_neighbour_cell_params) == 28);
+static_assert(offsetof(added_iu_mode_only_cell_selection, si13alt_pbcch_location) == 40);
+static_assert(sizeof(added_iu_mode_only_cell_selection) == 48 && sizeof(iu_mode_only_frequency) == 64);
+static_assert(offsetof(add_iu_mode_only_cell_list, frequencies) == 60 && sizeof(add_iu_mode_only_cell_list) == 64);
+static_assert(sizeof(individual_utran_priority) == 16 && sizeof(individual_e_utran_priority) == 12);
+static_assert(sizeof(individual_priorities_3g) == 12 && sizeof(individual_priorities_e_utran) == 12);
+static_assert(offsetof(provided_individual_priorities, t3230_timeout_value) == 40);
+static_assert(sizeof(individual_priorities) == 48 && sizeof(measurement_control_parameters) == 24);
 static_assert(sizeof(gsm_priority_parameters) == 5 && sizeof(default_utran_priority) == 3);
 static_assert(offsetof(utran_priority_parameters, thresh_utran_high) == 13 && sizeof(utran_priority_parameters) == 32);
 static_assert(offsetof(priority_parameters_3g, repeated) == 12 && sizeof(priority_parameters_3g) == 16);
 static_assert(offsetof(priority_and_e_utran_parameters, priority_3g) == 16);
-static_assert(offsetof(priority_and_e_utran_parameters, e_utran) == 36 && sizeof(priority_and_e_utran_parameters) == 120);
+static_assert(offsetof(priority_and_e_utran_parameters, e_utran) == 36 &&
+              sizeof(priority_and_e_utran_parameters) == 120);
 
 // Cell change, measurement order, neighbour cell data, PSI 3 ter, 3 quater, 5.
 static_assert(sizeof(pmo_enh_measurement_parameters) == 220 && sizeof(pcco_enh_measurement_parameters) == 188);
@@ -299,36 +317,46 @@ static_assert(offsetof(pmo_enh_measurement_parameters, measurement_3g) == 168);
 static_assert(sizeof(pmo_release_4_additions) == 28 && sizeof(pmo_release_99_additions) == 256);
 static_assert(offsetof(pmo_release_98_additions, additions) == 16 && sizeof(pmo_release_98_additions) == 272);
 static_assert(has_downlink_head<packet_measurement_order>);
-static_assert(offsetof(packet_measurement_order, addressing) == 24 && offsetof(packet_measurement_order, address) == 28);
-static_assert(offsetof(packet_measurement_order, pmo_index) == 36 && offsetof(packet_measurement_order, nc_measurement) == 44);
+static_assert(offsetof(packet_measurement_order, addressing) == 24 &&
+              offsetof(packet_measurement_order, address) == 28);
+static_assert(offsetof(packet_measurement_order, pmo_index) == 36 &&
+              offsetof(packet_measurement_order, nc_measurement) == 44);
 static_assert(offsetof(packet_measurement_order, release_98) == 80 && sizeof(packet_measurement_order) == 356);
 static_assert(sizeof(gsm_target_cell_release_4) == 36 && sizeof(gsm_target_cell_release_99) == 228);
 static_assert(sizeof(gsm_target_cell_release_98) == 244 && sizeof(gsm_target_cell) == 288);
 static_assert(sizeof(pcco_gsm_target) == 292 && sizeof(pcco_utran_target) == 60);
 static_assert(has_downlink_head<packet_cell_change_order>);
-static_assert(offsetof(packet_cell_change_order, target) == 36 && offsetof(packet_cell_change_order, target_cell) == 40);
+static_assert(offsetof(packet_cell_change_order, target) == 36 &&
+              offsetof(packet_cell_change_order, target_cell) == 40);
 static_assert(sizeof(packet_cell_change_order) == 332);
 static_assert(has_downlink_head<packet_neighbour_cell_data>);
-static_assert(offsetof(packet_neighbour_cell_data, container_id) == 32 && offsetof(packet_neighbour_cell_data, cell) == 40);
+static_assert(offsetof(packet_neighbour_cell_data, container_id) == 32 &&
+              offsetof(packet_neighbour_cell_data, cell) == 40);
 static_assert(offsetof(packet_neighbour_cell_data, container_count) == 44 && sizeof(packet_neighbour_cell_data) == 52);
 static_assert(has_downlink_head<packet_serving_cell_data>);
 static_assert(offsetof(packet_serving_cell_data, container_index) == 32);
-static_assert(offsetof(packet_serving_cell_data, container_count) == 34 && offsetof(packet_serving_cell_data, containers) == 36);
+static_assert(offsetof(packet_serving_cell_data, container_count) == 34 &&
+              offsetof(packet_serving_cell_data, containers) == 36);
 static_assert(sizeof(packet_serving_cell_data) == 40);
 static_assert(sizeof(psi3_ter_rtd_list<psi3_ter_rtd6>) == 24 && sizeof(psi3_ter_real_time_difference) == 56);
 static_assert(has_downlink_head<packet_system_information_3_ter>);
 static_assert(offsetof(packet_system_information_3_ter, real_time_difference) == 32);
-static_assert(offsetof(packet_system_information_3_ter, rep_priority) == 92 && sizeof(packet_system_information_3_ter) == 100);
+static_assert(offsetof(packet_system_information_3_ter, rep_priority) == 92 &&
+              sizeof(packet_system_information_3_ter) == 100);
 static_assert(has_downlink_head<packet_system_information_3_quater>);
 static_assert(offsetof(packet_system_information_3_quater, neighbour_cells_3g) == 44);
 static_assert(offsetof(packet_system_information_3_quater, measurement_3g) == 124);
 static_assert(offsetof(packet_system_information_3_quater, additions) == 180);
 static_assert(sizeof(packet_system_information_3_quater) == 212);
 static_assert(sizeof(psi3_quater_release_6_additions) == 16);
+static_assert(offsetof(pmo_release_8_additions, measurement_control) == 212 && sizeof(pmo_release_8_additions) == 248);
+static_assert(sizeof(e_utran_target_cell) == 12 && sizeof(pcco_utran_target_release_8) == 80);
+static_assert(sizeof(gsm_target_cell_release_8) == 56 && sizeof(gsm_target_cell_release_5) == 132);
 static_assert(offsetof(psi3_quater_release_8_additions, csg_psc_splits) == 132);
 static_assert(sizeof(psi3_quater_release_8_additions) == 160 && sizeof(psi3_quater_release_7_additions) == 180);
 static_assert(has_downlink_head<packet_system_information_5>);
-static_assert(offsetof(packet_system_information_5, nc_measurement) == 32 && offsetof(packet_system_information_5, additions) == 48);
+static_assert(offsetof(packet_system_information_5, nc_measurement) == 32 &&
+              offsetof(packet_system_information_5, additions) == 48);
 static_assert(sizeof(psi5_release_99_additions) == 156 && sizeof(packet_system_information_5) == 204);
 #endif
 

@@ -1037,6 +1037,239 @@ void describe(Op& op, priority_and_e_utran_parameters& s) {
                 [&] { op.structure("e_utran_parameters", s.e_utran); });
 }
 
+// --- Iu mode neighbour cells (Packet Cell Change Order, Measurement Order) ----
+struct iu_mode_cell_selection {
+    uint8_t cell_bar_qualify_3;
+    uint32_t si13alt_pbcch_location_present;
+    si13_pbcch_location si13alt_pbcch_location;
+};
+
+template <class Op>
+void describe(Op& op, iu_mode_cell_selection& s) {
+    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
+    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
+                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
+}
+
+// An Iu Mode Cell Selection struct behind its presence bit.
+struct iu_mode_cell {
+    uint32_t present;
+    iu_mode_cell_selection selection;
+};
+
+struct iu_mode_neighbour_cell_params {
+    uint32_t cell_selection_present;
+    iu_mode_cell_selection cell_selection;
+    uint8_t nr_of_frequencies;
+    uint16_t frequency_count;
+    iu_mode_cell* frequencies;
+};
+
+template <class Op>
+void describe(Op& op, iu_mode_neighbour_cell_params& s) {
+    op.optional("iu_mode_cell_selection_present", s.cell_selection_present,
+                [&] { op.structure("iu_mode_cell_selection", s.cell_selection); });
+    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
+    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+                    [&](iu_mode_cell& f) {
+                        op.optional("iu_mode_cell_selection_present", f.present,
+                                    [&] { op.structure("iu_mode_cell_selection", f.selection); });
+                    });
+}
+
+// The cell selection params of an Add Iu Mode Only Cell List (Packet Cell
+// Change Order, Packet Measurement Order); that of Packet System
+// Information Type 3 starts with the BSIC and is its own type.
+struct added_iu_mode_only_cell_selection {
+    uint8_t cell_bar_qualify_3;
+    uint8_t same_ra_as_serving_cell;
+    uint32_t rxlev_access_present;
+    rxlev_access_params rxlev_access;
+    uint32_t temporary_offset_present;
+    temporary_offset_params temporary_offset;
+    uint32_t reselect_offset_present;
+    uint8_t gprs_reselect_offset;
+    uint32_t hcs_present;
+    hcs_params hcs;
+    uint32_t si13alt_pbcch_location_present;
+    si13_pbcch_location si13alt_pbcch_location;
+};
+
+template <class Op>
+void describe(Op& op, added_iu_mode_only_cell_selection& s) {
+    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
+    op.field("same_ra_as_serving_cell", s.same_ra_as_serving_cell, 1);
+    op.optional("rxlev_access_present", s.rxlev_access_present, [&] { op.structure("rxlev_access", s.rxlev_access); });
+    op.optional("temporary_offset_present", s.temporary_offset_present,
+                [&] { op.structure("temporary_offset", s.temporary_offset); });
+    op.optional("reselect_offset_present", s.reselect_offset_present,
+                [&] { op.field("gprs_reselect_offset", s.gprs_reselect_offset, 5); });
+    op.optional("hcs_present", s.hcs_present, [&] { op.structure("hcs", s.hcs); });
+    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
+                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
+}
+
+struct iu_mode_only_frequency {
+    uint16_t frequency_diff_count;
+    uint8_t* frequency_diff;
+    uint8_t bsic;
+    uint32_t cell_selection_present;
+    added_iu_mode_only_cell_selection cell_selection_params;
+};
+
+// Add Iu Mode Only Cell List struct: FREQUENCY_DIFF is val(FREQ_DIFF_LENGTH) bits.
+struct add_iu_mode_only_cell_list {
+    uint16_t start_frequency;
+    uint8_t bsic;
+    uint32_t cell_selection_present;
+    added_iu_mode_only_cell_selection cell_selection_params;
+    uint8_t nr_of_frequencies;
+    uint8_t freq_diff_length;
+    uint16_t frequency_count;
+    iu_mode_only_frequency* frequencies;
+};
+
+template <class Op>
+void describe(Op& op, add_iu_mode_only_cell_list& s) {
+    op.field("start_frequency", s.start_frequency, 10);
+    op.field("bsic", s.bsic, 6);
+    op.optional("cell_selection_present", s.cell_selection_present,
+                [&] { op.structure("cell_selection_params", s.cell_selection_params); });
+    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
+    op.named_field("freq_diff_length", "freq_diff_length", s.freq_diff_length, 3);
+    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+                    [&](iu_mode_only_frequency& f) {
+                        op.bits("frequency_diff", f.frequency_diff_count, f.frequency_diff,
+                                [&] { return op.named("freq_diff_length"); });
+                        op.field("bsic", f.bsic, 6);
+                        op.optional("cell_selection_present", f.cell_selection_present,
+                                    [&] { op.structure("cell_selection_params", f.cell_selection_params); });
+                    });
+}
+
+// --- Individual Priorities, Measurement Control Parameters ---------------------
+struct individual_utran_priority {
+    uint32_t kind;  // 0 FDD-ARFCNs, 1 TDD-ARFCNs
+    uint16_t arfcn_count;
+    uint16_t* arfcns;
+    uint8_t utran_priority;
+};
+
+template <class Op>
+void describe(Op& op, individual_utran_priority& s) {
+    op.choice("utran_mode", s.kind, csn_bit_codes, [&](uint32_t i) {
+        op.list(i == 0 ? "fdd_arfcn" : "tdd_arfcn", s.arfcn_count, s.arfcns,
+                [&](uint16_t& a) { op.field(i == 0 ? "fdd_arfcn" : "tdd_arfcn", a, 14); });
+    });
+    op.field("utran_priority", s.utran_priority, 3);
+}
+
+struct individual_e_utran_priority {
+    uint16_t earfcn_count;
+    uint16_t* earfcns;
+    uint8_t e_utran_priority;
+};
+
+template <class Op>
+void describe(Op& op, individual_e_utran_priority& s) {
+    op.list("earfcn", s.earfcn_count, s.earfcns, [&](uint16_t& e) { op.field("earfcn", e, 16); });
+    op.field("e_utran_priority", s.e_utran_priority, 3);
+}
+
+struct individual_priorities_3g {
+    uint32_t default_present;
+    uint8_t default_utran_priority;
+    uint16_t repeated_count;
+    individual_utran_priority* repeated;
+};
+
+struct individual_priorities_e_utran {
+    uint32_t default_present;
+    uint8_t default_e_utran_priority;
+    uint16_t repeated_count;
+    individual_e_utran_priority* repeated;
+};
+
+template <class Op>
+void describe(Op& op, individual_priorities_3g& s) {
+    op.optional("default_utran_priority_present", s.default_present,
+                [&] { op.field("default_utran_priority", s.default_utran_priority, 3); });
+    op.list("repeated_individual_utran_priority_parameters", s.repeated_count, s.repeated,
+            [&](individual_utran_priority& p) { describe(op, p); });
+}
+
+template <class Op>
+void describe(Op& op, individual_priorities_e_utran& s) {
+    op.optional("default_e_utran_priority_present", s.default_present,
+                [&] { op.field("default_e_utran_priority", s.default_e_utran_priority, 3); });
+    op.list("repeated_individual_e_utran_priority_parameters", s.repeated_count, s.repeated,
+            [&](individual_e_utran_priority& p) { describe(op, p); });
+}
+
+struct provided_individual_priorities {
+    uint8_t geran_priority;
+    uint32_t priorities_3g_present;
+    individual_priorities_3g priorities_3g;
+    uint32_t priorities_e_utran_present;
+    individual_priorities_e_utran priorities_e_utran;
+    uint32_t t3230_present;
+    uint8_t t3230_timeout_value;
+};
+
+template <class Op>
+void describe(Op& op, provided_individual_priorities& s) {
+    op.field("geran_priority", s.geran_priority, 3);
+    op.optional("3g_individual_priority_parameters_present", s.priorities_3g_present,
+                [&] { op.structure("3g_individual_priority_parameters", s.priorities_3g); });
+    op.optional("e_utran_individual_priority_parameters_present", s.priorities_e_utran_present,
+                [&] { op.structure("e_utran_individual_priority_parameters", s.priorities_e_utran); });
+    op.optional("t3230_timeout_value_present", s.t3230_present,
+                [&] { op.field("t3230_timeout_value", s.t3230_timeout_value, 3); });
+}
+
+// Individual Priorities IE: 0 deletes the stored priorities, 1 provides them.
+struct individual_priorities {
+    uint32_t kind;
+    provided_individual_priorities provided;
+};
+
+template <class Op>
+void describe(Op& op, individual_priorities& s) {
+    op.choice("individual_priorities", s.kind, csn_bit_codes, [&](uint32_t i) {
+        if (i == 1) op.structure("provide_individual_priorities", s.provided);
+    });
+}
+
+struct measurement_control_indices {
+    uint8_t measurement_control;
+    uint8_t frequency_index;
+    uint16_t more_count;
+    uint8_t* more;
+};
+
+struct measurement_control_parameters {
+    uint32_t e_utran_present;
+    measurement_control_indices e_utran;
+    uint32_t utran_present;
+    measurement_control_indices utran;
+};
+
+template <class Op>
+void describe(Op& op, measurement_control_parameters& s) {
+    op.optional("measurement_control_e_utran_present", s.e_utran_present, [&] {
+        op.field("measurement_control_e_utran", s.e_utran.measurement_control, 1);
+        op.field("e_utran_frequency_index", s.e_utran.frequency_index, 3);
+        op.list("e_utran_frequency_index", s.e_utran.more_count, s.e_utran.more,
+                [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    });
+    op.optional("measurement_control_utran_present", s.utran_present, [&] {
+        op.field("measurement_control_utran", s.utran.measurement_control, 1);
+        op.field("utran_frequency_index", s.utran.frequency_index, 5);
+        op.list("utran_frequency_index", s.utran.more_count, s.utran.more,
+                [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+    });
+}
+
 // --- Container repetition struct ("cd_length") ----------------------------------
 // PD, then CD_LENGTH: 1 to 30 (choice 0) that many octets, 31 (choice 1)
 // container data to the end of the message, 0 (choice 2) padding to the end.

@@ -208,13 +208,6 @@ void describe(Op& op, iu_mode_only_cell_selection& s) {
 }
 
 template <class Op>
-void describe(Op& op, iu_mode_cell_selection& s) {
-    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
-    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
-                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
-}
-
-template <class Op>
 void describe(Op& op, iu_mode_neighbour_cells& s) {
     op.named_field("nr_of_remaining_cells", "nr_of_remaining_cells", s.nr_of_remaining_cells, 4);
     op.counted_list(

@@ -224,17 +224,6 @@ struct iu_mode_only_cell_selection {
     si13_pbcch_location si13alt_pbcch_location;
 };
 
-struct iu_mode_cell_selection {
-    uint8_t cell_bar_qualify_3;
-    uint32_t si13alt_pbcch_location_present;
-    si13_pbcch_location si13alt_pbcch_location;
-};
-
-struct iu_mode_cell {
-    uint32_t present;
-    iu_mode_cell_selection selection;
-};
-
 struct iu_mode_neighbour_cells {
     uint8_t nr_of_remaining_cells;
     uint16_t cell_count;
