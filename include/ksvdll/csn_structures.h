@@ -359,6 +359,20 @@ typedef struct csn_ba_indices csn_ba_indices;
 typedef struct csn_cco_neighbour_cell_description_3g csn_cco_neighbour_cell_description_3g;
 typedef struct csn_gprs_3g_measurement_parameters csn_gprs_3g_measurement_parameters;
 typedef struct csn_enh_measurement_parameters_cco_neighbour_cell_description_3g_gprs_3g_measurement_parameters csn_enh_measurement_parameters_cco_neighbour_cell_description_3g_gprs_3g_measurement_parameters;
+typedef struct csn_iu_mode_neighbour_cell_params csn_iu_mode_neighbour_cell_params;
+typedef struct csn_added_iu_mode_only_cell_selection csn_added_iu_mode_only_cell_selection;
+typedef struct csn_iu_mode_only_frequency csn_iu_mode_only_frequency;
+typedef struct csn_add_iu_mode_only_cell_list csn_add_iu_mode_only_cell_list;
+typedef struct csn_individual_utran_priority csn_individual_utran_priority;
+typedef struct csn_individual_priorities_3g csn_individual_priorities_3g;
+typedef struct csn_individual_e_utran_priority csn_individual_e_utran_priority;
+typedef struct csn_individual_priorities_e_utran csn_individual_priorities_e_utran;
+typedef struct csn_provided_individual_priorities csn_provided_individual_priorities;
+typedef struct csn_individual_priorities csn_individual_priorities;
+typedef struct csn_gsm_target_cell_release_8 csn_gsm_target_cell_release_8;
+typedef struct csn_gsm_target_cell_release_7 csn_gsm_target_cell_release_7;
+typedef struct csn_gsm_target_cell_release_6 csn_gsm_target_cell_release_6;
+typedef struct csn_gsm_target_cell_release_5 csn_gsm_target_cell_release_5;
 typedef struct csn_gsm_target_cell_release_4 csn_gsm_target_cell_release_4;
 typedef struct csn_gsm_target_cell_release_99 csn_gsm_target_cell_release_99;
 typedef struct csn_gsm_target_cell_release_98 csn_gsm_target_cell_release_98;
@@ -366,6 +380,8 @@ typedef struct csn_gsm_target_cell csn_gsm_target_cell;
 typedef struct csn_pcco_gsm_target csn_pcco_gsm_target;
 typedef struct csn_utran_fdd_target_cell csn_utran_fdd_target_cell;
 typedef struct csn_utran_tdd_target_cell csn_utran_tdd_target_cell;
+typedef struct csn_e_utran_target_cell csn_e_utran_target_cell;
+typedef struct csn_pcco_utran_target_release_8 csn_pcco_utran_target_release_8;
 typedef struct csn_pcco_utran_target_release_5 csn_pcco_utran_target_release_5;
 typedef struct csn_pcco_utran_target csn_pcco_utran_target;
 typedef struct csn_packet_cell_change_order csn_packet_cell_change_order;
@@ -374,6 +390,11 @@ typedef struct csn_add_frequency_list_frequency_diff_bits_length_plus_one csn_ad
 typedef struct csn_nc_frequency_list_frequency_diff_bits_length_plus_one csn_nc_frequency_list_frequency_diff_bits_length_plus_one;
 typedef struct csn_nc_measurement_parameters_frequency_diff_bits_length_plus_one csn_nc_measurement_parameters_frequency_diff_bits_length_plus_one;
 typedef struct csn_enh_measurement_parameters_neighbour_cell_description_3g_gprs_3g_measurement_parameters_cdma2000 csn_enh_measurement_parameters_neighbour_cell_description_3g_gprs_3g_measurement_parameters_cdma2000;
+typedef struct csn_measurement_control_parameters csn_measurement_control_parameters;
+typedef struct csn_pmo_release_8_additions csn_pmo_release_8_additions;
+typedef struct csn_pmo_release_7_additions csn_pmo_release_7_additions;
+typedef struct csn_pmo_release_6_additions csn_pmo_release_6_additions;
+typedef struct csn_pmo_release_5_additions csn_pmo_release_5_additions;
 typedef struct csn_pmo_release_4_additions csn_pmo_release_4_additions;
 typedef struct csn_pmo_release_99_additions csn_pmo_release_99_additions;
 typedef struct csn_pmo_release_98_additions csn_pmo_release_98_additions;
@@ -5987,6 +6008,284 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_enh_measurement_parameters_cco_neighbour_ce
 KSV_LAYOUT_CHECK(offsetof(struct csn_enh_measurement_parameters_cco_neighbour_cell_description_3g_gprs_3g_measurement_parameters, gprs_3g_measurement_parameters) == 152, "csn_enh_measurement_parameters_cco_neighbour_cell_description_3g_gprs_3g_measurement_parameters.gprs_3g_measurement_parameters");
 #endif
 
+struct csn_iu_mode_neighbour_cell_params {
+    uint32_t iu_mode_cell_selection_present;
+    struct csn_iu_mode_cell_selection iu_mode_cell_selection;
+    uint8_t nr_of_frequencies;
+    uint16_t frequencies_count;
+    struct csn_iu_mode_cell* frequencies_items;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_iu_mode_neighbour_cell_params) == 28, "csn_iu_mode_neighbour_cell_params size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_neighbour_cell_params, iu_mode_cell_selection_present) == 0, "csn_iu_mode_neighbour_cell_params.iu_mode_cell_selection_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_neighbour_cell_params, iu_mode_cell_selection) == 4, "csn_iu_mode_neighbour_cell_params.iu_mode_cell_selection");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_neighbour_cell_params, nr_of_frequencies) == 20, "csn_iu_mode_neighbour_cell_params.nr_of_frequencies");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_neighbour_cell_params, frequencies_count) == 22, "csn_iu_mode_neighbour_cell_params.frequencies_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_neighbour_cell_params, frequencies_items) == 24, "csn_iu_mode_neighbour_cell_params.frequencies_items");
+#endif
+
+struct csn_added_iu_mode_only_cell_selection {
+    uint8_t cell_bar_qualify_3;
+    uint8_t same_ra_as_serving_cell;
+    uint32_t rxlev_access_present;
+    struct csn_rxlev_access_params rxlev_access;
+    uint32_t temporary_offset_present;
+    struct csn_temporary_offset_params temporary_offset;
+    uint32_t reselect_offset_present;
+    uint8_t gprs_reselect_offset;
+    uint32_t hcs_present;
+    struct csn_hcs_params hcs;
+    uint32_t si13alt_pbcch_location_present;
+    struct csn_si13_pbcch_location si13alt_pbcch_location;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_added_iu_mode_only_cell_selection) == 48, "csn_added_iu_mode_only_cell_selection size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, cell_bar_qualify_3) == 0, "csn_added_iu_mode_only_cell_selection.cell_bar_qualify_3");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, same_ra_as_serving_cell) == 1, "csn_added_iu_mode_only_cell_selection.same_ra_as_serving_cell");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, rxlev_access_present) == 4, "csn_added_iu_mode_only_cell_selection.rxlev_access_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, rxlev_access) == 8, "csn_added_iu_mode_only_cell_selection.rxlev_access");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, temporary_offset_present) == 12, "csn_added_iu_mode_only_cell_selection.temporary_offset_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, temporary_offset) == 16, "csn_added_iu_mode_only_cell_selection.temporary_offset");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, reselect_offset_present) == 20, "csn_added_iu_mode_only_cell_selection.reselect_offset_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, gprs_reselect_offset) == 24, "csn_added_iu_mode_only_cell_selection.gprs_reselect_offset");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, hcs_present) == 28, "csn_added_iu_mode_only_cell_selection.hcs_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, hcs) == 32, "csn_added_iu_mode_only_cell_selection.hcs");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, si13alt_pbcch_location_present) == 36, "csn_added_iu_mode_only_cell_selection.si13alt_pbcch_location_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_added_iu_mode_only_cell_selection, si13alt_pbcch_location) == 40, "csn_added_iu_mode_only_cell_selection.si13alt_pbcch_location");
+#endif
+
+struct csn_iu_mode_only_frequency {
+    uint16_t frequency_diff_bit_count;
+    uint8_t* frequency_diff_bits;
+    uint8_t bsic;
+    uint32_t cell_selection_present;
+    struct csn_added_iu_mode_only_cell_selection cell_selection_params;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_iu_mode_only_frequency) == 64, "csn_iu_mode_only_frequency size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_only_frequency, frequency_diff_bit_count) == 0, "csn_iu_mode_only_frequency.frequency_diff_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_only_frequency, frequency_diff_bits) == 4, "csn_iu_mode_only_frequency.frequency_diff_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_only_frequency, bsic) == 8, "csn_iu_mode_only_frequency.bsic");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_only_frequency, cell_selection_present) == 12, "csn_iu_mode_only_frequency.cell_selection_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_iu_mode_only_frequency, cell_selection_params) == 16, "csn_iu_mode_only_frequency.cell_selection_params");
+#endif
+
+struct csn_add_iu_mode_only_cell_list {
+    uint16_t start_frequency;
+    uint8_t bsic;
+    uint32_t cell_selection_present;
+    struct csn_added_iu_mode_only_cell_selection cell_selection_params;
+    uint8_t nr_of_frequencies;
+    uint8_t freq_diff_length;
+    uint16_t frequencies_count;
+    struct csn_iu_mode_only_frequency* frequencies_items;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_add_iu_mode_only_cell_list) == 64, "csn_add_iu_mode_only_cell_list size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, start_frequency) == 0, "csn_add_iu_mode_only_cell_list.start_frequency");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, bsic) == 2, "csn_add_iu_mode_only_cell_list.bsic");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, cell_selection_present) == 4, "csn_add_iu_mode_only_cell_list.cell_selection_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, cell_selection_params) == 8, "csn_add_iu_mode_only_cell_list.cell_selection_params");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, nr_of_frequencies) == 56, "csn_add_iu_mode_only_cell_list.nr_of_frequencies");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, freq_diff_length) == 57, "csn_add_iu_mode_only_cell_list.freq_diff_length");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, frequencies_count) == 58, "csn_add_iu_mode_only_cell_list.frequencies_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_add_iu_mode_only_cell_list, frequencies_items) == 60, "csn_add_iu_mode_only_cell_list.frequencies_items");
+#endif
+
+struct csn_individual_utran_priority {
+    uint32_t utran_mode;
+    union {
+        struct {
+            uint16_t fdd_arfcn_count;
+            uint16_t* fdd_arfcn_items;
+        } alternative_0;
+        struct {
+            uint16_t tdd_arfcn_count;
+            uint16_t* tdd_arfcn_items;
+        } alternative_1;
+    } utran_mode_choice;
+    uint8_t utran_priority;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_individual_utran_priority) == 16, "csn_individual_utran_priority size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_mode) == 0, "csn_individual_utran_priority.utran_mode");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_mode_choice.alternative_0.fdd_arfcn_count) == 4, "csn_individual_utran_priority.utran_mode_choice.alternative_0.fdd_arfcn_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_mode_choice.alternative_0.fdd_arfcn_items) == 8, "csn_individual_utran_priority.utran_mode_choice.alternative_0.fdd_arfcn_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_mode_choice.alternative_1.tdd_arfcn_count) == 4, "csn_individual_utran_priority.utran_mode_choice.alternative_1.tdd_arfcn_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_mode_choice.alternative_1.tdd_arfcn_items) == 8, "csn_individual_utran_priority.utran_mode_choice.alternative_1.tdd_arfcn_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_mode_choice) == 4, "csn_individual_utran_priority.utran_mode_choice");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_utran_priority, utran_priority) == 12, "csn_individual_utran_priority.utran_priority");
+#endif
+
+struct csn_individual_priorities_3g {
+    uint32_t default_utran_priority_present;
+    uint8_t default_utran_priority;
+    uint16_t repeated_individual_utran_priority_parameters_count;
+    struct csn_individual_utran_priority* repeated_individual_utran_priority_parameters_items;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_individual_priorities_3g) == 12, "csn_individual_priorities_3g size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_3g, default_utran_priority_present) == 0, "csn_individual_priorities_3g.default_utran_priority_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_3g, default_utran_priority) == 4, "csn_individual_priorities_3g.default_utran_priority");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_3g, repeated_individual_utran_priority_parameters_count) == 6, "csn_individual_priorities_3g.repeated_individual_utran_priority_parameters_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_3g, repeated_individual_utran_priority_parameters_items) == 8, "csn_individual_priorities_3g.repeated_individual_utran_priority_parameters_items");
+#endif
+
+struct csn_individual_e_utran_priority {
+    uint16_t earfcn_count;
+    uint16_t* earfcn_items;
+    uint8_t e_utran_priority;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_individual_e_utran_priority) == 12, "csn_individual_e_utran_priority size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_e_utran_priority, earfcn_count) == 0, "csn_individual_e_utran_priority.earfcn_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_e_utran_priority, earfcn_items) == 4, "csn_individual_e_utran_priority.earfcn_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_e_utran_priority, e_utran_priority) == 8, "csn_individual_e_utran_priority.e_utran_priority");
+#endif
+
+struct csn_individual_priorities_e_utran {
+    uint32_t default_e_utran_priority_present;
+    uint8_t default_e_utran_priority;
+    uint16_t repeated_individual_e_utran_priority_parameters_count;
+    struct csn_individual_e_utran_priority* repeated_individual_e_utran_priority_parameters_items;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_individual_priorities_e_utran) == 12, "csn_individual_priorities_e_utran size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_e_utran, default_e_utran_priority_present) == 0, "csn_individual_priorities_e_utran.default_e_utran_priority_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_e_utran, default_e_utran_priority) == 4, "csn_individual_priorities_e_utran.default_e_utran_priority");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_e_utran, repeated_individual_e_utran_priority_parameters_count) == 6, "csn_individual_priorities_e_utran.repeated_individual_e_utran_priority_parameters_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities_e_utran, repeated_individual_e_utran_priority_parameters_items) == 8, "csn_individual_priorities_e_utran.repeated_individual_e_utran_priority_parameters_items");
+#endif
+
+struct csn_provided_individual_priorities {
+    uint8_t geran_priority;
+    uint32_t n3g_individual_priority_parameters_present;
+    struct csn_individual_priorities_3g n3g_individual_priority_parameters;
+    uint32_t e_utran_individual_priority_parameters_present;
+    struct csn_individual_priorities_e_utran e_utran_individual_priority_parameters;
+    uint32_t t3230_timeout_value_present;
+    uint8_t t3230_timeout_value;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_provided_individual_priorities) == 44, "csn_provided_individual_priorities size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, geran_priority) == 0, "csn_provided_individual_priorities.geran_priority");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, n3g_individual_priority_parameters_present) == 4, "csn_provided_individual_priorities.n3g_individual_priority_parameters_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, n3g_individual_priority_parameters) == 8, "csn_provided_individual_priorities.n3g_individual_priority_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, e_utran_individual_priority_parameters_present) == 20, "csn_provided_individual_priorities.e_utran_individual_priority_parameters_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, e_utran_individual_priority_parameters) == 24, "csn_provided_individual_priorities.e_utran_individual_priority_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, t3230_timeout_value_present) == 36, "csn_provided_individual_priorities.t3230_timeout_value_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_provided_individual_priorities, t3230_timeout_value) == 40, "csn_provided_individual_priorities.t3230_timeout_value");
+#endif
+
+struct csn_individual_priorities {
+    uint32_t individual_priorities;
+    struct csn_provided_individual_priorities provide_individual_priorities;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_individual_priorities) == 48, "csn_individual_priorities size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities, individual_priorities) == 0, "csn_individual_priorities.individual_priorities");
+KSV_LAYOUT_CHECK(offsetof(struct csn_individual_priorities, provide_individual_priorities) == 4, "csn_individual_priorities.provide_individual_priorities");
+#endif
+
+struct csn_gsm_target_cell_release_8 {
+    uint8_t e_utran_ccn_active;
+    uint32_t individual_priorities_present;
+    struct csn_individual_priorities individual_priorities;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_gsm_target_cell_release_8) == 56, "csn_gsm_target_cell_release_8 size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_8, e_utran_ccn_active) == 0, "csn_gsm_target_cell_release_8.e_utran_ccn_active");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_8, individual_priorities_present) == 4, "csn_gsm_target_cell_release_8.individual_priorities_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_8, individual_priorities) == 8, "csn_gsm_target_cell_release_8.individual_priorities");
+#endif
+
+struct csn_gsm_target_cell_release_7 {
+    uint32_t n700_present;
+    struct csn_reporting_offset_threshold n700;
+    uint32_t n810_present;
+    struct csn_reporting_offset_threshold n810;
+    uint32_t release_8;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct csn_gsm_target_cell_release_8 release_8_additions;
+    } release_8_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_gsm_target_cell_release_7) == 76, "csn_gsm_target_cell_release_7 size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, n700_present) == 0, "csn_gsm_target_cell_release_7.n700_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, n700) == 4, "csn_gsm_target_cell_release_7.n700");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, n810_present) == 8, "csn_gsm_target_cell_release_7.n810_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, n810) == 12, "csn_gsm_target_cell_release_7.n810");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, release_8) == 16, "csn_gsm_target_cell_release_7.release_8");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, release_8_choice.earlier_release.earlier_release_bit_count) == 20, "csn_gsm_target_cell_release_7.release_8_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, release_8_choice.earlier_release.earlier_release_bits) == 24, "csn_gsm_target_cell_release_7.release_8_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, release_8_choice.release_8_additions) == 20, "csn_gsm_target_cell_release_7.release_8_choice.release_8_additions");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_7, release_8_choice) == 20, "csn_gsm_target_cell_release_7.release_8_choice");
+#endif
+
+struct csn_gsm_target_cell_release_6 {
+    uint8_t n3g_ccn_active;
+    uint32_t release_7;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct csn_gsm_target_cell_release_7 release_7_additions;
+    } release_7_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_gsm_target_cell_release_6) == 84, "csn_gsm_target_cell_release_6 size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_6, n3g_ccn_active) == 0, "csn_gsm_target_cell_release_6.n3g_ccn_active");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_6, release_7) == 4, "csn_gsm_target_cell_release_6.release_7");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_6, release_7_choice.earlier_release.earlier_release_bit_count) == 8, "csn_gsm_target_cell_release_6.release_7_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_6, release_7_choice.earlier_release.earlier_release_bits) == 12, "csn_gsm_target_cell_release_6.release_7_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_6, release_7_choice.release_7_additions) == 8, "csn_gsm_target_cell_release_6.release_7_choice.release_7_additions");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_6, release_7_choice) == 8, "csn_gsm_target_cell_release_6.release_7_choice");
+#endif
+
+struct csn_gsm_target_cell_release_5 {
+    uint32_t g_rnti_extension_present;
+    uint8_t g_rnti_extension;
+    uint32_t iu_mode_neighbour_cell_parameters_present;
+    uint16_t iu_mode_neighbour_cell_parameters_count;
+    struct csn_iu_mode_neighbour_cell_params* iu_mode_neighbour_cell_parameters_items;
+    uint32_t nc_iu_mode_only_capable_cell_list_present;
+    uint16_t nc_iu_mode_only_capable_cell_list_count;
+    struct csn_add_iu_mode_only_cell_list* nc_iu_mode_only_capable_cell_list_items;
+    uint32_t gprs_3g_additional_measurement_parameters_2_present;
+    struct csn_gprs_3g_additional_measurement_parameters_2 gprs_3g_additional_measurement_parameters_2;
+    uint32_t release_6;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct csn_gsm_target_cell_release_6 release_6_additions;
+    } release_6_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_gsm_target_cell_release_5) == 132, "csn_gsm_target_cell_release_5 size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, g_rnti_extension_present) == 0, "csn_gsm_target_cell_release_5.g_rnti_extension_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, g_rnti_extension) == 4, "csn_gsm_target_cell_release_5.g_rnti_extension");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, iu_mode_neighbour_cell_parameters_present) == 8, "csn_gsm_target_cell_release_5.iu_mode_neighbour_cell_parameters_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, iu_mode_neighbour_cell_parameters_count) == 12, "csn_gsm_target_cell_release_5.iu_mode_neighbour_cell_parameters_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, iu_mode_neighbour_cell_parameters_items) == 16, "csn_gsm_target_cell_release_5.iu_mode_neighbour_cell_parameters_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, nc_iu_mode_only_capable_cell_list_present) == 20, "csn_gsm_target_cell_release_5.nc_iu_mode_only_capable_cell_list_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, nc_iu_mode_only_capable_cell_list_count) == 24, "csn_gsm_target_cell_release_5.nc_iu_mode_only_capable_cell_list_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, nc_iu_mode_only_capable_cell_list_items) == 28, "csn_gsm_target_cell_release_5.nc_iu_mode_only_capable_cell_list_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, gprs_3g_additional_measurement_parameters_2_present) == 32, "csn_gsm_target_cell_release_5.gprs_3g_additional_measurement_parameters_2_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, gprs_3g_additional_measurement_parameters_2) == 36, "csn_gsm_target_cell_release_5.gprs_3g_additional_measurement_parameters_2");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, release_6) == 44, "csn_gsm_target_cell_release_5.release_6");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, release_6_choice.earlier_release.earlier_release_bit_count) == 48, "csn_gsm_target_cell_release_5.release_6_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, release_6_choice.earlier_release.earlier_release_bits) == 52, "csn_gsm_target_cell_release_5.release_6_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, release_6_choice.release_6_additions) == 48, "csn_gsm_target_cell_release_5.release_6_choice.release_6_additions");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_5, release_6_choice) == 48, "csn_gsm_target_cell_release_5.release_6_choice");
+#endif
+
 struct csn_gsm_target_cell_release_4 {
     uint8_t ccn_active;
     uint32_t container_id_present;
@@ -5999,10 +6298,7 @@ struct csn_gsm_target_cell_release_4 {
             uint16_t earlier_release_bit_count;
             uint8_t* earlier_release_bits;
         } earlier_release;
-        struct {
-            uint16_t later_release_bits_bit_count;
-            uint8_t* later_release_bits_bits;
-        } release_5;
+        struct csn_gsm_target_cell_release_5* release_5_additions;
     } release_5_choice;
 };
 #if KSV_CSN_ILP32
@@ -6015,8 +6311,7 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, ccn_support_desc
 KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5) == 24, "csn_gsm_target_cell_release_4.release_5");
 KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5_choice.earlier_release.earlier_release_bit_count) == 28, "csn_gsm_target_cell_release_4.release_5_choice.earlier_release.earlier_release_bit_count");
 KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5_choice.earlier_release.earlier_release_bits) == 32, "csn_gsm_target_cell_release_4.release_5_choice.earlier_release.earlier_release_bits");
-KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5_choice.release_5.later_release_bits_bit_count) == 28, "csn_gsm_target_cell_release_4.release_5_choice.release_5.later_release_bits_bit_count");
-KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5_choice.release_5.later_release_bits_bits) == 32, "csn_gsm_target_cell_release_4.release_5_choice.release_5.later_release_bits_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5_choice.release_5_additions) == 28, "csn_gsm_target_cell_release_4.release_5_choice.release_5_additions");
 KSV_LAYOUT_CHECK(offsetof(struct csn_gsm_target_cell_release_4, release_5_choice) == 28, "csn_gsm_target_cell_release_4.release_5_choice");
 #endif
 
@@ -6133,6 +6428,51 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_utran_tdd_target_cell, cell_parameter) == 9
 KSV_LAYOUT_CHECK(offsetof(struct csn_utran_tdd_target_cell, sync_case_tstd) == 10, "csn_utran_tdd_target_cell.sync_case_tstd");
 #endif
 
+struct csn_e_utran_target_cell {
+    uint16_t earfcn;
+    uint32_t measurement_bandwidth_present;
+    uint8_t measurement_bandwidth;
+    uint16_t physical_layer_cell_identity;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_e_utran_target_cell) == 12, "csn_e_utran_target_cell size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_e_utran_target_cell, earfcn) == 0, "csn_e_utran_target_cell.earfcn");
+KSV_LAYOUT_CHECK(offsetof(struct csn_e_utran_target_cell, measurement_bandwidth_present) == 4, "csn_e_utran_target_cell.measurement_bandwidth_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_e_utran_target_cell, measurement_bandwidth) == 8, "csn_e_utran_target_cell.measurement_bandwidth");
+KSV_LAYOUT_CHECK(offsetof(struct csn_e_utran_target_cell, physical_layer_cell_identity) == 10, "csn_e_utran_target_cell.physical_layer_cell_identity");
+#endif
+
+struct csn_pcco_utran_target_release_8 {
+    uint32_t e_utran_target_cell_present;
+    struct csn_e_utran_target_cell e_utran_target_cell;
+    uint32_t individual_priorities_present;
+    struct csn_individual_priorities individual_priorities;
+    uint32_t release_11;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct {
+            uint16_t later_release_bits_bit_count;
+            uint8_t* later_release_bits_bits;
+        } release_11;
+    } release_11_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_pcco_utran_target_release_8) == 80, "csn_pcco_utran_target_release_8 size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, e_utran_target_cell_present) == 0, "csn_pcco_utran_target_release_8.e_utran_target_cell_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, e_utran_target_cell) == 4, "csn_pcco_utran_target_release_8.e_utran_target_cell");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, individual_priorities_present) == 16, "csn_pcco_utran_target_release_8.individual_priorities_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, individual_priorities) == 20, "csn_pcco_utran_target_release_8.individual_priorities");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, release_11) == 68, "csn_pcco_utran_target_release_8.release_11");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, release_11_choice.earlier_release.earlier_release_bit_count) == 72, "csn_pcco_utran_target_release_8.release_11_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, release_11_choice.earlier_release.earlier_release_bits) == 76, "csn_pcco_utran_target_release_8.release_11_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, release_11_choice.release_11.later_release_bits_bit_count) == 72, "csn_pcco_utran_target_release_8.release_11_choice.release_11.later_release_bits_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, release_11_choice.release_11.later_release_bits_bits) == 76, "csn_pcco_utran_target_release_8.release_11_choice.release_11.later_release_bits_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_8, release_11_choice) == 72, "csn_pcco_utran_target_release_8.release_11_choice");
+#endif
+
 struct csn_pcco_utran_target_release_5 {
     uint32_t g_rnti_extension_present;
     uint8_t g_rnti_extension;
@@ -6142,10 +6482,7 @@ struct csn_pcco_utran_target_release_5 {
             uint16_t earlier_release_bit_count;
             uint8_t* earlier_release_bits;
         } earlier_release;
-        struct {
-            uint16_t later_release_bits_bit_count;
-            uint8_t* later_release_bits_bits;
-        } release_8;
+        struct csn_pcco_utran_target_release_8* release_8_additions;
     } release_8_choice;
 };
 #if KSV_CSN_ILP32
@@ -6155,8 +6492,7 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, g_rnti_extensi
 KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8) == 8, "csn_pcco_utran_target_release_5.release_8");
 KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8_choice.earlier_release.earlier_release_bit_count) == 12, "csn_pcco_utran_target_release_5.release_8_choice.earlier_release.earlier_release_bit_count");
 KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8_choice.earlier_release.earlier_release_bits) == 16, "csn_pcco_utran_target_release_5.release_8_choice.earlier_release.earlier_release_bits");
-KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8_choice.release_8.later_release_bits_bit_count) == 12, "csn_pcco_utran_target_release_5.release_8_choice.release_8.later_release_bits_bit_count");
-KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8_choice.release_8.later_release_bits_bits) == 16, "csn_pcco_utran_target_release_5.release_8_choice.release_8.later_release_bits_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8_choice.release_8_additions) == 12, "csn_pcco_utran_target_release_5.release_8_choice.release_8_additions");
 KSV_LAYOUT_CHECK(offsetof(struct csn_pcco_utran_target_release_5, release_8_choice) == 12, "csn_pcco_utran_target_release_5.release_8_choice");
 #endif
 
@@ -6328,6 +6664,172 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_enh_measurement_parameters_neighbour_cell_d
 KSV_LAYOUT_CHECK(offsetof(struct csn_enh_measurement_parameters_neighbour_cell_description_3g_gprs_3g_measurement_parameters_cdma2000, gprs_3g_measurement_parameters) == 168, "csn_enh_measurement_parameters_neighbour_cell_description_3g_gprs_3g_measurement_parameters_cdma2000.gprs_3g_measurement_parameters");
 #endif
 
+struct csn_measurement_control_parameters {
+    uint32_t measurement_control_e_utran_present;
+    uint8_t measurement_control_e_utran;
+    uint8_t e_utran_frequency_index;
+    uint16_t e_utran_frequency_index_count;
+    uint8_t* e_utran_frequency_index_items;
+    uint32_t measurement_control_utran_present;
+    uint8_t measurement_control_utran;
+    uint8_t utran_frequency_index;
+    uint16_t utran_frequency_index_count;
+    uint8_t* utran_frequency_index_items;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_measurement_control_parameters) == 24, "csn_measurement_control_parameters size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, measurement_control_e_utran_present) == 0, "csn_measurement_control_parameters.measurement_control_e_utran_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, measurement_control_e_utran) == 4, "csn_measurement_control_parameters.measurement_control_e_utran");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, e_utran_frequency_index) == 5, "csn_measurement_control_parameters.e_utran_frequency_index");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, e_utran_frequency_index_count) == 6, "csn_measurement_control_parameters.e_utran_frequency_index_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, e_utran_frequency_index_items) == 8, "csn_measurement_control_parameters.e_utran_frequency_index_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, measurement_control_utran_present) == 12, "csn_measurement_control_parameters.measurement_control_utran_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, measurement_control_utran) == 16, "csn_measurement_control_parameters.measurement_control_utran");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, utran_frequency_index) == 17, "csn_measurement_control_parameters.utran_frequency_index");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, utran_frequency_index_count) == 18, "csn_measurement_control_parameters.utran_frequency_index_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_measurement_control_parameters, utran_frequency_index_items) == 20, "csn_measurement_control_parameters.utran_frequency_index_items");
+#endif
+
+struct csn_pmo_release_8_additions {
+    uint32_t n3g_ba_ind_present;
+    uint8_t pmo_ind;
+    uint8_t n3g_ba_ind;
+    uint32_t priority_and_e_utran_parameters_present;
+    struct csn_priority_and_e_utran_parameters priority_and_e_utran_parameters;
+    uint32_t individual_priorities_present;
+    struct csn_individual_priorities individual_priorities;
+    uint32_t n3g_csg_description_present;
+    uint16_t csg_psc_splits_count;
+    struct csn_csg_psc_split* csg_psc_splits_items;
+    uint32_t e_utran_csg_description_present;
+    uint16_t csg_pci_splits_count;
+    struct csn_csg_pci_split* csg_pci_splits_items;
+    uint32_t measurement_control_parameters_present;
+    struct csn_measurement_control_parameters measurement_control_parameters;
+    uint32_t release_9;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct {
+            uint16_t later_release_bits_bit_count;
+            uint8_t* later_release_bits_bits;
+        } release_9;
+    } release_9_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_pmo_release_8_additions) == 248, "csn_pmo_release_8_additions size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, n3g_ba_ind_present) == 0, "csn_pmo_release_8_additions.n3g_ba_ind_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, pmo_ind) == 4, "csn_pmo_release_8_additions.pmo_ind");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, n3g_ba_ind) == 5, "csn_pmo_release_8_additions.n3g_ba_ind");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, priority_and_e_utran_parameters_present) == 8, "csn_pmo_release_8_additions.priority_and_e_utran_parameters_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, priority_and_e_utran_parameters) == 12, "csn_pmo_release_8_additions.priority_and_e_utran_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, individual_priorities_present) == 132, "csn_pmo_release_8_additions.individual_priorities_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, individual_priorities) == 136, "csn_pmo_release_8_additions.individual_priorities");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, n3g_csg_description_present) == 184, "csn_pmo_release_8_additions.n3g_csg_description_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, csg_psc_splits_count) == 188, "csn_pmo_release_8_additions.csg_psc_splits_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, csg_psc_splits_items) == 192, "csn_pmo_release_8_additions.csg_psc_splits_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, e_utran_csg_description_present) == 196, "csn_pmo_release_8_additions.e_utran_csg_description_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, csg_pci_splits_count) == 200, "csn_pmo_release_8_additions.csg_pci_splits_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, csg_pci_splits_items) == 204, "csn_pmo_release_8_additions.csg_pci_splits_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, measurement_control_parameters_present) == 208, "csn_pmo_release_8_additions.measurement_control_parameters_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, measurement_control_parameters) == 212, "csn_pmo_release_8_additions.measurement_control_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, release_9) == 236, "csn_pmo_release_8_additions.release_9");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, release_9_choice.earlier_release.earlier_release_bit_count) == 240, "csn_pmo_release_8_additions.release_9_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, release_9_choice.earlier_release.earlier_release_bits) == 244, "csn_pmo_release_8_additions.release_9_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, release_9_choice.release_9.later_release_bits_bit_count) == 240, "csn_pmo_release_8_additions.release_9_choice.release_9.later_release_bits_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, release_9_choice.release_9.later_release_bits_bits) == 244, "csn_pmo_release_8_additions.release_9_choice.release_9.later_release_bits_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_8_additions, release_9_choice) == 240, "csn_pmo_release_8_additions.release_9_choice");
+#endif
+
+struct csn_pmo_release_7_additions {
+    uint32_t n700_present;
+    struct csn_reporting_offset_threshold n700;
+    uint32_t n810_present;
+    struct csn_reporting_offset_threshold n810;
+    uint32_t release_8;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct csn_pmo_release_8_additions release_8_additions;
+    } release_8_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_pmo_release_7_additions) == 268, "csn_pmo_release_7_additions size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, n700_present) == 0, "csn_pmo_release_7_additions.n700_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, n700) == 4, "csn_pmo_release_7_additions.n700");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, n810_present) == 8, "csn_pmo_release_7_additions.n810_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, n810) == 12, "csn_pmo_release_7_additions.n810");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, release_8) == 16, "csn_pmo_release_7_additions.release_8");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, release_8_choice.earlier_release.earlier_release_bit_count) == 20, "csn_pmo_release_7_additions.release_8_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, release_8_choice.earlier_release.earlier_release_bits) == 24, "csn_pmo_release_7_additions.release_8_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, release_8_choice.release_8_additions) == 20, "csn_pmo_release_7_additions.release_8_choice.release_8_additions");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_7_additions, release_8_choice) == 20, "csn_pmo_release_7_additions.release_8_choice");
+#endif
+
+struct csn_pmo_release_6_additions {
+    uint8_t n3g_ccn_active;
+    uint32_t release_7;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct csn_pmo_release_7_additions release_7_additions;
+    } release_7_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_pmo_release_6_additions) == 276, "csn_pmo_release_6_additions size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_6_additions, n3g_ccn_active) == 0, "csn_pmo_release_6_additions.n3g_ccn_active");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_6_additions, release_7) == 4, "csn_pmo_release_6_additions.release_7");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_6_additions, release_7_choice.earlier_release.earlier_release_bit_count) == 8, "csn_pmo_release_6_additions.release_7_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_6_additions, release_7_choice.earlier_release.earlier_release_bits) == 12, "csn_pmo_release_6_additions.release_7_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_6_additions, release_7_choice.release_7_additions) == 8, "csn_pmo_release_6_additions.release_7_choice.release_7_additions");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_6_additions, release_7_choice) == 8, "csn_pmo_release_6_additions.release_7_choice");
+#endif
+
+struct csn_pmo_release_5_additions {
+    uint32_t g_rnti_extension_present;
+    uint8_t g_rnti_extension;
+    uint32_t iu_mode_neighbour_cell_parameters_present;
+    uint16_t iu_mode_neighbour_cell_parameters_count;
+    struct csn_iu_mode_neighbour_cell_params* iu_mode_neighbour_cell_parameters_items;
+    uint32_t nc_iu_mode_only_capable_cell_list_present;
+    uint16_t nc_iu_mode_only_capable_cell_list_count;
+    struct csn_add_iu_mode_only_cell_list* nc_iu_mode_only_capable_cell_list_items;
+    uint32_t gprs_3g_additional_measurement_parameters_2_present;
+    struct csn_gprs_3g_additional_measurement_parameters_2 gprs_3g_additional_measurement_parameters_2;
+    uint32_t release_6;
+    union {
+        struct {
+            uint16_t earlier_release_bit_count;
+            uint8_t* earlier_release_bits;
+        } earlier_release;
+        struct csn_pmo_release_6_additions release_6_additions;
+    } release_6_choice;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_pmo_release_5_additions) == 324, "csn_pmo_release_5_additions size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, g_rnti_extension_present) == 0, "csn_pmo_release_5_additions.g_rnti_extension_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, g_rnti_extension) == 4, "csn_pmo_release_5_additions.g_rnti_extension");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, iu_mode_neighbour_cell_parameters_present) == 8, "csn_pmo_release_5_additions.iu_mode_neighbour_cell_parameters_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, iu_mode_neighbour_cell_parameters_count) == 12, "csn_pmo_release_5_additions.iu_mode_neighbour_cell_parameters_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, iu_mode_neighbour_cell_parameters_items) == 16, "csn_pmo_release_5_additions.iu_mode_neighbour_cell_parameters_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, nc_iu_mode_only_capable_cell_list_present) == 20, "csn_pmo_release_5_additions.nc_iu_mode_only_capable_cell_list_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, nc_iu_mode_only_capable_cell_list_count) == 24, "csn_pmo_release_5_additions.nc_iu_mode_only_capable_cell_list_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, nc_iu_mode_only_capable_cell_list_items) == 28, "csn_pmo_release_5_additions.nc_iu_mode_only_capable_cell_list_items");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, gprs_3g_additional_measurement_parameters_2_present) == 32, "csn_pmo_release_5_additions.gprs_3g_additional_measurement_parameters_2_present");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, gprs_3g_additional_measurement_parameters_2) == 36, "csn_pmo_release_5_additions.gprs_3g_additional_measurement_parameters_2");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, release_6) == 44, "csn_pmo_release_5_additions.release_6");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, release_6_choice.earlier_release.earlier_release_bit_count) == 48, "csn_pmo_release_5_additions.release_6_choice.earlier_release.earlier_release_bit_count");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, release_6_choice.earlier_release.earlier_release_bits) == 52, "csn_pmo_release_5_additions.release_6_choice.earlier_release.earlier_release_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, release_6_choice.release_6_additions) == 48, "csn_pmo_release_5_additions.release_6_choice.release_6_additions");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_5_additions, release_6_choice) == 48, "csn_pmo_release_5_additions.release_6_choice");
+#endif
+
 struct csn_pmo_release_4_additions {
     uint8_t ccn_active;
     uint32_t ccn_support_description_present;
@@ -6338,10 +6840,7 @@ struct csn_pmo_release_4_additions {
             uint16_t earlier_release_bit_count;
             uint8_t* earlier_release_bits;
         } earlier_release;
-        struct {
-            uint16_t later_release_bits_bit_count;
-            uint8_t* later_release_bits_bits;
-        } release_5;
+        struct csn_pmo_release_5_additions* release_5_additions;
     } release_5_choice;
 };
 #if KSV_CSN_ILP32
@@ -6352,8 +6851,7 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, ccn_support_descri
 KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5) == 16, "csn_pmo_release_4_additions.release_5");
 KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5_choice.earlier_release.earlier_release_bit_count) == 20, "csn_pmo_release_4_additions.release_5_choice.earlier_release.earlier_release_bit_count");
 KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5_choice.earlier_release.earlier_release_bits) == 24, "csn_pmo_release_4_additions.release_5_choice.earlier_release.earlier_release_bits");
-KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5_choice.release_5.later_release_bits_bit_count) == 20, "csn_pmo_release_4_additions.release_5_choice.release_5.later_release_bits_bit_count");
-KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5_choice.release_5.later_release_bits_bits) == 24, "csn_pmo_release_4_additions.release_5_choice.release_5.later_release_bits_bits");
+KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5_choice.release_5_additions) == 20, "csn_pmo_release_4_additions.release_5_choice.release_5_additions");
 KSV_LAYOUT_CHECK(offsetof(struct csn_pmo_release_4_additions, release_5_choice) == 20, "csn_pmo_release_4_additions.release_5_choice");
 #endif
 
