@@ -25,7 +25,7 @@ bool find_family_structure(const std::string& text, ksvdump::layout_family* fami
     char* rest = nullptr;
     const unsigned long number = std::strtoul(text.c_str(), &rest, 0);
     const bool numeric = !text.empty() && rest != nullptr && *rest == '\0';
-    for (auto f : {ksvdump::layout_family::rr, ksvdump::layout_family::csn}) {
+    for (auto f : {ksvdump::layout_family::rr, ksvdump::layout_family::csn, ksvdump::layout_family::public_results}) {
         const ksvdump::family_layouts all = ksvdump::lay_out_family(f);
         for (const auto& t : all.tops) {
             const bool match = numeric ? number == t.structure_id
@@ -194,12 +194,14 @@ const ksvdump::command_registrar layout_commands([](CLI::App& app) {
         if (!structure.empty()) {
             ksvdump::layout_family f;
             uint16_t id = 0;
-            if (find_family_structure(structure, &f, &id)) which = f == ksvdump::layout_family::rr ? "rr" : "csn";
+            if (find_family_structure(structure, &f, &id))
+                which = f == ksvdump::layout_family::rr ? "rr" : f == ksvdump::layout_family::csn ? "csn" : "public";
             else (void)resolve(structure), which = "bytecode";
         }
         std::string text;
         if (which == "rr") text = ksvdump::family_header(ksvdump::layout_family::rr);
         if (which == "csn") text = ksvdump::family_header(ksvdump::layout_family::csn);
+        if (which == "public") text = ksvdump::family_header(ksvdump::layout_family::public_results);
         std::FILE* out = output.empty() ? stdout : std::fopen(output.c_str(), "w");
         if (out == nullptr) throw std::runtime_error("cannot write " + output);
         if (text.empty()) emit_header(out);
