@@ -20,7 +20,8 @@ namespace {
 
 using namespace ksv::bytecode;
 
-// A radio resource or CSN.1 result by id or by message or type name.
+// A radio resource, CSN.1 or public result by id, or by message or C type
+// name (in any case and spacing: "Packet Access Reject", packet_access_reject).
 bool find_family_structure(const std::string& text, ksvdump::layout_family* family, uint16_t* id) {
     char* rest = nullptr;
     const unsigned long number = std::strtoul(text.c_str(), &rest, 0);
@@ -29,8 +30,9 @@ bool find_family_structure(const std::string& text, ksvdump::layout_family* fami
         const ksvdump::family_layouts all = ksvdump::lay_out_family(f);
         for (const auto& t : all.tops) {
             const bool match = numeric ? number == t.structure_id
-                                       : text == t.message || ksvdump::c_identifier(text) ==
-                                                                  ksvdump::c_type_name(all.types.types[t.type].name);
+                                       : ksvdump::c_identifier(text) == ksvdump::c_identifier(t.message) ||
+                                             ksvdump::c_identifier(text) ==
+                                                 ksvdump::c_type_name(all.types.types[t.type].name);
             if (!match) continue;
             *family = f;
             *id = t.structure_id;
