@@ -10,8 +10,12 @@
 #include <string>
 
 #include "api/structure_table.h"
+#include "codec/rr/ccch/ccch.h"
 #include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
+#include "ksvdll/csn_structures.h"
+#include "ksvdll/rr_structures.h"
 #include "tools/ksvdump/layout_declarations.h"
 
 namespace {
@@ -195,6 +199,19 @@ TEST(LayoutDeclarations, PublicResultsAreListedAtTheirSizes) {
         EXPECT_FALSE(t.members.empty()) << id;
     }
 }
+
+// The headers in a C++ host, next to the library's own structures.
+static_assert(sizeof(::csn_packet_access_reject) == sizeof(ksv::csn::packet_access_reject));
+static_assert(offsetof(::csn_packet_access_reject, reject) == offsetof(ksv::csn::packet_access_reject, reject));
+static_assert(offsetof(::csn_packet_access_reject, rest) == offsetof(ksv::csn::packet_access_reject, rest));
+static_assert(offsetof(::csn_mac_header, payload_type_choice) == offsetof(ksv::csn::mac_header, header));
+static_assert(sizeof(::rr_immediate_assignment) == sizeof(ksv::rr::immediate_assignment));
+static_assert(offsetof(::rr_immediate_assignment, packet_channel_description) ==
+              offsetof(ksv::rr::immediate_assignment, channel));
+static_assert(offsetof(::rr_immediate_assignment, mobile_allocation_items) ==
+              offsetof(ksv::rr::immediate_assignment, mobile_allocation_items));
+static_assert(offsetof(::rr_immediate_assignment, ia_rest_octets) ==
+              offsetof(ksv::rr::immediate_assignment, rest_octets));
 
 // What the C compiler made of the committed headers (c99_structures.c).
 extern "C" {
