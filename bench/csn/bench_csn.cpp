@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codec/bits/bits.h"
+#include "bench/csn/csn_bench.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/support/hex.h"
 
@@ -31,32 +32,8 @@ const message messages[] = {
 
 using ksv::test_support::from_hex;
 
-void decode(benchmark::State& state, const message& m) {
-    const ksv::csn::csn_codec* c = ksv::csn::find_codec(m.id);
-    const std::vector<uint8_t> block = from_hex(m.hex);
-    for (auto _ : state) {
-        void* result = nullptr;
-        ksv::csn::result_create(&result, c->size);
-        ksv::csn::csn_failure_record failure{};
-        benchmark::DoNotOptimize(c->decode(result, block.data(), 0, 23, &failure, nullptr));
-        ksv::csn::result_release(result);
-    }
-}
-
-void encode(benchmark::State& state, const message& m) {
-    const ksv::csn::csn_codec* c = ksv::csn::find_codec(m.id);
-    const std::vector<uint8_t> block = from_hex(m.hex);
-    void* result = nullptr;
-    ksv::csn::result_create(&result, c->size);
-    ksv::csn::csn_failure_record failure{};
-    c->decode(result, block.data(), 0, 23, &failure, nullptr);
-    uint8_t out[23];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(c->encode(out, result, 0, 23, nullptr));
-        benchmark::ClobberMemory();
-    }
-    ksv::csn::result_release(result);
-}
+void decode(benchmark::State& state, const message& m) { ksv::csn_bench::decode(state, m.id, m.hex, 23); }
+void encode(benchmark::State& state, const message& m) { ksv::csn_bench::encode(state, m.id, m.hex, 23); }
 
 // The least a decoder of a 23-octet block does: extract its fields.
 void floor_fields(benchmark::State& state) {

@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "codec/bits/bits.h"
+#include "bench/csn/csn_bench.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/support/hex.h"
 
@@ -30,32 +32,8 @@ const message messages[] = {
 
 using ksv::test_support::from_hex;
 
-void decode(benchmark::State& state, const message& m) {
-    const ksv::csn::csn_codec* c = ksv::csn::find_codec(m.id);
-    const std::vector<uint8_t> pdu = from_hex(m.hex);
-    for (auto _ : state) {
-        void* result = nullptr;
-        ksv::csn::result_create(&result, c->size);
-        ksv::csn::csn_failure_record failure{};
-        benchmark::DoNotOptimize(c->decode(result, pdu.data(), 0, uint32_t(pdu.size()), &failure, nullptr));
-        ksv::csn::result_release(result);
-    }
-}
-
-void encode(benchmark::State& state, const message& m) {
-    const ksv::csn::csn_codec* c = ksv::csn::find_codec(m.id);
-    const std::vector<uint8_t> pdu = from_hex(m.hex);
-    void* result = nullptr;
-    ksv::csn::result_create(&result, c->size);
-    ksv::csn::csn_failure_record failure{};
-    c->decode(result, pdu.data(), 0, uint32_t(pdu.size()), &failure, nullptr);
-    std::vector<uint8_t> out(pdu.size());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(c->encode(out.data(), result, 0, uint32_t(out.size()), nullptr));
-        benchmark::ClobberMemory();
-    }
-    ksv::csn::result_release(result);
-}
+void decode(benchmark::State& state, const message& m) { ksv::csn_bench::decode(state, m.id, m.hex, uint32_t(std::strlen(m.hex) / 2)); }
+void encode(benchmark::State& state, const message& m) { ksv::csn_bench::encode(state, m.id, m.hex, uint32_t(std::strlen(m.hex) / 2)); }
 
 // The least a Measurement Report decoder does: extract its 30 fields.
 void floor_measurement_report(benchmark::State& state) {

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <set>
+#include <span>
 
 #include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/field_names.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
 #include "codec/bytecode/width_classes.h"
@@ -62,34 +66,85 @@ struct pending_field {
     field_info info;
     std::string role;
     uint32_t scope_index = 0;
+    bool named = false;  // role is the final leaf name, taken from the naming table
 };
+
+// The names of one structure's own fields, in the order its instructions
+// make them: every field placed directly where the structure is walked and
+// every group its instructions open (elements, alternatives, inline
+// sub-structures). Fields inside those groups take the name of their role.
+using name_list = std::vector<std::string_view>;
+
+std::vector<name_list> parse_naming_table(std::span<const field_names_entry> table, std::vector<std::string>& faults) {
+    std::vector<name_list> lists(program_size);
+    std::vector<bool> seen(program_size, false);
+    for (const field_names_entry& e : table) {
+        const int32_t id = structure_id(e.structure);
+        if (id < 0) {
+            faults.push_back(std::string("naming table: no structure named ") + e.structure);
+            continue;
+        }
+        if (seen[static_cast<size_t>(id)]) faults.push_back(std::string("naming table: ") + e.structure + " twice");
+        seen[static_cast<size_t>(id)] = true;
+        name_list& names = lists[static_cast<size_t>(id)];
+        std::string_view text(e.names);
+        while (!text.empty()) {
+            const size_t start = text.find_first_not_of(' ');
+            if (start == std::string_view::npos) break;
+            text.remove_prefix(start);
+            const size_t end = std::min(text.find(' '), text.size());
+            names.push_back(text.substr(0, end));
+            text.remove_prefix(end);
+        }
+        if (names.empty()) faults.push_back(std::string("naming table: ") + e.structure + " has no names");
+    }
+    return lists;
+}
+
+// The name a field inside an element, alternative or other group takes.
+std::string role_name(const std::string& role, field_kind kind) {
+    if (role == "octets") return "value";
+    if (role == "present" || role == "selected" || role == "match" || role == "length" ||
+        role == "count" || role == "items" || role == "first")
+        return role;
+    if (kind == field_kind::structure || role == "bits" || role == "bit" || role == "value") return "value";
+    return role;
+}
 
 class walker {
 public:
-    walker() {
+    walker(const std::vector<name_list>& names, std::vector<std::string>& faults) : names_(names), faults_(faults) {
         scope root;
         root.root = true;
         scopes_.push_back(std::move(root));
     }
 
     void structure(uint16_t id, uint32_t scope_index, uint32_t depth) {
+        frames_.push_back({id, &names_[id], 0, scope_index});
+        if (frames_.back().names->empty()) frames_.back().names = nullptr;
         uint32_t pc = id;
         while (pc < program_size && codec_program[pc] != static_cast<uint8_t>(opcode::end))
             pc = one(pc, scope_index, depth);
+        const frame& f = frames_.back();
+        if (f.names != nullptr && f.next != f.names->size() && !overrun_)
+            fault(f, "has " + std::to_string(f.names->size()) + " names for " + std::to_string(f.next) + " fields");
+        frames_.pop_back();
     }
 
     structure_layout finish(uint16_t id) {
         structure_layout layout;
         layout.structure_id = id;
         layout.name = structure_name(id);
-        // A role that occurs once inside a group keeps its plain name; in the
-        // structure itself, and where a role repeats, the offset is added.
+        // Without names from the table, a role that occurs once inside a
+        // group keeps its plain name; in the structure itself, and where a
+        // role repeats, the offset is added.
         std::map<std::pair<uint32_t, std::string>, uint32_t> uses;
-        for (const auto& f : fields_) ++uses[{f.scope_index, f.role}];
+        for (const auto& f : fields_)
+            if (!f.named) ++uses[{f.scope_index, f.role}];
         for (auto& f : fields_) {
             const scope& s = scopes_[f.scope_index];
             std::string leaf = f.role;
-            if (s.root || uses[{f.scope_index, f.role}] > 1) leaf = numbered(leaf, f.info.offset);
+            if (!f.named && (s.root || uses[{f.scope_index, f.role}] > 1)) leaf = numbered(leaf, f.info.offset);
             f.info.leaf = s.path.empty() ? 0 : static_cast<uint32_t>(s.path.size() + 1);
             f.info.name = dotted(s.path, leaf);
             layout.alignment = std::max(layout.alignment, f.info.alignment);
@@ -101,11 +156,53 @@ public:
     }
 
 private:
+    struct frame {
+        uint16_t id;
+        const name_list* names;  // null: the structure has no names in the table
+        size_t next;             // the next name to take
+        uint32_t base;           // the scope the structure is walked in
+    };
+
+    void fault(const frame& f, const std::string& what) {
+        faults_.push_back(std::string(structure_name(f.id)) + " " + what);
+    }
+
+    // The table's next name for the innermost structure, or null where it
+    // has none (then the generic name is made).
+    const std::string_view* take_name() {
+        frame& f = frames_.back();
+        if (f.names == nullptr) return nullptr;
+        if (f.next >= f.names->size()) {
+            if (!overrun_) fault(f, "has too few names (" + std::to_string(f.names->size()) + ")");
+            overrun_ = true;
+            return nullptr;
+        }
+        return &(*f.names)[f.next++];
+    }
+
+    // The scope for an inline sub-structure: a group named by the table, or
+    // the enclosing scope itself where the table says "*".
+    uint32_t inline_group(uint32_t parent, const char* generic) {
+        if (frames_.back().names != nullptr) {
+            const frame& f = frames_.back();
+            if (f.next < f.names->size() && (*f.names)[f.next] == "*") {
+                ++frames_.back().next;
+                return parent;
+            }
+        }
+        return inherit_group(parent, generic);
+    }
+
     uint32_t open_group(uint32_t parent, const std::string& base, flag_kind flag, bool has_tag, uint8_t tag_width,
                         uint32_t tag) {
         scope& p = scopes_[parent];
-        const uint32_t n = ++p.groups[base];
-        const std::string name = n == 1 ? base : numbered(base, n);
+        std::string name;
+        if (const std::string_view* given = take_name()) {
+            name = std::string(*given);
+        } else {
+            const uint32_t n = ++p.groups[base];
+            name = n == 1 ? base : numbered(base, n);
+        }
         scope s;
         s.path = dotted(p.path, name);
         s.flag = flag;
@@ -128,6 +225,17 @@ private:
         pending_field f;
         f.role = role;
         f.scope_index = scope_index;
+        if (frames_.back().names != nullptr) {
+            if (scope_index == frames_.back().base) {
+                if (const std::string_view* given = take_name()) {
+                    f.role = std::string(*given);
+                    f.named = true;
+                }
+            } else {
+                f.role = role_name(role, kind);
+                f.named = true;
+            }
+        }
         f.info.kind = kind;
         f.info.offset = fill_;
         f.info.size = size;
@@ -294,13 +402,13 @@ private:
                 const uint16_t target = operand_16(p + 2);
                 fill_ = round_up(fill_, class_alignment[p[1] & 3]);
                 const char* name = structure_name(target);
-                structure(target, inherit_group(scope_index, name != nullptr ? name : "inline"), depth + 1);
+                structure(target, inline_group(scope_index, name != nullptr ? name : "inline"), depth + 1);
                 return next;
             }
             case opcode::ber_set: {
                 const uint16_t target = operand_16(p + 2);
                 const char* name = structure_name(target);
-                structure(target, inherit_group(scope_index, name != nullptr ? name : "set"), depth + 1);
+                structure(target, inline_group(scope_index, name != nullptr ? name : "set"), depth + 1);
                 return next;
             }
             case opcode::ber_sequence: {
@@ -358,28 +466,84 @@ private:
         }
     }
 
+    const std::vector<name_list>& names_;
+    std::vector<std::string>& faults_;
+    std::vector<frame> frames_;
+    bool overrun_ = false;
     std::vector<scope> scopes_;
     std::vector<pending_field> fields_;
     uint32_t fill_ = 0;
 };
 
-std::vector<structure_layout> compute_all() {
-    std::vector<structure_layout> all;
-    all.reserve(structure_count);
+bool is_c_keyword(std::string_view n) {
+    static constexpr std::string_view keywords[] = {
+        "auto", "bool", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+        "extern", "false", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
+        "short", "signed", "sizeof", "static", "struct", "switch", "true", "typedef", "union", "unsigned", "void",
+        "volatile", "while", "class", "delete", "new", "operator", "private", "protected", "public", "template",
+        "this", "throw", "try", "virtual", "namespace", "using", "friend", "mutable", "explicit", "export"};
+    return std::find(std::begin(keywords), std::end(keywords), n) != std::end(keywords);
+}
+
+// Lower snake case: a letter first, then letters, digits and single underscores.
+bool is_snake_case(std::string_view n) {
+    if (n.empty() || n[0] < 'a' || n[0] > 'z' || n.back() == '_') return false;
+    for (size_t i = 0; i < n.size(); ++i) {
+        const char c = n[i];
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok || (c == '_' && n[i + 1] == '_')) return false;
+    }
+    return true;
+}
+
+struct computed {
+    std::vector<structure_layout> layouts;
+    std::vector<std::string> faults;
+};
+
+computed compute_all(std::span<const field_names_entry> table) {
+    computed c;
+    const std::vector<name_list> names = parse_naming_table(table, c.faults);
+    c.layouts.reserve(structure_count);
     const uint16_t* ids = structure_ids();
     for (uint32_t i = 0; i < structure_count; ++i) {
-        walker w;
+        if (names[ids[i]].empty()) c.faults.push_back(std::string(structure_name(ids[i])) + " has no names");
+        for (std::string_view n : names[ids[i]])
+            if (n != "*" && (!is_snake_case(n) || is_c_keyword(n)))
+                c.faults.push_back(std::string(structure_name(ids[i])) + ": '" + std::string(n) +
+                                   "' is not a lower snake case C identifier");
+        walker w(names, c.faults);
         w.structure(ids[i], 0, 0);
-        all.push_back(w.finish(ids[i]));
+        c.layouts.push_back(w.finish(ids[i]));
     }
+    // Names unique among siblings, and still unique as C members (dots
+    // become underscores there).
+    for (const structure_layout& l : c.layouts) {
+        std::set<std::string> paths, members;
+        for (const field_info& f : l.fields) {
+            std::string member = f.name;
+            std::replace(member.begin(), member.end(), '.', '_');
+            if (!paths.insert(f.name).second) c.faults.push_back(std::string(l.name) + ": " + f.name + " twice");
+            else if (!members.insert(member).second)
+                c.faults.push_back(std::string(l.name) + ": C member " + member + " twice");
+        }
+    }
+    return c;
+}
+
+const computed& everything() {
+    static const computed all = compute_all(field_names);
     return all;
 }
 
 }  // namespace
 
-const std::vector<structure_layout>& all_layouts() {
-    static const std::vector<structure_layout> all = compute_all();
-    return all;
+const std::vector<structure_layout>& all_layouts() { return everything().layouts; }
+
+const std::vector<std::string>& naming_faults() { return everything().faults; }
+
+std::vector<std::string> check_field_names(std::span<const field_names_entry> table) {
+    return compute_all(table).faults;
 }
 
 const structure_layout* layout_of(uint16_t structure_id) {

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ksv::bytecode {
+
+struct field_names_entry;
 
 enum class field_kind : uint8_t {
     integer,         // unsigned value of `width` bits in a slot of its width class
@@ -39,7 +42,7 @@ constexpr int32_t no_field = -1;
 constexpr int32_t no_structure = -1;
 
 struct field_info {
-    std::string name;         // dotted path, unique in the structure, e.g. "ie_17.length"
+    std::string name;         // dotted path, unique in the structure, e.g. "mobile_identity.length"
     uint32_t leaf = 0;        // where the last path component starts in name
     field_kind kind = field_kind::integer;
     flag_kind flag = flag_kind::none;  // for flags; for other fields the flag of the innermost element
@@ -96,5 +99,16 @@ uint32_t load_field_value(const uint8_t* base, const field_info& f);
 const std::vector<structure_layout>& all_layouts();
 
 const char* field_kind_name(field_kind kind);
+
+// What is wrong with the naming table (field_names.h) against the program:
+// a structure without names, too few or too many names for its fields, a
+// name that is not a lower snake case C identifier, or a name twice among
+// siblings. Empty when every field of every structure is named; the build
+// runs this check and fails on any entry.
+const std::vector<std::string>& naming_faults();
+
+// The same check for another naming table (the entries of field_names.h
+// changed, say): what naming_faults() would report with it.
+std::vector<std::string> check_field_names(std::span<const field_names_entry> table);
 
 }  // namespace ksv::bytecode

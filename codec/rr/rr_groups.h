@@ -11,7 +11,8 @@ namespace ksv::rr {
 template <class T>
 constexpr rr_codec make_codec(uint16_t structure_id, const char* name) {
     return {structure_id,           uint16_t(sizeof(T)),       name, &type_codec<T>::init, &type_codec<T>::decode,
-            &type_codec<T>::encode, &type_codec<T>::release, &type_codec<T>::print, &type_codec<T>::encode_within};
+            &type_codec<T>::encode, &type_codec<T>::release, &type_codec<T>::print, &type_codec<T>::encode_within,
+            &type_codec<T>::layout};
 }
 
 std::span<const rr_codec> ccch_codecs();

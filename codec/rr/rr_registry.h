@@ -8,6 +8,10 @@
 #include "codec/bits/decode_status.h"
 #include "codec/bits/field_sink.h"
 
+namespace ksv::layout {
+struct catalogue;
+}
+
 namespace ksv::rr {
 
 using init_fn = void (*)(void* structure);
@@ -19,6 +23,9 @@ using print_fn = void (*)(const void* structure, field_sink& sink);
 // As encode, but never writes at or past p[octets]; 0 when the encoding does
 // not fit.
 using encode_within_fn = uint32_t (*)(uint8_t* p, const void* structure, uint32_t bit, uint32_t octets);
+// Adds the type's layout (and those of the types it holds) to a catalogue;
+// gives its position there.
+using layout_fn = size_t (*)(layout::catalogue& c);
 
 struct rr_codec {
     uint16_t structure_id;
@@ -30,6 +37,7 @@ struct rr_codec {
     free_fn release;
     print_fn print;
     encode_within_fn encode_within;
+    layout_fn layout;
 };
 
 // The codec bound to a structure id, or null when the family has none.

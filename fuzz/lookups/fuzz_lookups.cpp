@@ -19,10 +19,14 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
+// The mobile-to-network MM and CC identifiers look the type up without
+// its N(SD) bits 7 and 8.
 int32_t reference_message_lookup(uint32_t message_id, const uint8_t* pdu, uint32_t bits) {
     if (bits < 16) return not_found;
+    const bool send_sequence = message_id == 502 || message_id == 506 || message_id == 17245 || message_id == 17252;
+    const uint8_t type = send_sequence ? uint8_t(pdu[1] & 0x3F) : pdu[1];
     for (const message_type_entry& e : message_type_entries)
-        if (e.message_id == message_id && e.message_type == pdu[1]) return e.structure_id;
+        if (e.message_id == message_id && e.message_type == type) return e.structure_id;
     return not_found;
 }
 

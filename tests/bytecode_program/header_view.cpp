@@ -6,13 +6,13 @@
 #include "ksv_bytecode_structures.h"
 
 static_assert(sizeof(mm_peer_lu_acc_struct) == 40);
-static_assert(offsetof(mm_peer_lu_acc_struct, ie_a1_present) == 20);
-static_assert(offsetof(Invoke, any_octets) == 40);
+static_assert(offsetof(mm_peer_lu_acc_struct, follow_on_proceed_present) == 20);
+static_assert(offsetof(Invoke, parameter_value) == 40);
 
 int main() {
     Component component{};
     Invoke invoke{};
-    component.alt_a1_Invoke = &invoke;
-    std::printf("%u\n", static_cast<unsigned>(component.alt_a1_Invoke->opt_80_present));
-    return component.alt_a1_Invoke->opt_80_present;
+    component.invoke_value = &invoke;
+    std::printf("%u\n", static_cast<unsigned>(component.invoke_value->linked_id_present));
+    return component.invoke_value->linked_id_present;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/field_names.h"
 #include "codec/bytecode/layout.h"
 #include "codec/bytecode/program.h"
 
@@ -42,41 +43,41 @@ constexpr auto LIST = field_kind::structure_list;
 const std::vector<expected_layout>& expected_layouts() {
     static const std::vector<expected_layout> all = {
         // Worked examples.
-        {4038, 3, {{0, 1, I, "bits_0"}, {1, 1, I, "bits_1"}, {2, 1, I, "bits_2"}}},
-        {219, 8, {{0, 1, L, "length_0"}, {4, 4, B, "octets_4"}}},
+        {4038, 3, {{0, 1, I, "skip_indicator"}, {1, 1, I, "protocol_discriminator"}, {2, 1, I, "message_type"}}},
+        {219, 8, {{0, 1, L, "length"}, {4, 4, B, "value"}}},
         {6884, 6,
-         {{0, 1, I, nullptr}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, F, "match_7a.match"},
-          {4, 1, I, "match_7a.bits"}, {5, 1, I, "bits_5"}}},
+         {{0, 1, I, nullptr}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, F, "ti_extension.match"},
+          {4, 1, I, "ti_extension.value"}, {5, 1, I, "message_type"}}},
         {3941, 40,
-         {{0, 1, I, "bits_0"}, {1, 1, I, "bits_1"}, {2, 1, I, "bits_2"},
+         {{0, 1, I, "skip_indicator"}, {1, 1, I, "protocol_discriminator"}, {2, 1, I, "message_type"},
           {3, 1, I, nullptr}, {4, 1, I, nullptr}, {5, 1, I, nullptr}, {6, 1, I, nullptr}, {7, 1, I, nullptr},
-          {8, 1, I, nullptr}, {9, 2, A, "peer_lai_struct.octets"},
-          {11, 1, F, "ie_17.present"}, {12, 1, L, "ie_17.length"}, {16, 4, B, "ie_17.octets"},
-          {20, 1, F, "ie_a1.present"}, {21, 1, I, "ie_a1.bits"}, {22, 1, F, "ie_a2.present"},
-          {23, 1, F, "ie_4a.present"}, {24, 1, L, "ie_4a.length"}, {28, 4, B, "ie_4a.octets"},
-          {32, 1, F, "ie_34.present"}, {33, 1, L, "ie_34.length"}, {36, 4, B, "ie_34.octets"}}},
+          {8, 1, I, nullptr}, {9, 2, A, "location_area_identification.lac"},
+          {11, 1, F, "mobile_identity.present"}, {12, 1, L, "mobile_identity.length"}, {16, 4, B, "mobile_identity.value"},
+          {20, 1, F, "follow_on_proceed.present"}, {21, 1, I, "follow_on_proceed.value"}, {22, 1, F, "cts_permission.present"},
+          {23, 1, F, "equivalent_plmns.present"}, {24, 1, L, "equivalent_plmns.length"}, {28, 4, B, "equivalent_plmns.value"},
+          {32, 1, F, "emergency_number_list.present"}, {33, 1, L, "emergency_number_list.length"}, {36, 4, B, "emergency_number_list.value"}}},
         {5503, 40,
-         {{0, 1, F, "alt_a1.selected"}, {4, 4, P, "alt_a1.Invoke"}, {8, 1, F, "alt_a2.selected"},
-          {12, 4, P, "alt_a2.ReturnResult"}, {16, 1, F, nullptr}, {20, 4, P, "alt_a3.ReturnError"},
-          {24, 1, F, nullptr}, {28, 4, P, "alt_a4.Reject"}, {32, 1, F, "alt_a7.selected"},
-          {36, 4, P, "alt_a7.ReturnResult"}}},
+         {{0, 1, F, "invoke.selected"}, {4, 4, P, "invoke.value"}, {8, 1, F, "return_result_last.selected"},
+          {12, 4, P, "return_result_last.value"}, {16, 1, F, nullptr}, {20, 4, P, "return_error.value"},
+          {24, 1, F, nullptr}, {28, 4, P, "reject.value"}, {32, 1, F, "return_result_not_last.selected"},
+          {36, 4, P, "return_result_not_last.value"}}},
         {5388, 44,
-         {{0, 4, P, "InvokeIdType_0"}, {4, 1, F, "opt_80.present"}, {8, 4, P, "opt_80.InvokeIdType"},
-          {12, 1, F, "alt_any.selected"}, {16, 4, I, "alt_any.value"}, {20, 1, F, "alt_any_2.selected"},
-          {24, 4, L, "alt_any_2.length"}, {28, 4, B, "alt_any_2.octets"}, {32, 1, F, "any.present"},
-          {36, 4, L, "any.length"}, {40, 4, B, "any.octets"}}},
-        {5556, 8, {{0, 4, L, "count_0"}, {4, 4, LIST, "items_4"}}},
+         {{0, 4, P, "invoke_id"}, {4, 1, F, "linked_id.present"}, {8, 4, P, "linked_id.value"},
+          {12, 1, F, "local_operation_code.selected"}, {16, 4, I, "local_operation_code.value"}, {20, 1, F, "global_operation_code.selected"},
+          {24, 4, L, "global_operation_code.length"}, {28, 4, B, "global_operation_code.value"}, {32, 1, F, "parameter.present"},
+          {36, 4, L, "parameter.length"}, {40, 4, B, "parameter.value"}}},
+        {5556, 8, {{0, 4, L, "count"}, {4, 4, LIST, "items"}}},
         // inline2 aligns to four before a one-byte field.
         {4111, 16,
          {{0, 1, I, nullptr}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, I, nullptr},
-          {4, 1, F, "ie_1c.present"}, {8, 1, L, "ie_1c.ciss_peer_facility_ie_struct.length"},
-          {12, 4, B, "ie_1c.ciss_peer_facility_ie_struct.octets"}}},
+          {4, 1, F, "facility.present"}, {8, 1, L, "facility.length"},
+          {12, 4, B, "facility.value"}}},
         // A 16-bit length takes class 1.
         {2830, 24,
          {{0, 1, I, nullptr}, {4, 4, P, nullptr}, {8, 4, P, nullptr}, {12, 1, I, nullptr}, {13, 1, I, nullptr},
-          {14, 1, I, nullptr}, {15, 1, I, nullptr}, {16, 2, L, "length_16"}, {20, 4, B, "octets_20"}}},
+          {14, 1, I, nullptr}, {15, 1, I, nullptr}, {16, 2, L, "user_data_length"}, {20, 4, B, "user_data"}}},
         // op_length_list: a 16-bit count, then max pointers.
-        {5613, 48, {{0, 2, L, "count_0"}, {4, 44, LIST, "items_4"}}},
+        {5613, 48, {{0, 2, L, "count"}, {4, 44, LIST, "items"}}},
         // Widths of 16 and 32 bits, and a 31-byte end rounded up to 32.
         {7999, 32,
          {{0, 2, I, nullptr}, {2, 2, I, nullptr}, {4, 2, I, nullptr}, {6, 2, I, nullptr}, {8, 4, I, nullptr},
@@ -87,12 +88,12 @@ const std::vector<expected_layout>& expected_layouts() {
           {30, 1, I, nullptr}}},
         // Both alternatives of a choice keep their place; octets in place.
         {7774, 16,
-         {{0, 1, F, "alt_01.selected"}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, I, nullptr},
-          {4, 1, I, nullptr}, {5, 1, F, "alt_00.selected"}, {6, 1, I, nullptr}, {7, 1, I, nullptr},
-          {8, 1, L, "length_8"}, {12, 4, B, "octets_12"}}},
+         {{0, 1, F, "propose.selected"}, {1, 1, I, nullptr}, {2, 1, I, nullptr}, {3, 1, I, nullptr},
+          {4, 1, I, nullptr}, {5, 1, F, "reuse.selected"}, {6, 1, I, nullptr}, {7, 1, I, nullptr},
+          {8, 1, L, "parameters_length"}, {12, 4, B, "parameters"}}},
         // BER SET in place, BER fixed octet string in place.
-        {4389, 8, {{0, 4, L, "AddressString.length"}, {4, 4, B, "AddressString.octets"}}},
-        {4213, 1, {{0, 1, A, "octets_0"}}},
+        {4389, 8, {{0, 4, L, "length"}, {4, 4, B, "value"}}},
+        {4213, 1, {{0, 1, A, "value"}}},
     };
     return all;
 }
@@ -127,21 +128,21 @@ TEST(BytecodeLayout, ElementFieldsCarryTheirIeiAndTargets) {
     const field_info& octets = lu->fields[12];
     EXPECT_EQ(octets.tag, 0x17u);
     EXPECT_EQ(octets.maximum, 9u);
-    EXPECT_EQ(lu->fields[static_cast<size_t>(octets.length_field)].name, "ie_17.length");
-    EXPECT_EQ(find_field(*lu, "ie_17.octets"), &octets);
-    EXPECT_EQ(find_field(*lu, "ie_17"), nullptr);
+    EXPECT_EQ(lu->fields[static_cast<size_t>(octets.length_field)].name, "mobile_identity.length");
+    EXPECT_EQ(find_field(*lu, "mobile_identity.value"), &octets);
+    EXPECT_EQ(find_field(*lu, "mobile_identity"), nullptr);
 
     const structure_layout* setup = layout_of(1350);
     ASSERT_NE(setup, nullptr);
     const field_info& repeat = setup->fields[4];  // after the four header fields
-    EXPECT_EQ(repeat.name, "ie_0d.present");
+    EXPECT_EQ(repeat.name, "repeat_indicator.present");
     EXPECT_EQ(repeat.tag_width, 4);
     EXPECT_EQ(setup->fields[5].target, 216);
     // The same element twice: distinct groups.
     std::set<std::string> names;
     for (const auto& f : setup->fields) names.insert(f.name);
-    EXPECT_TRUE(names.count("ie_04.present") && names.count("ie_04_2.present"));
-    EXPECT_TRUE(names.count("ie_0d_3.present"));
+    EXPECT_TRUE(names.count("bearer_capability_1.present") && names.count("bearer_capability_2.present"));
+    EXPECT_TRUE(names.count("hlc_repeat_indicator.present"));
 
     const structure_layout* portion = layout_of(5556);
     ASSERT_NE(portion, nullptr);
@@ -269,6 +270,70 @@ TEST(BytecodeLayout, EveryPointerSlotHoldsABlockAfterASizingPass) {
         pointers += check.pointers_;
     }
     EXPECT_GT(pointers, 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+// The naming table names every field of every structure; the build runs the
+// same check and stops on a fault.
+TEST(BytecodeFieldNames, TheTableNamesEveryField) {
+    for (const std::string& f : naming_faults()) ADD_FAILURE() << f;
+    for (const structure_layout& l : all_layouts())
+        for (const field_info& f : l.fields)
+            for (std::string_view part : path_components(f.name)) {
+                EXPECT_FALSE(part.empty()) << l.name << " " << f.name;
+                EXPECT_EQ(part.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string_view::npos)
+                    << l.name << " " << f.name;
+            }
+}
+
+// Each kind of mistake in a table is reported against its structure.
+TEST(BytecodeFieldNames, ACheckedTableReportsEveryKindOfMistake) {
+    const std::span<const field_names_entry> table(field_names);
+    const auto with = [&](const char* structure, const char* names) {
+        std::vector<field_names_entry> changed;
+        for (const field_names_entry& e : table)
+            if (std::strcmp(e.structure, structure) != 0) changed.push_back(e);
+        if (names != nullptr) changed.push_back({structure, names});
+        return check_field_names(changed);
+    };
+    const auto reports = [](const std::vector<std::string>& faults, const std::string& text) {
+        for (const std::string& f : faults)
+            if (f.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(check_field_names(table).empty());
+    const char* null = "skip_indicator protocol_discriminator message_type";
+    EXPECT_TRUE(with("mm_peer_null_struct", null).empty());
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", nullptr), "mm_peer_null_struct has no names"));
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", "skip_indicator protocol_discriminator"), "too few names"));
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", "skip_indicator protocol_discriminator message_type spare"),
+                        "has 4 names for 3 fields"));
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", "skip_indicator message_type message_type"),
+                        "message_type twice"));
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", "skip_indicator ProtocolDiscriminator message_type"),
+                        "not a lower snake case C identifier"));
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", "skip_indicator protocol__discriminator message_type"),
+                        "not a lower snake case C identifier"));
+    EXPECT_TRUE(reports(with("mm_peer_null_struct", "skip_indicator register message_type"),
+                        "not a lower snake case C identifier"));
+    // A sub-structure's names clash with its host's where it is placed in place.
+    EXPECT_TRUE(reports(with("mm_peer_cm_service_prompt_struct", "skip_indicator protocol_discriminator message_type *"),
+                        "protocol_discriminator twice"));
+    // Dotted names that meet as C members.
+    EXPECT_TRUE(reports(with("mm_peer_lu_req_struct",
+                             "skip_indicator protocol_discriminator message_type ciphering_key_sequence_number "
+                             "location_updating_type location_area_identification location_updating_type_spare "
+                             "mobile_identity_length mobile_identity mobile_station_classmark_2"),
+                        "C member location_updating_type_spare twice"));
+    std::vector<field_names_entry> extra(table.begin(), table.end());
+    extra.push_back({"no_such_struct", "x"});
+    EXPECT_TRUE(reports(check_field_names(extra), "no structure named no_such_struct"));
+    extra.pop_back();
+    extra.push_back({"mm_peer_null_struct", null});
+    EXPECT_TRUE(reports(check_field_names(extra), "mm_peer_null_struct twice"));
 }
 
 }  // namespace

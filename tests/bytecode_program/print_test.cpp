@@ -45,7 +45,7 @@ TEST(BytecodePrint, ThreeFieldStructure) {
     const uint8_t decoded[3] = {0x00, 0x05, 0x30};
     recording_sink sink;
     ASSERT_TRUE(print(4038, decoded, sink));
-    EXPECT_EQ(sink.text, "bits_0=0/4\nbits_1=5/4\nbits_2=48/8\n");
+    EXPECT_EQ(sink.text, "skip_indicator=0/4\nprotocol_discriminator=5/4\nmessage_type=48/8\n");
 }
 
 TEST(BytecodePrint, LocationUpdatingAcceptAsDecoded) {
@@ -57,15 +57,15 @@ TEST(BytecodePrint, LocationUpdatingAcceptAsDecoded) {
     recording_sink sink;
     ASSERT_TRUE(print(3941, decoded, sink));
     EXPECT_EQ(sink.text,
-              "bits_0=0/4\nbits_1=5/4\nbits_2=2/8\n"
-              "{peer_lai_struct\n{peer_plmn_id_struct\n"
-              "bits_3=4/4\nbits_4=2/4\nbits_5=15/4\nbits_6=6/4\nbits_7=1/4\nbits_8=0/4\n}\n"
-              "octets:0001\n}\n"
-              "{ie_17\npresent=0/1\nlength=0/8\noctets:\n}\n"
-              "{ie_a1\npresent=1/1\nbits=0/0\n}\n"
-              "{ie_a2\npresent=0/1\n}\n"
-              "{ie_4a\npresent=0/1\nlength=0/8\noctets:\n}\n"
-              "{ie_34\npresent=0/1\nlength=0/8\noctets:\n}\n");
+              "skip_indicator=0/4\nprotocol_discriminator=5/4\nmessage_type=2/8\n"
+              "{location_area_identification\n"
+              "mcc_digit_2=4/4\nmcc_digit_1=2/4\nmnc_digit_3=15/4\nmcc_digit_3=6/4\nmnc_digit_2=1/4\nmnc_digit_1=0/4\n"
+              "lac:0001\n}\n"
+              "{mobile_identity\npresent=0/1\nlength=0/8\nvalue:\n}\n"
+              "{follow_on_proceed\npresent=1/1\nvalue=0/0\n}\n"
+              "{cts_permission\npresent=0/1\n}\n"
+              "{equivalent_plmns\npresent=0/1\nlength=0/8\nvalue:\n}\n"
+              "{emergency_number_list\npresent=0/1\nlength=0/8\nvalue:\n}\n");
 }
 
 TEST(BytecodePrint, OctetBlockShowsItsLengthAndNeverMoreThanItsMaximum) {
@@ -77,10 +77,10 @@ TEST(BytecodePrint, OctetBlockShowsItsLengthAndNeverMoreThanItsMaximum) {
         uint8_t length;
         const char* expected;
     } cases[] = {
-        {2, "length_0=2/8\noctets_4:0001\n"},
-        {0, "length_0=0/8\noctets_4:\n"},
+        {2, "length=2/8\nvalue:0001\n"},
+        {0, "length=0/8\nvalue:\n"},
         // A corrupted length cannot make the printer read past the block.
-        {200, "length_0=200/8\noctets_4:000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D\n"},
+        {200, "length=200/8\nvalue:000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D\n"},
     };
     for (const auto& c : cases) {
         decoded[0] = c.length;
@@ -110,16 +110,16 @@ TEST(BytecodePrint, FollowsPointersAndListsIntoNestedStructures) {
     recording_sink sink;
     ASSERT_TRUE(print(5556, portion, sink));
     EXPECT_EQ(sink.text,
-              "count_0=1/32\n[items_4\n{-\n"
-              "{alt_a1\nselected=1/1\n{Invoke\n"
-              "{InvokeIdType_0\nvalue_0=1/32\n}\n"
-              "{opt_80\npresent=0/1\n}\n"
-              "{alt_any\nselected=1/1\nvalue=14/32\n}\n"
-              "{alt_any_2\nselected=0/1\nlength=0/32\noctets:\n}\n"
-              "{any\npresent=0/1\nlength=0/32\noctets:\n}\n"
+              "count=1/32\n[items\n{-\n"
+              "{invoke\nselected=1/1\n{value\n"
+              "{invoke_id\nvalue=1/32\n}\n"
+              "{linked_id\npresent=0/1\n}\n"
+              "{local_operation_code\nselected=1/1\nvalue=14/32\n}\n"
+              "{global_operation_code\nselected=0/1\nlength=0/32\nvalue:\n}\n"
+              "{parameter\npresent=0/1\nlength=0/32\nvalue:\n}\n"
               "}\n}\n"
-              "{alt_a2\nselected=0/1\n}\n{alt_a3\nselected=0/1\n}\n{alt_a4\nselected=0/1\n}\n"
-              "{alt_a7\nselected=0/1\n}\n"
+              "{return_result_last\nselected=0/1\n}\n{return_error\nselected=0/1\n}\n{reject\nselected=0/1\n}\n"
+              "{return_result_not_last\nselected=0/1\n}\n"
               "}\n]\n");
 }
 
@@ -143,31 +143,31 @@ struct decode_case {
 };
 
 const decode_case decodes[] = {
-    {4038, "05 30", "bits_0=0/4\nbits_1=5/4\nbits_2=48/8\n"},
-    {219, "02 E0 90", "length_0=2/8\noctets_4:E090\n"},
-    {6884, "8A 42", "bits_0=1/1\nbits_1=0/3\nbits_2=10/4\n{match_7a\nmatch=0/1\nbits=0/8\n}\nbits_5=66/8\n"},
-    {6884, "7A 81 42", "bits_0=0/1\nbits_1=7/3\nbits_2=10/4\n{match_7a\nmatch=1/1\nbits=129/8\n}\nbits_5=66/8\n"},
+    {4038, "05 30", "skip_indicator=0/4\nprotocol_discriminator=5/4\nmessage_type=48/8\n"},
+    {219, "02 E0 90", "length=2/8\nvalue:E090\n"},
+    {6884, "8A 42", "ti_flag=1/1\nti_value=0/3\nprotocol_discriminator=10/4\n{ti_extension\nmatch=0/1\nvalue=0/8\n}\nmessage_type=66/8\n"},
+    {6884, "7A 81 42", "ti_flag=0/1\nti_value=7/3\nprotocol_discriminator=10/4\n{ti_extension\nmatch=1/1\nvalue=129/8\n}\nmessage_type=66/8\n"},
     {3941, "05 02 42 F6 10 00 01 A1",
-     "bits_0=0/4\nbits_1=5/4\nbits_2=2/8\n"
-     "{peer_lai_struct\n{peer_plmn_id_struct\n"
-     "bits_3=4/4\nbits_4=2/4\nbits_5=15/4\nbits_6=6/4\nbits_7=1/4\nbits_8=0/4\n}\n"
-     "octets:0001\n}\n"
-     "{ie_17\npresent=0/1\nlength=0/8\noctets:\n}\n"
-     "{ie_a1\npresent=1/1\nbits=0/0\n}\n"
-     "{ie_a2\npresent=0/1\n}\n"
-     "{ie_4a\npresent=0/1\nlength=0/8\noctets:\n}\n"
-     "{ie_34\npresent=0/1\nlength=0/8\noctets:\n}\n"},
+     "skip_indicator=0/4\nprotocol_discriminator=5/4\nmessage_type=2/8\n"
+     "{location_area_identification\n"
+     "mcc_digit_2=4/4\nmcc_digit_1=2/4\nmnc_digit_3=15/4\nmcc_digit_3=6/4\nmnc_digit_2=1/4\nmnc_digit_1=0/4\n"
+     "lac:0001\n}\n"
+     "{mobile_identity\npresent=0/1\nlength=0/8\nvalue:\n}\n"
+     "{follow_on_proceed\npresent=1/1\nvalue=0/0\n}\n"
+     "{cts_permission\npresent=0/1\n}\n"
+     "{equivalent_plmns\npresent=0/1\nlength=0/8\nvalue:\n}\n"
+     "{emergency_number_list\npresent=0/1\nlength=0/8\nvalue:\n}\n"},
     {5556, "6C 08 A1 06 02 01 01 02 01 0E",
-     "count_0=1/32\n[items_4\n{-\n"
-     "{alt_a1\nselected=1/1\n{Invoke\n"
-     "{InvokeIdType_0\nvalue_0=1/32\n}\n"
-     "{opt_80\npresent=0/1\n}\n"
-     "{alt_any\nselected=1/1\nvalue=14/32\n}\n"
-     "{alt_any_2\nselected=0/1\nlength=0/32\noctets:\n}\n"
-     "{any\npresent=0/1\nlength=0/32\noctets:\n}\n"
+     "count=1/32\n[items\n{-\n"
+     "{invoke\nselected=1/1\n{value\n"
+     "{invoke_id\nvalue=1/32\n}\n"
+     "{linked_id\npresent=0/1\n}\n"
+     "{local_operation_code\nselected=1/1\nvalue=14/32\n}\n"
+     "{global_operation_code\nselected=0/1\nlength=0/32\nvalue:\n}\n"
+     "{parameter\npresent=0/1\nlength=0/32\nvalue:\n}\n"
      "}\n}\n"
-     "{alt_a2\nselected=0/1\n}\n{alt_a3\nselected=0/1\n}\n{alt_a4\nselected=0/1\n}\n"
-     "{alt_a7\nselected=0/1\n}\n"
+     "{return_result_last\nselected=0/1\n}\n{return_error\nselected=0/1\n}\n{reject\nselected=0/1\n}\n"
+     "{return_result_not_last\nselected=0/1\n}\n"
      "}\n]\n"},
 };
 

@@ -57,8 +57,11 @@ std::string hex_value(uint32_t v, int digits) {
 
 // The MCC and MNC of a PLMN identity held as six half-octet fields in wire
 // order (MCC2 MCC1, MNC3 MCC3, MNC2 MNC1); tshark prints them as numbers.
-std::pair<std::string, std::string> plmn(const decoded_view& d, const std::string& prefix, int first) {
-    auto digit = [&](int i) { return d.value(prefix + ".bits_" + std::to_string(first + i)); };
+std::pair<std::string, std::string> plmn(const decoded_view& d, const std::string& prefix) {
+    // The digits in the order they are sent.
+    static const char* const digits[] = {"mcc_digit_2", "mcc_digit_1", "mnc_digit_3",
+                                         "mcc_digit_3", "mnc_digit_2", "mnc_digit_1"};
+    auto digit = [&](int i) { return d.value(prefix + "." + digits[i]); };
     const std::string mcc = std::to_string(digit(1) * 100 + digit(0) * 10 + digit(3));
     const uint32_t mnc = digit(2) == 0xF ? digit(5) * 10 + digit(4) : digit(5) * 100 + digit(4) * 10 + digit(2);
     return {mcc, std::to_string(mnc)};
@@ -84,15 +87,15 @@ TEST(UnpackTshark, LocationUpdatingAccept) {
     const decoded_view v{id, d.data()};
     const auto t = tshark_fields(octets, {"gsm_a.dtap.msg_mm_type", "e212.lai.mcc", "e212.lai.mnc", "gsm_a.lac",
                                           "gsm_a.len", "gsm_a.ie.mobileid.type"});
-    EXPECT_EQ(t[0], hex_value(v.value("bits_2"), 2));
-    const auto [mcc, mnc] = plmn(v, "peer_lai_struct.peer_plmn_id_struct", 3);
+    EXPECT_EQ(t[0], hex_value(v.value("message_type"), 2));
+    const auto [mcc, mnc] = plmn(v, "location_area_identification");
     EXPECT_EQ(t[1], mcc);
     EXPECT_EQ(t[2], mnc);
-    const uint8_t* lac = v.octets("peer_lai_struct.octets");
+    const uint8_t* lac = v.octets("location_area_identification.lac");
     EXPECT_EQ(t[3], hex_value(uint32_t(lac[0] << 8 | lac[1]), 4));
-    EXPECT_EQ(v.value("ie_17.present"), 1u);
-    EXPECT_EQ(t[4], std::to_string(v.value("ie_17.length")));
-    EXPECT_EQ(t[5], std::to_string(v.pointer("ie_17.octets")[0] & 7));
+    EXPECT_EQ(v.value("mobile_identity.present"), 1u);
+    EXPECT_EQ(t[4], std::to_string(v.value("mobile_identity.length")));
+    EXPECT_EQ(t[5], std::to_string(v.pointer("mobile_identity.value")[0] & 7));
 }
 
 TEST(UnpackTshark, CallControlSetupCallingNumber) {
@@ -104,13 +107,13 @@ TEST(UnpackTshark, CallControlSetupCallingNumber) {
     const decoded_view v{id, d.data()};
     const auto t = tshark_fields(octets, {"gsm_a.dtap.msg_cc_type", "gsm_a.dtap.clg_party_bcd_num",
                                           "gsm_a.dtap.screening_ind"});
-    EXPECT_EQ(t[0], hex_value(v.value("bits_3"), 2));
-    ASSERT_EQ(v.value("ie_5c.present"), 1u);
-    const uint8_t* number = v.pointer("ie_5c.cc_peer_calling_num_struct");
+    EXPECT_EQ(t[0], hex_value(v.value("message_type"), 2));
+    ASSERT_EQ(v.value("calling_party_bcd_number.present"), 1u);
+    const uint8_t* number = v.pointer("calling_party_bcd_number.value");
     ASSERT_NE(number, nullptr);
     const decoded_view n{uint16_t(structure_id("cc_peer_calling_num_struct")), number};
-    const uint32_t length = n.value("length_0");
-    const uint8_t* digits = n.pointer("octets_4");
+    const uint32_t length = n.value("length");
+    const uint8_t* digits = n.pointer("value");
     ASSERT_GE(length, 2u);
     EXPECT_EQ(t[2], hex_value(digits[1] & 3, 2));
     EXPECT_EQ(t[1], bcd_digits(digits + 2, length - 2));
@@ -126,16 +129,16 @@ TEST(UnpackTshark, AttachAccept) {
     const auto t = tshark_fields(octets, {"gsm_a.gm.gmm.res_of_attach", "gsm_a.gm.gmm.gprs_timer_unit",
                                           "gsm_a.gm.gmm.gprs_timer_value", "e212.rai.mcc", "e212.rai.mnc",
                                           "gsm_a.lac", "gsm_a.gm.gmm.rac", "gsm_a.gm.radio_priority_pdp"});
-    EXPECT_EQ(t[0], std::to_string(v.value("attach_result_struct.bits_6")));
-    EXPECT_EQ(t[1], std::to_string(v.value("timer_struct.bits_7")));
-    EXPECT_EQ(t[2], std::to_string(v.value("timer_struct.bits_8")));
-    const auto [mcc, mnc] = plmn(v, "peer_rai_struct.peer_plmn_id_struct", 13);
+    EXPECT_EQ(t[0], std::to_string(v.value("attach_result.result_of_attach")));
+    EXPECT_EQ(t[1], std::to_string(v.value("periodic_ra_update_timer.unit")));
+    EXPECT_EQ(t[2], std::to_string(v.value("periodic_ra_update_timer.timer_value")));
+    const auto [mcc, mnc] = plmn(v, "routing_area_identification");
     EXPECT_EQ(t[3], mcc);
     EXPECT_EQ(t[4], mnc);
-    const uint8_t* lac = v.octets("peer_rai_struct.octets");
+    const uint8_t* lac = v.octets("routing_area_identification.lac");
     EXPECT_EQ(t[5], hex_value(uint32_t(lac[0] << 8 | lac[1]), 4));
-    EXPECT_EQ(t[6], hex_value(v.value("peer_rai_struct.bits"), 2));
-    EXPECT_EQ(t[7], std::to_string(v.value("radio_priority_struct.bits_10")));
+    EXPECT_EQ(t[6], hex_value(v.value("routing_area_identification.rac"), 2));
+    EXPECT_EQ(t[7], std::to_string(v.value("radio_priority.radio_priority_level")));
 }
 
 TEST(UnpackTshark, DisconnectCause) {
@@ -145,13 +148,13 @@ TEST(UnpackTshark, DisconnectCause) {
     const corpus_decode d = decode_message(id, octets);
     ASSERT_GT(d.bits, 0);
     const decoded_view v{id, d.data()};
-    const uint8_t* cause = v.pointer("cc_peer_cause_struct_4");
+    const uint8_t* cause = v.pointer("cause");
     ASSERT_NE(cause, nullptr);
     const decoded_view c{uint16_t(structure_id("cc_peer_cause_struct")), cause};
-    ASSERT_EQ(c.value("length_0"), 2u);
+    ASSERT_EQ(c.value("length"), 2u);
     const auto t = tshark_fields(octets, {"gsm_a.dtap.cause", "gsm_a.dtap.coding_standard"});
-    EXPECT_EQ(t[0], hex_value(c.pointer("octets_4")[1] & 0x7F, 2));
-    EXPECT_EQ(t[1], std::to_string((c.pointer("octets_4")[0] >> 5) & 3));
+    EXPECT_EQ(t[0], hex_value(c.pointer("value")[1] & 0x7F, 2));
+    EXPECT_EQ(t[1], std::to_string((c.pointer("value")[0] >> 5) & 3));
 }
 
 TEST(UnpackTshark, SupplementaryServiceInvoke) {
@@ -161,9 +164,9 @@ TEST(UnpackTshark, SupplementaryServiceInvoke) {
     const corpus_decode d = decode_message(id, octets);
     ASSERT_GT(d.bits, 0);
     const decoded_view v{id, d.data()};
-    ASSERT_EQ(v.value("ie_1c.present"), 1u);
-    const uint32_t length = v.value("ie_1c.ciss_peer_facility_ie_struct.length");
-    const uint8_t* facility = v.pointer("ie_1c.ciss_peer_facility_ie_struct.octets");
+    ASSERT_EQ(v.value("facility.present"), 1u);
+    const uint32_t length = v.value("facility.length");
+    const uint8_t* facility = v.pointer("facility.value");
     // The facility holds a component; decode it with its own structure.
     const corpus_decode component = decode_message(uint16_t(structure_id("Component")),
                                                    std::vector<uint8_t>(facility, facility + length));

@@ -171,14 +171,14 @@ TEST(Ksvdump, TruncatedAndPassedOverParts) {
     };
     const case_row cases[] = {
         // DETACH ACCEPT without its force-to-standby half octet.
-        {"peer 564 0806", 0, {"bits_3: 0 (0x0)  (not received)", "bits_5: 0 (0x0)  (not received)"},
+        {"peer 564 0806", 0, {"spare_half_octet: 0 (0x0)  (not received)", "force_to_standby: 0 (0x0)  (not received)"},
          "the message ends at bit 16, before its structure does (it needs 24 bits)"},
         // A calling party BCD number cut off after its length octet.
         {"peer 627 03050401a05c08", 0,
-         {"length_0: 8 (0x08)\n", "octets_4: 00 00 00 00 00 00 00 00 (8 octets)  (not received)"},
+         {"length: 8 (0x08)\n", "value: 00 00 00 00 00 00 00 00 (8 octets)  (not received)"},
          "the message ends at bit 56, before its structure does (it needs 120 bits)"},
         {"peer 564 0806 --json", 0, {"\"truncated\": {", "\"message_bits\": 16", "\"structure_bits\": 24",
-                                      "\"force_to_standby_struct/bits_5\""},
+                                      "\"force_to_standby/force_to_standby\""},
          "the message ends at bit 16"},
         // GMM ATTACH ACCEPT with a T3323 value, which the structure does not know.
         {"peer 564 0802095e0102f8100405011805f4ffc856602a012c3801e0", 0,

@@ -79,17 +79,17 @@ TEST(KsvdumpEncode, ComponentsAndEditedFields) {
         const char* json;
         const char* expected;
     } cases[] = {
-        {"fields alone, missing ones 0", "mm_peer_null_struct", R"({"bits_1": 5, "bits_2": 48})", "0530\n"},
+        {"fields alone, missing ones 0", "mm_peer_null_struct", R"({"protocol_discriminator": 5, "message_type": 48})", "0530\n"},
         {"an element's length taken from its octets", "mm_peer_lu_acc_struct",
-         R"({"bits_1": 5, "bits_2": 2, "peer_lai_struct": {"octets": "0001"},
-             "ie_17": {"present": 1, "octets": "f41234"}})",
+         R"({"protocol_discriminator": 5, "message_type": 2, "location_area_identification": {"lac": "0001"},
+             "mobile_identity": {"present": 1, "value": "f41234"}})",
          "050200000000011703f41234\n"},
         {"an operation code edited", "Invoke",
-         R"({"InvokeIdType_0": {"value_0": 7}, "alt_any": {"selected": 1, "value": 59}})", "3006020107" "02013b\n"},
+         R"({"invoke_id": {"value": 7}, "local_operation_code": {"selected": 1, "value": 59}})", "3006020107" "02013b\n"},
         {"a SEQUENCE OF with its count from the array", "ComponentPortion",
-         R"({"items_4": [{"alt_a2": {"selected": 1, "ReturnResult": {"InvokeIdType_0": {"value_0": 1}}}}]})",
+         R"({"items": [{"return_result_last": {"selected": 1, "value": {"invoke_id": {"value": 1}}}}]})",
          "6c05a203020101\n"},
-        {"a bit count that is no multiple of 8", "npdu_list_entry_struct", R"({"bits_0": 1, "bits_1": 35})",
+        {"a bit count that is no multiple of 8", "npdu_list_entry_struct", R"({"nsapi": 1, "receive_npdu_number": 35})",
          "1230 (12 bits)\n"},
     };
     for (const auto& c : cases) {
@@ -109,16 +109,16 @@ TEST(KsvdumpEncode, BadDocumentsAreRefused) {
         int exit_code;
         const char* message;
     } cases[] = {
-        {"encode mm_peer_null_struct '{\"bits_1\": 500}'", 2, "does not fit"},
-        {"encode mm_peer_null_struct '{\"bits_1\": -1}'", 2, "number"},
+        {"encode mm_peer_null_struct '{\"protocol_discriminator\": 500}'", 2, "does not fit"},
+        {"encode mm_peer_null_struct '{\"protocol_discriminator\": -1}'", 2, "number"},
         {"encode mm_peer_null_struct '[1]'", 2, "object"},
         {"encode mm_peer_null_struct '{'", 2, "does not parse"},
         {"encode Invoke '{\"structure\": \"Component\", \"fields\": {}}'", 2, "not Invoke"},
         {"encode no_such_struct '{}'", 2, "not a byte-code structure"},
         {"encode 18100 '{}'", 2, "not a byte-code structure"},
-        {"encode cc_peer_facility_struct '{\"length\": 2}'", 2, "unknown field 'length'"},
-        {"encode mm_peer_lu_acc_struct '{\"ie_17\": {\"presnt\": 1}}'", 2, "unknown field 'presnt' in"},
-        {"encode cc_peer_facility_struct '{\"length_0\": 2}'", 1, "code 17"},
+        {"encode cc_peer_facility_struct '{\"length_0\": 2}'", 2, "unknown field 'length_0'"},
+        {"encode mm_peer_lu_acc_struct '{\"mobile_identity\": {\"presnt\": 1}}'", 2, "unknown field 'presnt' in"},
+        {"encode cc_peer_facility_struct '{\"length\": 2}'", 1, "code 17"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);

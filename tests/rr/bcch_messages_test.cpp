@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 
 #include "codec/rr/bcch/bcch.h"
 #include "api/dispatch.h"
+#include "bcch_test_support.h"
 #include "rr_test_support.h"
 
 namespace {
 
+using bcch_test::id_of;
+using bcch_test::load_corpus;
 using rr_test::bit_string;
 using rr_test::decoded;
 using rr_test::from_hex;
@@ -25,40 +26,6 @@ constexpr uint32_t block_octets = 23;
 
 const uint16_t bcch_ids[] = {18067, 18068, 18069, 18070, 18071, 18072, 18073, 18078,
                              18079, 18080, 18081, 18082, 18083, 18084, 18085, 18086};
-
-struct corpus_row {
-    std::string name, hex, note;
-};
-
-std::vector<corpus_row> load_corpus() {
-    std::vector<corpus_row> rows;
-    std::ifstream in(std::string(KSV_TEST_DATA_DIR) + "/rr/bcch_corpus.tsv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        std::string family, direction, name, hex, source, note;
-        std::getline(s, family, '\t');
-        std::getline(s, direction, '\t');
-        std::getline(s, name, '\t');
-        std::getline(s, hex, '\t');
-        std::getline(s, source, '\t');
-        std::getline(s, note, '\t');
-        if (family == "bcch") rows.push_back({name, hex, note});
-    }
-    return rows;
-}
-
-uint16_t id_of(const std::string& name) {
-    const std::pair<const char*, uint16_t> names[] = {
-        {"System Information Type 1", 18067},       {"System Information Type 2", 18068},
-        {"System Information Type 2bis", 18069},    {"System Information Type 2ter", 18070},
-        {"System Information Type 2quater", 18071}, {"System Information Type 3", 18072},
-        {"System Information Type 4", 18073},       {"System Information Type 13", 18081}};
-    for (const auto& [n, id] : names)
-        if (name == n) return id;
-    return 0;
-}
 
 // Blocks whose octets carry fields later than the layouts hold: the bits the
 // library decodes come back, the later fields come back as spare padding.

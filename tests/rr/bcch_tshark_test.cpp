@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "bcch_test_support.h"
 #include "codec/rr/bcch/bcch.h"
 #include "rr_test_support.h"
 #include "tests/support/tshark_dtap.h"
@@ -174,6 +175,37 @@ std::vector<uint8_t> random_block(const type_check& c, std::mt19937& random) {
     return out;
 }
 
+// Every mapped field of every block: tshark's value is ours, and tshark
+// shows none where we hold none.
+void expect_agreement(const type_check& c, const std::vector<std::vector<uint8_t>>& blocks) {
+    std::vector<std::string> names;
+    for (const auto& f : c.fields) names.push_back(f.tshark);
+    const auto theirs = ksv::test_support::dtap_fields_each(blocks, names, "gsm_a_ccch");
+    ASSERT_EQ(theirs.size(), blocks.size()) << c.id;
+    size_t compared = 0;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        decoded d(c.id, blocks[i].data(), block_octets);
+        EXPECT_NE(d.status.word[0], 2u) << c.id;
+        const auto ours = d.values();
+        for (size_t k = 0; k < c.fields.size(); ++k) {
+            const auto o = ours.find(c.fields[k].ours);
+            const std::string& t = theirs[i][k];
+            const std::string where =
+                std::to_string(c.id) + " " + c.fields[k].tshark + " in " + rr_test::to_hex(blocks[i].data(), block_octets);
+            if (o == ours.end()) {
+                if (!c.fields[k].only_where_ours) {
+                    EXPECT_EQ(t, "") << where;
+                }
+                continue;
+            }
+            ASSERT_NE(t, "") << where << "\n" << d.print();
+            EXPECT_EQ(o->second, uint32_t(std::stoul(t, nullptr, 0))) << where;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, blocks.size()) << c.id;
+}
+
 TEST(BcchTshark, EncodedRandomStructuresAgreeFieldByField) {
     if (!ksv::test_support::have_tshark()) GTEST_SKIP() << "tshark or text2pcap not installed";
     std::mt19937 random(0xbcc4);
@@ -183,32 +215,24 @@ TEST(BcchTshark, EncodedRandomStructuresAgreeFieldByField) {
             auto b = random_block(c, random);
             if (!b.empty()) blocks.push_back(b);
         }
-        std::vector<std::string> names;
-        for (const auto& f : c.fields) names.push_back(f.tshark);
-        const auto theirs = ksv::test_support::dtap_fields_each(blocks, names, "gsm_a_ccch");
-        ASSERT_EQ(theirs.size(), blocks.size()) << c.id;
-        size_t compared = 0;
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            decoded d(c.id, blocks[i].data(), block_octets);
-            const auto ours = d.values();
-            for (size_t k = 0; k < c.fields.size(); ++k) {
-                const auto o = ours.find(c.fields[k].ours);
-                const std::string& t = theirs[i][k];
-                const std::string where = std::to_string(c.id) + " " + c.fields[k].tshark + " in " +
-                                          rr_test::to_hex(blocks[i].data(), block_octets);
-                if (o == ours.end()) {
-                    if (!c.fields[k].only_where_ours) {
-                        EXPECT_EQ(t, "") << where;
-                    }
-                    continue;
-                }
-                ASSERT_NE(t, "") << where << "\n" << d.print();
-                EXPECT_EQ(o->second, uint32_t(std::stoul(t, nullptr, 0))) << where;
-                ++compared;
-            }
-        }
-        EXPECT_GT(compared, blocks.size()) << c.id;
+        expect_agreement(c, blocks);
     }
+}
+
+// The real blocks of the corpus, as they were captured.
+TEST(BcchTshark, RealBlocksAgreeFieldByField) {
+    if (!ksv::test_support::have_tshark()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto rows = bcch_test::load_corpus();
+    size_t blocks_compared = 0;
+    for (const auto& c : checks()) {
+        std::vector<std::vector<uint8_t>> blocks;
+        for (const auto& row : rows)
+            if (bcch_test::id_of(row.name) == c.id) blocks.push_back(rr_test::from_hex(row.hex));
+        if (blocks.empty()) continue;
+        expect_agreement(c, blocks);
+        blocks_compared += blocks.size();
+    }
+    EXPECT_GE(blocks_compared, 15u);
 }
 
 }  // namespace

@@ -152,9 +152,9 @@ std::string frame_splitter::closing_summary(uint64_t frames) const {
     return s;
 }
 
-presented run_job(const frame_job& job, output_form form) {
+presented run_job(const frame_job& job, output_form form, bool all) {
     if (!job.content) return present_note(job.frame, job.note, form);
-    return present(decode(*job.content), job.frame, form);
+    return present(decode(*job.content), job.frame, form, all);
 }
 
 }  // namespace ksvdump

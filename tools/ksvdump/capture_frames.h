@@ -41,6 +41,6 @@ private:
     uint64_t messages_ = 0;
 };
 
-presented run_job(const frame_job& job, output_form form);
+presented run_job(const frame_job& job, output_form form, bool all = false);
 
 }  // namespace ksvdump

@@ -29,15 +29,16 @@ struct capture_options {
     bool summary = false;
     unsigned jobs = 1;
     uint64_t frame = 0;  // 0: every frame
+    bool all = false;
 };
 
 // Decodes and formats a batch of frames, on several threads when asked;
 // the outputs keep the frames' order.
 std::vector<ksvdump::presented> decode_batch(const std::vector<ksvdump::frame_job>& batch,
-                                             ksvdump::output_form form, unsigned threads) {
+                                             ksvdump::output_form form, unsigned threads, bool all) {
     std::vector<ksvdump::presented> out(batch.size());
     auto work = [&](size_t first, size_t step) {
-        for (size_t i = first; i < batch.size(); i += step) out[i] = ksvdump::run_job(batch[i], form);
+        for (size_t i = first; i < batch.size(); i += step) out[i] = ksvdump::run_job(batch[i], form, all);
     };
     if (threads <= 1 || batch.size() < 2) {
         work(0, 1);
@@ -70,13 +71,13 @@ void run_capture(const capture_options& o) {
     std::future<std::vector<ksvdump::presented>> decoding;
     auto flush = [&] {
         if (o.jobs <= 1) {
-            print(decode_batch(batch, form, 1));
+            print(decode_batch(batch, form, 1, o.all));
             batch.clear();
             return;
         }
         if (decoding.valid()) print(decoding.get());
-        decoding = std::async(std::launch::async, [b = std::move(batch), form, jobs = o.jobs] {
-            return decode_batch(b, form, jobs);
+        decoding = std::async(std::launch::async, [b = std::move(batch), form, jobs = o.jobs, all = o.all] {
+            return decode_batch(b, form, jobs, all);
         });
         batch = {};
     };
@@ -105,6 +106,7 @@ const ksvdump::command_registrar capture_command([](CLI::App& app) {
     sub->add_option("FILE", o.file, "the capture file")->required();
     sub->add_flag("--json", o.json, "one JSON object per frame (JSON Lines)");
     sub->add_flag("--summary", o.summary, "one line per frame");
+    sub->add_flag("--all", o.all, "show absent optional elements too");
     sub->add_option("--frame", o.frame, "print only this frame (numbered from 1, as Wireshark does)");
     sub->add_option("-j,--jobs", o.jobs, "decode on N threads (output stays in frame order)")
         ->check(CLI::Range(1u, 256u));

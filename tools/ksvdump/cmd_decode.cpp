@@ -18,6 +18,7 @@ struct decode_options {
     std::string channel;  // empty: from the message itself
     bool json = false;
     bool summary = false;
+    bool all = false;
     std::string input;
 };
 
@@ -76,7 +77,7 @@ void run_decode(const decode_options& o) {
         ksvdump::frame_context f;
         f.channel = o.channel.empty() ? ksvdump::form_name(m.form) : o.channel;
         f.uplink = o.uplink;
-        const ksvdump::presented p = ksvdump::present(d, f, form);
+        const ksvdump::presented p = ksvdump::present(d, f, form, o.all);
         if (form == ksvdump::output_form::text && i > 0) std::fputs("\n", stdout);
         std::fputs(p.out.c_str(), stdout);
         if (!p.warning.empty()) std::fprintf(stderr, "ksvdump: warning: %s\n", p.warning.c_str());
@@ -101,6 +102,7 @@ const ksvdump::command_registrar decode_command([](CLI::App& app) {
                     "(RLC/MAC control blocks); default: from the message");
     sub->add_flag("--json", o.json, "one JSON object per message (JSON Lines)");
     sub->add_flag("--summary", o.summary, "one line per message");
+    sub->add_flag("--all", o.all, "show absent optional elements too");
     sub->callback([] { run_decode(o); });
 });
 

@@ -1,6 +1,9 @@
-// ksvdump layout NAME|ID: one byte-code structure's fields as the layout
-// walker derives them. ksvdump header: C declarations of every byte-code
-// structure, with padding members and offset checks, for host developers.
+// ksvdump layout NAME|ID: one structure's fields, for byte-code structures
+// as the layout walker derives them, for the radio resource and CSN.1
+// results as their descriptions record them. ksvdump header: C
+// declarations with padding members and offset checks, for host developers:
+// every byte-code structure, or a family's (--family), or the family of one
+// structure.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -11,10 +14,37 @@
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/layout.h"
 #include "tools/ksvdump/command.h"
+#include "tools/ksvdump/layout_declarations.h"
 
 namespace {
 
 using namespace ksv::bytecode;
+
+// A radio resource or CSN.1 result by id or by message or type name.
+bool find_family_structure(const std::string& text, ksvdump::layout_family* family, uint16_t* id) {
+    char* rest = nullptr;
+    const unsigned long number = std::strtoul(text.c_str(), &rest, 0);
+    const bool numeric = !text.empty() && rest != nullptr && *rest == '\0';
+    for (auto f : {ksvdump::layout_family::rr, ksvdump::layout_family::csn}) {
+        const ksvdump::family_layouts all = ksvdump::lay_out_family(f);
+        for (const auto& t : all.tops) {
+            const bool match = numeric ? number == t.structure_id
+                                       : text == t.message || ksvdump::c_identifier(text) ==
+                                                                  ksvdump::c_type_name(all.types.types[t.type].name);
+            if (!match) continue;
+            *family = f;
+            *id = t.structure_id;
+            return true;
+        }
+    }
+    return false;
+}
+
+void print_family_layout(ksvdump::layout_family family, uint16_t id) {
+    const ksvdump::family_layouts all = ksvdump::lay_out_family(family);
+    for (const auto& t : all.tops)
+        if (t.structure_id == id) std::fputs(ksvdump::layout_listing(all, t).c_str(), stdout);
+}
 
 const structure_layout& resolve(const std::string& text) {
     const structure_layout* layout = nullptr;
@@ -143,20 +173,38 @@ const ksvdump::command_registrar layout_commands([](CLI::App& app) {
                                                 "IEI or tag, name and pointed-to structure");
     static std::string which;
     layout->add_option("structure", which, "structure name or structure_id")->required();
-    layout->callback([] { print_layout(resolve(which)); });
+    layout->callback([] {
+        ksvdump::layout_family family;
+        uint16_t id = 0;
+        if (find_family_structure(which, &family, &id)) return print_family_layout(family, id);
+        print_layout(resolve(which));
+    });
 
-    auto* header = app.add_subcommand("header", "emit C declarations of every byte-code structure");
+    auto* header = app.add_subcommand("header", "emit C declarations of every byte-code structure, of a family's "
+                                                "structures (--family rr|csn), or of the family of one structure");
     static std::string output;
+    static std::string family_name;
+    static std::string structure;
     header->add_option("-o,--output", output, "write the header to this file instead of standard output");
+    header->add_option("--family", family_name, "bytecode (default), rr or csn")
+        ->check(CLI::IsMember({"bytecode", "rr", "csn"}));
+    header->add_option("structure", structure, "structure name or structure_id whose family's header to emit");
     header->callback([] {
-        if (output.empty()) {
-            emit_header(stdout);
-            return;
+        std::string which = family_name;
+        if (!structure.empty()) {
+            ksvdump::layout_family f;
+            uint16_t id = 0;
+            if (find_family_structure(structure, &f, &id)) which = f == ksvdump::layout_family::rr ? "rr" : "csn";
+            else (void)resolve(structure), which = "bytecode";
         }
-        std::FILE* out = std::fopen(output.c_str(), "w");
+        std::string text;
+        if (which == "rr") text = ksvdump::family_header(ksvdump::layout_family::rr);
+        if (which == "csn") text = ksvdump::family_header(ksvdump::layout_family::csn);
+        std::FILE* out = output.empty() ? stdout : std::fopen(output.c_str(), "w");
         if (out == nullptr) throw std::runtime_error("cannot write " + output);
-        emit_header(out);
-        if (std::fclose(out) != 0) throw std::runtime_error("cannot write " + output);
+        if (text.empty()) emit_header(out);
+        else std::fputs(text.c_str(), out);
+        if (out != stdout && std::fclose(out) != 0) throw std::runtime_error("cannot write " + output);
     });
 });
 

@@ -28,6 +28,7 @@ uint16_t resolve_structure(const std::string& text) { return ksvdump::resolve_st
 
 struct print_options {
     bool json = false;
+    bool all = false;
 };
 
 // Prints and releases a decoded result; a result without a printer is still
@@ -37,7 +38,7 @@ struct print_options {
 void print_result(uint16_t id, void* structure, const print_options& options,
                   const std::vector<uint8_t>* message = nullptr) {
     const std::string name = family_name(id, "structure");
-    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json);
+    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all);
     std::string output;
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
@@ -127,6 +128,7 @@ const ksvdump::command_registrar struct_commands([](CLI::App& app) {
     st->add_option("HEX", hex, "the octets in hex, @FILE (one message per line) or - for standard input")
         ->required();
     st->add_flag("--json", options.json, "print JSON instead of text");
+    st->add_flag("--all", options.all, "show absent optional elements too");
     st->callback([] { for_each_input(hex, [](const std::string& h) { decode_structure(structure, h, options); }); });
 
     auto* peer = app.add_subcommand("peer", "decode a captured peer message (a PDU) and print it field by field");
@@ -134,6 +136,7 @@ const ksvdump::command_registrar struct_commands([](CLI::App& app) {
     peer->add_option("HEX", hex, "the PDU in hex from its first octet, @FILE (one per line) or - for standard input")
         ->required();
     peer->add_flag("--json", options.json, "print JSON instead of text");
+    peer->add_flag("--all", options.all, "show absent optional elements too");
     peer->callback([] { for_each_input(hex, [](const std::string& h) { decode_peer(message_id, h, options); }); });
 });
 

@@ -1,6 +1,7 @@
 #include "tools/ksvdump/output.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -99,16 +100,18 @@ std::string hex_string(const uint8_t* data, size_t count) {
 namespace {
 void append_decimal(std::string& out, uint32_t v) {
     char digits[10];
-    int n = 0;
+    int n = 10;
     do {
-        digits[n++] = char('0' + v % 10);
+        digits[--n] = char('0' + v % 10);
         v /= 10;
     } while (v != 0);
-    while (n > 0) out += digits[--n];
+    out.append(digits + n, size_t(10 - n));
 }
 void append_hex(std::string& out, uint32_t v, int width) {
     static const char hex[] = "0123456789ABCDEF";
-    for (int i = width - 1; i >= 0; --i) out += hex[(v >> (4 * i)) & 15];
+    char digits[8];
+    for (int i = 0; i < width; ++i) digits[i] = hex[(v >> (4 * (width - 1 - i))) & 15];
+    out.append(digits, size_t(width));
 }
 }  // namespace
 
@@ -124,19 +127,25 @@ void text_sink::label_into(const char* name) {
 }
 
 void text_sink::begin_group(const char* name) {
+    if (!levels_.empty()) levels_.back().first = false;
+    const size_t start = out_.size();
     label_into(name);
     out_ += ":\n";
-    levels_.push_back({false, 0});
+    levels_.push_back({false, 0, start});
 }
 
 void text_sink::end_group() {
-    if (!levels_.empty()) levels_.pop_back();
+    if (levels_.empty()) return;
+    const level l = levels_.back();
+    levels_.pop_back();
+    if (l.absent && !show_absent_) out_.resize(l.start);
 }
 
 void text_sink::begin_list(const char* name) {
+    if (!levels_.empty()) levels_.back().first = false;
     label_into(name);
     out_ += ":\n";
-    levels_.push_back({true, 0});
+    levels_.push_back({true, 0, out_.size()});
 }
 
 void text_sink::end_list() {
@@ -144,6 +153,11 @@ void text_sink::end_list() {
 }
 
 void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
+    if (!levels_.empty()) {
+        level& l = levels_.back();
+        if (l.first && !l.is_list && v == 0 && name != nullptr && std::strcmp(name, "present") == 0) l.absent = true;
+        l.first = false;
+    }
     int digits = width_bits == 0 ? 1 : int((width_bits > 32 ? 32 : width_bits) + 3) / 4;
     while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;  // a value wider than its field shows whole
     label_into(name);
@@ -155,6 +169,7 @@ void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
 }
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
+    if (!levels_.empty()) levels_.back().first = false;
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {

@@ -27,9 +27,12 @@ std::vector<std::string> input_lines(const std::string& argument);
 uint32_t parse_number(std::string_view text, const char* what);
 
 // "name: value (0x..)" lines, two spaces of indent per level; groups and
-// lists open with "name:" and list items are numbered "[i]".
+// lists open with "name:" and list items are numbered "[i]". An optional
+// element or part that is absent (a group whose first value is "present"
+// with 0) is left out unless `show_absent`.
 class text_sink final : public ksv::field_sink {
 public:
+    explicit text_sink(bool show_absent = true) : show_absent_(show_absent) { out_.reserve(2048); }
     void begin_group(const char* name) override;
     void end_group() override;
     void begin_list(const char* name) override;
@@ -45,9 +48,13 @@ private:
     struct level {
         bool is_list;
         uint32_t items;
+        size_t start = 0;    // where the group's lines begin
+        bool first = true;   // nothing printed in it yet
+        bool absent = false;
     };
     std::vector<level> levels_;
     std::string out_;
+    bool show_absent_;
 };
 
 // Groups become objects, lists arrays, values numbers and octets hex

@@ -9,13 +9,24 @@ namespace ksvdump {
 
 namespace {
 
-// Seconds with six decimals, without the cost of printf's floating point.
+// Seconds with six decimals, without the cost of printf's floating point
+// (or of 64-bit division on a 32-bit machine).
 std::string time_text(double t) {
-    const uint64_t micro = uint64_t(t * 1e6 + 0.5);
-    std::string s = std::to_string(micro / 1000000) + ".";
-    const std::string fraction = std::to_string(micro % 1000000);
-    s.append(6 - fraction.size(), '0');
-    return s + fraction;
+    uint32_t seconds = uint32_t(t);
+    uint32_t micro = uint32_t((t - double(seconds)) * 1e6 + 0.5);
+    if (micro >= 1000000) {
+        ++seconds;
+        micro -= 1000000;
+    }
+    char s[24];
+    int n = 24;
+    for (int i = 0; i < 6; ++i, micro /= 10) s[--n] = char('0' + micro % 10);
+    s[--n] = '.';
+    do {
+        s[--n] = char('0' + seconds % 10);
+        seconds /= 10;
+    } while (seconds != 0);
+    return std::string(s + n, size_t(24 - n));
 }
 
 const char* direction(bool uplink) { return uplink ? "uplink" : "downlink"; }
@@ -25,7 +36,8 @@ bool is_header_field(const std::string& key) {
     static const char* const header[] = {"skip indicator", "protocol discriminator", "message type",
                                          "L2 pseudo length", "skip_indicator", "protocol_discriminator",
                                          "message_type", "l2_pseudo_length", "mac_header", "page_mode",
-                                         "MESSAGE_TYPE", "PAGE_MODE", "bits_0", "bits_1", "bits_2",
+                                         "MESSAGE_TYPE", "PAGE_MODE", "ti_flag", "ti_value", "ti_extension",
+                                         "transaction_identifier",
                                          "page mode", "spare"};
     for (const char* h : header)
         if (key == h) return true;
@@ -47,10 +59,17 @@ void key_fields(const nlohmann::ordered_json& j, const std::string& path, std::s
     }
 }
 
-std::string frame_header(const frame_context& f) {
-    if (f.number == 0) return "";
-    return "Frame " + std::to_string(f.number) + "  " + time_text(f.time) + "  " + f.channel + "  " +
-           direction(f.uplink) + "\n";
+void append_frame_header(std::string& out, const frame_context& f) {
+    if (f.number == 0) return;
+    out += "Frame ";
+    out += std::to_string(f.number);
+    out += "  ";
+    out += time_text(f.time);
+    out += "  ";
+    out += f.channel;
+    out += "  ";
+    out += direction(f.uplink);
+    out += '\n';
 }
 
 nlohmann::ordered_json frame_object(const frame_context& f) {
@@ -76,19 +95,27 @@ std::string summary_head(const frame_context& f) {
 
 }  // namespace
 
-presented present(const decoded& d, const frame_context& frame, output_form form) {
+presented present(const decoded& d, const frame_context& frame, output_form form, bool all) {
     if (!d.ok() || d.structure == nullptr || d.id == 65535)
         return present_note(frame, d.why.empty() ? "not decoded" : d.why, form);
     presented p;
     const std::string name = structure_name(d.id, "structure");
     const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
-    const rendered r = render(d.id, d.structure, message, form != output_form::text);
+    const rendered r = render(d.id, d.structure, message, form != output_form::text, all);
     p.warning = r.warning;
     if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
     switch (form) {
         case output_form::text:
-            p.out = frame_header(frame) + name + " (" + std::to_string(d.id) + ")  [" + d.entry + "]\n" + r.text;
-            if (frame.number != 0) p.out += "\n";
+            p.out.reserve(r.text.size() + name.size() + 96);
+            append_frame_header(p.out, frame);
+            p.out += name;
+            p.out += " (";
+            p.out += std::to_string(d.id);
+            p.out += ")  [";
+            p.out += d.entry;
+            p.out += "]\n";
+            p.out += r.text;
+            if (frame.number != 0) p.out += '\n';
             break;
         case output_form::json: {
             nlohmann::ordered_json j = frame_object(frame);
@@ -113,7 +140,10 @@ presented present(const decoded& d, const frame_context& frame, output_form form
 presented present_note(const frame_context& frame, const std::string& what, output_form form) {
     presented p;
     switch (form) {
-        case output_form::text: p.out = frame_header(frame) + "(" + what + ")\n" + (frame.number ? "\n" : ""); break;
+        case output_form::text:
+            append_frame_header(p.out, frame);
+            p.out += "(" + what + ")\n" + (frame.number ? "\n" : "");
+            break;
         case output_form::json: {
             nlohmann::ordered_json j = frame_object(frame);
             j["note"] = what;

@@ -24,7 +24,8 @@ struct presented {
     std::string warning;  // for standard error, empty when none
 };
 
-presented present(const decoded& d, const frame_context& frame, output_form form);
+// Absent optional elements are left out of the text unless `all`.
+presented present(const decoded& d, const frame_context& frame, output_form form, bool all = false);
 // A frame that carried nothing to decode (or could not be read), in the
 // same forms.
 presented present_note(const frame_context& frame, const std::string& what, output_form form);

@@ -18,7 +18,7 @@ std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& 
 }
 }  // namespace
 
-rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json) {
+rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all) {
     rendered r;
     reception received;
     std::vector<uint32_t> ones;
@@ -44,11 +44,11 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (!received.skipped.empty()) r.json["not_decoded"] = skipped_json(received);
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
-        text_sink sink;
+        text_sink sink(all);
         r.printed = print_structure(id, structure, sink);
         r.text = sink.text();
         if (!ones.empty()) {
-            text_sink other;
+            text_sink other(all);
             print_structure(id, ones.data(), other);
             mark_not_received(r.text, other.text());
         }

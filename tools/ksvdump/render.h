@@ -18,6 +18,8 @@ struct rendered {
     std::string warning;        // for standard error, empty when none
 };
 
-rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json);
+// Absent optional elements are left out of the text unless `all`.
+rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json,
+                bool all = false);
 
 }  // namespace ksvdump

@@ -23,6 +23,7 @@
 #include "codec/bits/decode_status.h"
 #include "codec/bits/field_sink.h"
 #include "codec/bits/runtime_services.h"
+#include "codec/bits/struct_layout.h"
 
 namespace ksv::rr {
 
@@ -435,7 +436,15 @@ private:
             capacity = C(n);
         }
         count = C(n);
-        for (uint32_t i = 0; i < n; ++i) items[i] = T(read(item_width));
+        uint32_t i = 0;
+        // Whole octets inside the buffer and the part: taken as they are.
+        if (item_width == 8 && pos_ % 8 == 0 && uint64_t(pos_) + 8 * uint64_t(n) <= run_.bit_end &&
+            available(pos_ / 8) >= n) {
+            const uint8_t* p = run_.base + pos_ / 8;
+            for (; i < n; ++i) items[i] = T(p[i]);
+            pos_ += 8 * n;
+        }
+        for (; i < n; ++i) items[i] = T(read(item_width));
     }
     uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
     [[gnu::always_inline]] uint32_t peek(uint32_t n) const {
@@ -1304,6 +1313,170 @@ private:
     const char* ie_name_ = nullptr;
 };
 
+// ---------------------------------------------------------- layout walker
+
+// Records every member a description names, with its offset and size in
+// the structure, for the C declarations hosts compile against. Every
+// optional part, every alternative and every IE is walked whatever the
+// values; list items are laid out from a fresh item.
+class layout_walker {
+public:
+    explicit layout_walker(layout::recorder& r) : r_(r) {}
+
+    template <class M>
+    void field(const char* name, M& member, uint32_t width) {
+        r_.add(named(name), layout::member_kind::field, member, width);
+    }
+    template <class M, class W>
+    void field_sized(const char* name, M& member, const W&) {
+        r_.add(named(name), layout::member_kind::field, member, 0);
+    }
+    template <class M, class W>
+    void field_sized_nonzero(const char* name, M& member, const W&) {
+        r_.add(named(name), layout::member_kind::field, member, 0);
+    }
+    template <class M, size_t N>
+    void fields(const char* name, M (&members)[N], uint32_t width) {
+        r_.add_array(named(name), members, width);
+    }
+    template <class M, size_t N, class W>
+    void fields_sized(const char* name, M (&members)[N], uint32_t width, const W&, uint32_t) {
+        r_.add_array(named(name), members, width);
+    }
+    void constant(const char*, uint32_t, uint32_t) {}
+    void spare_to_octet(const char*) {}
+    template <class M>
+    void lh_bit(const char* name, M& member) {
+        r_.add(named(name), layout::member_kind::field, member, 1);
+    }
+    template <class T>
+    void element(const char* name, T& s) {
+        name = named(name);
+        r_.add_element(name, s, [&] { describe(*this, s); });
+    }
+    template <class T>
+    void element_guarded(const char* name, T& s, uint32_t) {
+        element(name, s);
+    }
+    template <class T, size_t N>
+    void elements(const char* name, T (&items)[N]) {
+        r_.add_element_array(named(name), items, [&](T& e) { describe(*this, e); });
+    }
+    bool budget_used_up() const { return false; }
+    template <class M, class F>
+    void optional(const char* name, M& flag, F&& part) {
+        flagged(name, flag, part);
+    }
+    template <class M, class F>
+    void optional_inverted(const char* name, M& flag, F&& part) {
+        flagged(name, flag, part);
+    }
+    template <class M, class F>
+    void optional_lh(const char* name, M& flag, F&& part) {
+        flagged(name, flag, part);
+    }
+    template <class Tag, class... F>
+    void choice(const char* name, Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
+        name = named(name);
+        r_.add(suffixed(name, "tag").c_str(), layout::member_kind::tag, tag, widest);
+        r_.begin_choice(name);
+        (r_.alternative(alternatives.name, [&] { alternatives.part(*this); }), ...);
+        r_.end_choice();
+    }
+    template <class Tag, class FL, class FH>
+    void choice_lh(const char* name, Tag& tag, FL&& low, FH&& high) {
+        name = named(name);
+        r_.add(suffixed(name, "tag").c_str(), layout::member_kind::tag, tag, 1);
+        r_.begin_choice(name);
+        r_.alternative("L", [&] { low(*this); });
+        r_.alternative("H", [&] { high(*this); });
+        r_.end_choice();
+    }
+    template <class C, class T, class F>
+    void continuation_list(const char* name, C& count, C& capacity, T*& items, uint32_t, F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T, class F>
+    void recursive_list(const char* name, C& count, C& capacity, T*& items, uint32_t, F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T>
+    void counted_string(const char* name, C& count, C& capacity, T*& items, uint32_t, uint32_t, bool = false,
+                        uint32_t = 8) {
+        list(name, count, capacity, items, [](auto&, auto&) {});
+    }
+    template <class C, class T, class W>
+    void octets_sized(const char* name, C& count, C& capacity, T*& items, const W&, uint32_t, uint32_t) {
+        list(name, count, capacity, items, [](auto&, auto&) {});
+    }
+    template <class F>
+    void length_prefixed(const char* name, uint32_t, F&& part) {
+        r_.part(named(name), [&] { part(*this); });
+    }
+    template <class M, class F>
+    void bits_prefixed(const char* name, M& length, uint32_t length_width, F&& part) {
+        name = named(name);
+        r_.add(suffixed(name, "length").c_str(), layout::member_kind::field, length, length_width);
+        r_.part(name, [&] { part(*this); });
+    }
+    template <class C, class T, class F>
+    void counted_array(const char* name, C& count, C& capacity, T*& items, uint32_t, uint32_t, F&& item,
+                       bool = false) {
+        list(name, count, capacity, items, item);
+    }
+    template <class C, class T, class F>
+    void length_list(const char* name, C& count, C& capacity, T*& items, uint32_t, uint32_t, F&& item) {
+        list(name, count, capacity, items, item);
+    }
+    // Each IE: its presence flag, then its value under the IE's name.
+    template <class... F>
+    void ies(ie_t<F>... list) {
+        (ie(list), ...);
+    }
+    template <class F>
+    void single_ie(ie_t<F> i) {
+        ie(i);
+    }
+    void length_check(uint32_t) {}
+
+private:
+    template <class F>
+    void ie(ie_t<F>& i) {
+        r_.add(suffixed(i.name, "present").c_str(), layout::member_kind::flag, i.flag, 0);
+        r_.part(i.name, [&] {
+            ie_name_ = i.name;
+            i.value(*this);
+            ie_name_ = nullptr;
+        });
+    }
+    template <class M, class F>
+    void flagged(const char* name, M& flag, F& part) {
+        name = named(name);
+        r_.add(suffixed(name, "present").c_str(), layout::member_kind::flag, flag, 1);
+        r_.part(name, [&] { part(*this); });
+    }
+    template <class C, class T, class F>
+    void list(const char* name, C& count, C& capacity, T*& items, F&& item) {
+        name = named(name);
+        r_.add(suffixed(name, "count").c_str(), layout::member_kind::count, count, 0);
+        r_.add(suffixed(name, "capacity").c_str(), layout::member_kind::capacity, capacity, 0);
+        r_.add_pointer(suffixed(name, "items").c_str(), layout::member_kind::items, items,
+                       [&](T& e) { item(*this, e); });
+    }
+    // As the printer: an unnamed value takes the name of its IE.
+    const char* named(const char* name) {
+        if (name == nullptr) name = ie_name_;
+        ie_name_ = nullptr;
+        return name;
+    }
+    static std::string suffixed(const char* name, const char* suffix) {
+        return name != nullptr ? std::string(name) + " " + suffix : std::string(suffix);
+    }
+
+    layout::recorder& r_;
+    const char* ie_name_ = nullptr;
+};
+
 // -------------------------------------------------------------- plumbing
 
 template <class T>
@@ -1363,6 +1536,12 @@ struct type_codec {
     static void print(const void* s, field_sink& sink) {
         printer op(sink);
         describe(op, *const_cast<T*>(static_cast<const T*>(s)));
+    }
+    static size_t layout(layout::catalogue& c) {
+        layout::recorder r(c, "rr_");
+        layout_walker op(r);
+        const std::string name = r.lay_out_fresh<T>([&](T& s) { describe(op, s); });
+        return c.index.at(name);
     }
 };
 

@@ -2,10 +2,15 @@
 // top-level message, bound to the structure id.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "codec/bits/field_sink.h"
 #include "codec/bits/field_source.h"
+
+namespace ksv::layout {
+struct catalogue;
+}
 
 namespace ksv::csn {
 
@@ -24,6 +29,9 @@ using encode_fn = uint32_t (*)(uint8_t* output, const void* structure, uint32_t 
 using print_fn = void (*)(const void* structure, field_sink& sink);
 // Fills a structure of a result block from its printed form.
 using build_fn = bool (*)(void* structure, field_source& source);
+// Adds the message's layout (and those of the types it holds) to a
+// catalogue; gives its position there.
+using layout_fn = size_t (*)(layout::catalogue& c);
 
 struct csn_codec {
     uint16_t structure_id;
@@ -35,6 +43,7 @@ struct csn_codec {
     encode_fn encode;  // null where the message has no encoder; a peer-only one is for testers
     print_fn print;
     build_fn build;  // null where testers cannot build the message from its printed form
+    layout_fn layout;
 };
 
 // The codec bound to a structure id, or null when the family has none.

@@ -1,0 +1,213 @@
+// The C declarations of the radio resource and CSN.1 results: made from the
+// descriptions, committed as public headers, and faithful to the library's
+// own structures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "api/structure_table.h"
+#include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_registry.h"
+#include "tools/ksvdump/layout_declarations.h"
+
+namespace {
+
+using ksv::layout::member;
+using ksv::layout::member_kind;
+using ksv::layout::type_layout;
+using ksvdump::layout_family;
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+uint32_t round_up(uint32_t n, uint32_t a) { return (n + a - 1) / a * a; }
+
+struct family_case {
+    layout_family family;
+    const char* header;
+};
+const family_case families[] = {{layout_family::rr, "rr_structures.h"}, {layout_family::csn, "csn_structures.h"}};
+
+// A description change shows up in the header the hosts compile.
+TEST(LayoutDeclarations, CommittedHeadersEqualWhatTheDescriptionsGive) {
+    for (const family_case& f : families) {
+        const std::string committed = read_file(std::string(KSV_PUBLIC_INCLUDE_DIR) + "/ksvdll/" + f.header);
+        ASSERT_FALSE(committed.empty()) << f.header;
+        EXPECT_TRUE(committed == ksvdump::family_header(f.family))
+            << "include/ksvdll/" << f.header
+            << " differs from the descriptions; rewrite it with the structure_headers target";
+    }
+}
+
+// Every id the structure table gives a radio resource or CSN.1 codec has a
+// declared layout of the codec's size, whether it owns the codec or shares
+// another id's.
+TEST(LayoutDeclarations, EveryFamilyIdHasALayoutOfItsSize) {
+    const ksvdump::family_layouts rr = ksvdump::lay_out_family(layout_family::rr);
+    const ksvdump::family_layouts csn = ksvdump::lay_out_family(layout_family::csn);
+    size_t checked = 0;
+    for (uint32_t id = ksv::api::first_table_id; id <= ksv::api::last_table_id; ++id) {
+        const ksv::api::structure_entry* row = ksv::api::find_structure(id);
+        using ksv::api::structure_family;
+        const bool gen = row->family == structure_family::gen || row->family == structure_family::gen_in_csn_block;
+        const bool csn_row = row->family == structure_family::csn || row->family == structure_family::csn_peer_only;
+        if (!gen && !csn_row) continue;
+        const ksvdump::family_layouts& f = gen ? rr : csn;
+        const auto top = std::find_if(f.tops.begin(), f.tops.end(),
+                                      [&](const auto& t) { return t.structure_id == row->coder_id; });
+        const bool has_codec = gen ? ksv::rr::find_codec(row->coder_id) != nullptr
+                                   : ksv::csn::find_codec(row->coder_id) != nullptr;
+        if (!has_codec) continue;  // not built yet: the dispatchers refuse it too
+        ASSERT_NE(top, f.tops.end()) << id;
+        const type_layout& t = f.types.types[top->type];
+        EXPECT_LE(t.size, top->result_size) << id;
+        if (gen) {
+            EXPECT_EQ(t.size, top->result_size) << id;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+// Each byte of every structure up to its last member belongs to a member
+// the description names or is padding the alignment of the next member
+// puts there: a member the descriptions do not name would show as a gap.
+void expect_covered(const type_layout& t) {
+    uint32_t at = 0;
+    for (const member& m : t.members) {
+        EXPECT_TRUE(m.offset == at || m.offset == round_up(at, m.alignment))
+            << t.name << ": bytes " << at << " to " << m.offset << " before " << m.name << " belong to no member";
+        at = std::max(at, m.offset + m.size);
+        if (m.kind == member_kind::choice) {
+            // The union ends where its widest alternative does.
+            for (const member& a : m.members) at = std::max(at, a.offset + round_up(a.size, a.alignment));
+        }
+    }
+    // Room after the last member is the room the host's layout keeps
+    // (declared as a reserved member); it is never before a member.
+    EXPECT_LE(at, t.size) << t.name;
+}
+
+TEST(LayoutDeclarations, EveryByteBelongsToANamedMemberOrPadding) {
+    for (const family_case& f : families) {
+        const ksvdump::family_layouts all = ksvdump::lay_out_family(f.family);
+        for (const type_layout& t : all.types.types) expect_covered(t);
+    }
+}
+
+// Names are C identifiers, lower snake case, unique among siblings.
+void expect_names(const std::vector<member>& list, const std::string& where) {
+    std::set<std::string> seen;
+    for (const member& m : list) {
+        EXPECT_TRUE(seen.insert(m.name).second) << where << ": " << m.name << " twice";
+        EXPECT_FALSE(m.name.empty()) << where;
+        EXPECT_FALSE(m.name[0] >= '0' && m.name[0] <= '9') << where << "." << m.name;
+        for (char c : m.name)
+            EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') << where << "." << m.name;
+        expect_names(m.members, where + "." + m.name);
+    }
+}
+
+TEST(LayoutDeclarations, MemberNamesAreUniqueLowerSnakeCase) {
+    for (const family_case& f : families) {
+        const ksvdump::family_layouts all = ksvdump::lay_out_family(f.family);
+        for (const type_layout& t : all.types.types) expect_names(t.members, t.name);
+    }
+}
+
+TEST(LayoutDeclarations, IdentifiersFromDescriptionNames) {
+    const struct {
+        const char* name;
+        const char* identifier;
+    } cases[] = {{"LSA identity", "lsa_identity"}, {"channel description 2/TN", "channel_description_2_tn"},
+                 {"3g_ba_used", "n3g_ba_used"},     {"L2 pseudo length", "l2_pseudo_length"},
+                 {"default", "default_value"},      {"--", "value"}};
+    for (const auto& c : cases) EXPECT_EQ(ksvdump::c_identifier(c.name), c.identifier) << c.name;
+}
+
+// Worked layouts the families assert next to their types, seen through the
+// layout operation: the MAC header (a choice word and a union of the
+// basic and extended headers at 4) and the Enhanced Measurement Report.
+const ksvdump::flat_member* find(const std::vector<ksvdump::flat_member>& all, const std::string& path) {
+    for (const auto& m : all)
+        if (m.path == path) return &m;
+    return nullptr;
+}
+
+TEST(LayoutDeclarations, WorkedLayoutsThroughTheLayoutOperation) {
+    const ksvdump::family_layouts csn = ksvdump::lay_out_family(layout_family::csn);
+    const type_layout* mac = csn.types.find("csn_ksv::csn::mac_header");
+    ASSERT_NE(mac, nullptr);
+    EXPECT_EQ(mac->size, 20u);
+    const auto members = ksvdump::flatten(*mac);
+    const struct {
+        const char* path;
+        uint32_t offset, size;
+    } mac_cases[] = {{"payload_type", 0, 4},
+                     {"payload_type_choice", 4, 16},
+                     {"payload_type_choice.basic", 4, 3},
+                     {"payload_type_choice.extended", 4, 16}};
+    for (const auto& c : mac_cases) {
+        const auto* m = find(members, c.path);
+        ASSERT_NE(m, nullptr) << c.path;
+        EXPECT_EQ(m->offset, c.offset) << c.path;
+        EXPECT_EQ(m->size, c.size) << c.path;
+    }
+    const auto emr = std::find_if(csn.tops.begin(), csn.tops.end(), [](const auto& t) { return t.structure_id == 18091; });
+    ASSERT_NE(emr, csn.tops.end());
+    const auto emr_members = ksvdump::flatten(csn.types.types[emr->type]);
+    const struct {
+        const char* path;
+        uint32_t offset;
+    } emr_cases[] = {{"serving_cell_present", 8}, {"serving_cell", 12}, {"invalid_bsic_count", 18},
+                     {"invalid_bsic_items", 20}, {"bitmap_present", 24}, {"bitmap_count", 28},
+                     {"bitmap_items", 32},       {"additions_rel_8", 36}, {"rel_8", 40}};
+    for (const auto& c : emr_cases) {
+        const auto* m = find(emr_members, c.path);
+        ASSERT_NE(m, nullptr) << c.path;
+        EXPECT_EQ(m->offset, c.offset) << c.path;
+    }
+}
+
+// What the C compiler made of the committed headers (c99_structures.c).
+extern "C" {
+struct c_offset {
+    const char* what;
+    unsigned long value;
+};
+extern const struct c_offset c99_structure_offsets[];
+extern const unsigned c99_structure_offset_count;
+}
+
+TEST(LayoutDeclarations, CompiledAsC99TheHeadersGiveTheLibrarysOffsets) {
+    const ksvdump::family_layouts csn = ksvdump::lay_out_family(layout_family::csn);
+    const ksvdump::family_layouts rr = ksvdump::lay_out_family(layout_family::rr);
+    auto expected = [&](const std::string& what) -> long {
+        // "family type path" or "family type sizeof"
+        std::istringstream in(what);
+        std::string family, type, path;
+        in >> family >> type >> path;
+        const ksvdump::family_layouts& f = family == "rr" ? rr : csn;
+        for (const type_layout& t : f.types.types) {
+            if (ksvdump::c_type_name(t.name) != type) continue;
+            if (path == "sizeof") return long(t.size);
+            for (const auto& m : ksvdump::flatten(t))
+                if (m.path == path) return long(m.offset);
+        }
+        return -1;
+    };
+    ASSERT_GT(c99_structure_offset_count, 0u);
+    for (unsigned i = 0; i < c99_structure_offset_count; ++i)
+        EXPECT_EQ(long(c99_structure_offsets[i].value), expected(c99_structure_offsets[i].what))
+            << c99_structure_offsets[i].what;
+}
+
+}  // namespace
