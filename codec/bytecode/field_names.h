@@ -279,9 +279,9 @@ inline constexpr field_names_entry field_names[] = {
     {"mm_peer_cm_service_reject_struct", "skip_indicator protocol_discriminator message_type reject_cause"},
     {"mm_peer_cm_service_abort_struct", "skip_indicator protocol_discriminator message_type"},
     {"mm_peer_abort_struct", "skip_indicator protocol_discriminator message_type reject_cause"},
-    {"mm_peer_cm_service_req_struct", "skip_indicator protocol_discriminator message_type cm_service_type "
-        "ciphering_key_sequence_number mobile_station_classmark_2_length mobile_station_classmark_2 "
-        "mobile_identity_length mobile_identity priority *"},
+    {"mm_peer_cm_service_req_struct", "skip_indicator protocol_discriminator message_type "
+        "ciphering_key_sequence_number cm_service_type mobile_station_classmark_2_length "
+        "mobile_station_classmark_2 mobile_identity_length mobile_identity priority *"},
     {"mm_peer_identity_req_struct", "skip_indicator protocol_discriminator message_type spare_half_octet *"},
     {"mm_peer_identity_rsp_struct", "skip_indicator protocol_discriminator message_type mobile_identity_length "
         "mobile_identity"},
@@ -328,8 +328,8 @@ inline constexpr field_names_entry field_names[] = {
     {"EraseCC_EntryRes", "ss_code ss_status"},
     {"BearerServiceCode", "value"},
     {"TeleserviceCode", "value"},
-    {"BasicServiceCode", "bearer_service ext_bearer_service ext_teleservice"},
-    {"BasicServiceCodeSeq", "bearer_service ext_bearer_service ext_teleservice"},
+    {"BasicServiceCode", "bearer_service_0 bearer_service teleservice"},
+    {"BasicServiceCodeSeq", "bearer_service_0 bearer_service teleservice"},
     {"BasicServiceGroupList", "count items"},
     {"AddressString", "length value"},
     {"ISDN_AddressString", "*"},
@@ -361,7 +361,7 @@ inline constexpr field_names_entry field_names[] = {
     {"CUG_Index", "value"},
     {"OperationCode", "local global"},
     {"CallDeflection", "*"},
-    {"ForwardCUG_InfoArg", "cug_index supress_pref_cug supress_oa"},
+    {"ForwardCUG_InfoArg", "cug_index suppress_pref_cug suppress_oa"},
     {"E1", "value"},
     {"E2", "value"},
     {"E3", "value"},
@@ -377,7 +377,8 @@ inline constexpr field_names_entry field_names[] = {
     {"Name", "name_presentation_allowed presentation_restricted name_unavailable name_presentation_restricted"},
     {"NameIndicator", "calling_name"},
     {"RemotePartyNumber", "party_number party_number_subaddress"},
-    {"RDN", "number presentation_restricted number_not_available presentation_restricted_number"},
+    {"RDN", "presentation_allowed_address presentation_restricted number_not_available "
+        "presentation_restricted_address"},
     {"ECT_Indicator", "ect_call_state rdn"},
     {"NotifySS_Arg", "ss_code ss_status ss_notification call_is_waiting_indicator call_on_hold_indicator "
         "mpty_indicator cug_index clir_suppression_rejected ect_indicator name_indicator ccbs_feature "
@@ -413,15 +414,15 @@ inline constexpr field_names_entry field_names[] = {
     {"update_result_struct", "follow_on_proceed update_result"},
     {"gmm_peer_hdr_struct", "skip_indicator protocol_discriminator message_type"},
     {"service_type_struct", "spare service_type"},
-    {"nw_feature_support_struct", "lcs_mo_lr ims_voice_over_ps"},
-    {"requested_ms_info_struct", "i_rat ms_information"},
+    {"nw_feature_support_struct", "lcs_mo_lr mbms_ims_vops_emc_bs"},
+    {"requested_ms_info_struct", "i_rat i_rat2_spare"},
     {"gmm_peer_attach_req_struct", "skip_indicator protocol_discriminator message_type "
         "ms_network_capability_length ms_network_capability ciphering_key_sequence_number attach_type "
         "drx_parameter mobile_identity_length mobile_identity old_routing_area_identification "
         "ms_radio_access_capability_length ms_radio_access_capability old_ptmsi_signature requested_ready_timer * "
         "tmsi_status * ps_lcs_capability"},
     {"gmm_peer_attach_acc_struct", "skip_indicator protocol_discriminator message_type force_to_standby "
-        "attach_result periodic_ra_update_timer radio_priority radio_priority_2 routing_area_identification "
+        "attach_result periodic_ra_update_timer radio_priority_tom8 radio_priority_sms routing_area_identification "
         "ptmsi_signature negotiated_ready_timer * allocated_ptmsi ms_identity gmm_cause t3302 * cell_notification "
         "equivalent_plmns network_feature_support * emergency_number_list requested_ms_information *"},
     {"gmm_peer_attach_com_struct", "skip_indicator protocol_discriminator message_type "
@@ -438,9 +439,9 @@ inline constexpr field_names_entry field_names[] = {
         "allocated_ptmsi_length allocated_ptmsi routing_area_identification spare_half_octet force_to_standby "
         "ptmsi_signature"},
     {"gmm_peer_ptmsi_realloc_com_struct", "skip_indicator protocol_discriminator message_type"},
-    {"gmm_peer_auth_cipher_req_struct", "skip_indicator protocol_discriminator message_type spare_1 "
-        "ciphering_algorithm spare_2 imeisv_request ac_reference_number force_to_standby rand "
-        "ciphering_key_sequence_number * autn"},
+    {"gmm_peer_auth_cipher_req_struct", "skip_indicator protocol_discriminator message_type spare_1 imeisv_request "
+        "spare_2 ciphering_algorithm ac_reference_number force_to_standby rand ciphering_key_sequence_number * "
+        "autn"},
     {"gmm_peer_auth_cipher_rsp_struct", "skip_indicator protocol_discriminator message_type spare_half_octet "
         "ac_reference_number sres imeisv extended_response"},
     {"gmm_peer_auth_cipher_fail_struct", "skip_indicator protocol_discriminator message_type gmm_cause "
@@ -474,7 +475,7 @@ inline constexpr field_names_entry field_names[] = {
     // Session management (TS 24.008 9.5, 10.5.6).
     {"sm_msg_header_struct", "ti_flag ti_value protocol_discriminator ti_extension message_type"},
     {"linked_ti_struct", "length ti_flag ti_value spare ti_extension"},
-    {"teardown_struct", "spare tear_down_indicator"},
+    {"teardown_struct", "spare tdi_flag"},
     {"activate_pdp_context_req_struct", "ti_flag ti_value protocol_discriminator ti_extension message_type "
         "requested_nsapi requested_llc_sapi requested_qos_length requested_qos requested_pdp_address_length "
         "requested_pdp_address access_point_name protocol_configuration_options"},
@@ -496,7 +497,7 @@ inline constexpr field_names_entry field_names[] = {
     {"request_pdp_context_activation_rej_struct", "ti_flag ti_value protocol_discriminator ti_extension "
         "message_type sm_cause protocol_configuration_options"},
     {"modify_pdp_context_nw_req_struct", "ti_flag ti_value protocol_discriminator ti_extension message_type "
-        "radio_priority spare_half_octet llc_sapi new_qos_length new_qos pdp_address packet_flow_identifier "
+        "spare_half_octet radio_priority llc_sapi new_qos_length new_qos pdp_address packet_flow_identifier "
         "protocol_configuration_options"},
     {"modify_pdp_context_ms_req_struct", "ti_flag ti_value protocol_discriminator ti_extension message_type "
         "requested_llc_sapi requested_new_qos new_traffic_flow_template protocol_configuration_options"},

@@ -138,7 +138,7 @@ TEST(UnpackTshark, AttachAccept) {
     const uint8_t* lac = v.octets("routing_area_identification.lac");
     EXPECT_EQ(t[5], hex_value(uint32_t(lac[0] << 8 | lac[1]), 4));
     EXPECT_EQ(t[6], hex_value(v.value("routing_area_identification.rac"), 2));
-    EXPECT_EQ(t[7], std::to_string(v.value("radio_priority.radio_priority_level")));
+    EXPECT_EQ(t[7], std::to_string(v.value("radio_priority_sms.radio_priority_level")));
 }
 
 TEST(UnpackTshark, DisconnectCause) {
