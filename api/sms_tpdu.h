@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ksvdll/sms_results.h"
+
 namespace ksv::api {
 
 constexpr uint16_t sms_deliver_id = 18151;
@@ -19,91 +21,12 @@ constexpr uint8_t sms_status_user_data_capacity = 143;
 // Digits an address may claim; the buffer holds two header octets and ten digit octets.
 constexpr uint8_t sms_address_digits_limit = 20;
 
-// The first octet split most significant bit first: 1, 1, 1, 2, 1, 2 bits.
-struct sms_first_octet {
-    uint8_t rp;
-    uint8_t udhi;
-    uint8_t third;   // TP-SRR, TP-SRI or TP-SRQ
-    uint8_t fourth;  // TP-VPF (submit), the two bits after TP-SRI (deliver)
-    uint8_t fifth;   // TP-RD, TP-MMS
-    uint8_t mti;
-};
-
-struct sms_submit_result {
-    sms_first_octet first;
-    uint8_t mr;
-    uint8_t address_used;
-    uint8_t address_capacity;
-    uint8_t* address;  // digits (at most 20), type of address, digit octets
-    uint8_t pid;
-    uint8_t dcs;
-    uint8_t validity_used;  // 0, 1 or 7
-    uint8_t validity_capacity;
-    uint8_t* validity;
-    uint8_t udl;
-    uint8_t user_data_used;
-    uint8_t user_data_capacity;
-    uint8_t* user_data;
-};
-
-struct sms_deliver_result {
-    sms_first_octet first;
-    uint8_t address_used;
-    uint8_t address_capacity;
-    uint8_t* address;
-    uint8_t pid;
-    uint8_t dcs;
-    uint8_t scts[7];
-    uint8_t udl;
-    uint8_t user_data_used;
-    uint8_t user_data_capacity;
-    uint8_t* user_data;
-};
-
-struct sms_status_report_result {
-    sms_first_octet first;
-    uint8_t mr;
-    uint8_t address_used;
-    uint8_t address_capacity;
-    uint8_t* address;
-    uint8_t scts[7];
-    uint8_t dt[7];
-    uint8_t st;
-    uint8_t pi;
-    uint8_t pid;
-    uint8_t dcs;
-    uint8_t udl;
-    uint8_t user_data_used;
-    uint8_t user_data_capacity;
-    uint8_t* user_data;
-};
-
-static_assert(offsetof(sms_submit_result, mr) == 6 && offsetof(sms_submit_result, address_used) == 7 &&
-              offsetof(sms_submit_result, address_capacity) == 8);
-static_assert(offsetof(sms_deliver_result, address_used) == 6 && offsetof(sms_deliver_result, address_capacity) == 7);
-static_assert(offsetof(sms_status_report_result, mr) == 6 && offsetof(sms_status_report_result, address_capacity) == 8);
-
-// The three layouts as a 32-bit host sees them.
-#if defined(__i386__) || defined(_M_IX86)
-static_assert(sizeof(void*) == 4);
-static_assert(offsetof(sms_submit_result, address) == 12 && offsetof(sms_submit_result, validity_used) == 18 &&
-              offsetof(sms_submit_result, validity_capacity) == 19 && offsetof(sms_submit_result, validity) == 20 &&
-              offsetof(sms_submit_result, udl) == 24 && offsetof(sms_submit_result, user_data_used) == 25 &&
-              offsetof(sms_submit_result, user_data_capacity) == 26 &&
-              offsetof(sms_submit_result, user_data) == 28 && sizeof(sms_submit_result) == 32);
-static_assert(offsetof(sms_deliver_result, address) == 8 && offsetof(sms_deliver_result, pid) == 12 &&
-              offsetof(sms_deliver_result, dcs) == 13 && offsetof(sms_deliver_result, scts) == 14 &&
-              offsetof(sms_deliver_result, udl) == 21 && offsetof(sms_deliver_result, user_data_used) == 22 &&
-              offsetof(sms_deliver_result, user_data_capacity) == 23 &&
-              offsetof(sms_deliver_result, user_data) == 24 && sizeof(sms_deliver_result) == 28);
-static_assert(offsetof(sms_status_report_result, address) == 12 && offsetof(sms_status_report_result, scts) == 16 &&
-              offsetof(sms_status_report_result, dt) == 23 && offsetof(sms_status_report_result, st) == 30 &&
-              offsetof(sms_status_report_result, pi) == 31 && offsetof(sms_status_report_result, pid) == 32 &&
-              offsetof(sms_status_report_result, dcs) == 33 && offsetof(sms_status_report_result, udl) == 34 &&
-              offsetof(sms_status_report_result, user_data_used) == 35 &&
-              offsetof(sms_status_report_result, user_data_capacity) == 36 &&
-              offsetof(sms_status_report_result, user_data) == 40 && sizeof(sms_status_report_result) == 44);
-#endif
+// The result layouts are the public ones hosts compile against (their
+// 32-bit offsets are checked there).
+using ::sms_deliver_result;
+using ::sms_first_octet;
+using ::sms_status_report_result;
+using ::sms_submit_result;
 
 // Data coding scheme: alphabet 0 default 7-bit, 1 8-bit data, 2 UCS2;
 // class 0 to 3, 4 none; compressed 0 or 1. A message-waiting group marks

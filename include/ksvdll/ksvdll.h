@@ -7,6 +7,7 @@
 #include "ksvdll/ids.h"
 #include "ksvdll/buffers.h"
 #include "ksvdll/local_results.h"
+#include "ksvdll/sms_results.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -3,12 +3,7 @@
 // dissector for the short-header Enhanced Measurement Report. For every
 // field name we map, tshark's values in its order must be ours. Skipped
 // when tshark is not installed.
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -16,6 +11,7 @@
 #include "tests/csn/meas_information_fixture.h"
 #include "tests/csn/csn_test_support.h"
 #include "tests/support/tshark_dtap.h"
+#include "tests/support/tshark_pdml.h"
 
 namespace {
 
@@ -25,43 +21,15 @@ using fields = std::vector<std::pair<std::string, uint32_t>>;
 
 // tshark's numeric fields per frame, in order, from its PDML.
 std::vector<fields> tshark_fields(const std::string& dissector, const std::vector<std::string>& frames) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_meas_tshark_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    {
-        std::ofstream out(dir / "frames.txt");
-        for (const std::string& hex : frames) {
-            out << "0000";
-            for (size_t i = 0; i < hex.size(); i += 2) out << " " << hex.substr(i, 2);
-            out << "\n";
-        }
-    }
-    const std::string command = "text2pcap -q -l 147 '" + (dir / "frames.txt").string() + "' '" +
-                                (dir / "frames.pcap").string() + "' >/dev/null 2>&1 && tshark -r '" +
-                                (dir / "frames.pcap").string() + "' -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"" +
-                                dissector + "\",\"0\",\"\",\"0\",\"\"' -T pdml 2>/dev/null";
-    std::string pdml;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) pdml.append(buffer, n);
-        ::pclose(p);
-    }
-    fs::remove_all(dir);
-
     std::vector<fields> out;
-    const std::regex field(R"re(<field name="([^"]+)" showname="[^"]*" size="\d+" pos="\d+" show="([^"]*)")re");
-    std::stringstream lines(pdml);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.find("<packet>") != std::string::npos) out.emplace_back();
-        std::smatch m;
-        if (out.empty() || !std::regex_search(line, m, field)) continue;
-        const std::string show = m[2].str();
-        char* end = nullptr;
-        const unsigned long v = std::strtoul(show.c_str(), &end, 0);
-        if (show.empty() || end == nullptr || *end != '\0') continue;
-        out.back().emplace_back(m[1].str(), uint32_t(v));
+    for (const auto& frame : ksv::test_support::tshark_pdml(dissector, frames)) {
+        out.emplace_back();
+        for (const auto& f : frame.fields) {
+            char* end = nullptr;
+            const unsigned long v = std::strtoul(f.show.c_str(), &end, 0);
+            if (f.show.empty() || end == nullptr || *end != '\0') continue;
+            out.back().emplace_back(f.name, uint32_t(v));
+        }
     }
     return out;
 }

@@ -4,13 +4,11 @@
 // order, with our value; where it only names the message (PSI 3 bis, 4, 6,
 // 7, 8, 14, 15) the MAC header and the message type it shows must be ours.
 // Skipped when tshark is not installed.
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <regex>
 
 #include "interfaces/asn/rr/src/csn_packet_system_information.h"
+#include "tests/support/tshark_pdml.h"
 #include "tests/csn/psi_support.h"
 
 namespace {
@@ -20,18 +18,7 @@ using csn_test::decoded;
 using csn_test::from_hex;
 using fields = std::vector<std::pair<std::string, uint32_t>>;
 
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    return out;
-}
+bool have(const char* tool) { return ksv::test_support::have_tool(tool); }
 
 struct frame {
     fields shown;              // name and the value of the bits its showname marks
@@ -39,47 +26,18 @@ struct frame {
 };
 
 std::vector<frame> tshark_frames(const std::vector<std::string>& blocks) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_psi_tshark_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    {
-        std::FILE* f = std::fopen((dir / "frames.txt").c_str(), "w");
-        for (const std::string& hex : blocks) {
-            std::fprintf(f, "0000");
-            for (size_t i = 0; i < hex.size(); i += 2) std::fprintf(f, " %s", hex.substr(i, 2).c_str());
-            std::fprintf(f, "\n");
-        }
-        std::fclose(f);
-    }
-    run("text2pcap -q -l 147 " + (dir / "frames.txt").string() + " " + (dir / "frames.pcap").string() +
-        " 2>/dev/null");
-    const std::string pdml = run("tshark -r " + (dir / "frames.pcap").string() +
-                                 " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_rlcmac_dl\",\"0\",\"\",\"0\",\"\"'"
-                                 " -T pdml 2>/dev/null");
-    fs::remove_all(dir);
-
     std::vector<frame> out;
-    const std::regex field(R"re(<field name="gsm_rlcmac\.([^"]+)" showname="([^"]*)")re");
-    const std::regex proto(R"re(<proto name="gsm_rlcmac" showname="GSM RLC/MAC: ([^"]*) \(Downlink\)")re");
-    std::stringstream lines(pdml);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.find("<packet>") != std::string::npos) out.emplace_back();
-        std::smatch m;
-        if (out.empty()) continue;
-        if (std::regex_search(line, m, proto)) out.back().message_name = m[1].str();
-        if (!std::regex_search(line, m, field)) continue;
-        const std::string shown = m[2].str();
-        const size_t eq = shown.find(" = ");
-        if (eq == std::string::npos) continue;
-        uint32_t v = 0;
-        bool any = false;
-        for (size_t i = 0; i < eq; ++i) {
-            if (shown[i] != '0' && shown[i] != '1') continue;
-            v = (v << 1) | uint32_t(shown[i] - '0');
-            any = true;
-        }
-        if (any) out.back().shown.emplace_back(m[1].str(), v);
+    const std::string head = "GSM RLC/MAC: ", tail = " (Downlink)";
+    for (const auto& pdml : ksv::test_support::tshark_pdml("gsm_rlcmac_dl", blocks)) {
+        frame f;
+        for (const auto& [name, shown] : pdml.protocols)
+            if (name == "gsm_rlcmac" && shown.rfind(head, 0) == 0 && shown.size() >= head.size() + tail.size() &&
+                shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0)
+                f.message_name = shown.substr(head.size(), shown.size() - head.size() - tail.size());
+        for (const auto& field : pdml.fields)
+            if (field.name.rfind("gsm_rlcmac.", 0) == 0 && field.bit_count > 0)
+                f.shown.emplace_back(field.name.substr(11), field.bits_value);
+        out.push_back(f);
     }
     return out;
 }

@@ -1,15 +1,13 @@
 // Each message checked field by field against Wireshark's RLC/MAC dissector
 // as a black-box peer: every field it shows, in its order, must have our
 // decoded value. Skipped when tshark is not installed.
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <regex>
 
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
 #include "tests/csn/csn_test_support.h"
+#include "tests/support/tshark_pdml.h"
 #include "tests/support/tshark_dtap.h"
 
 namespace {
@@ -19,61 +17,17 @@ using csn_test::decoded;
 using csn_test::from_hex;
 using fields = std::vector<std::pair<std::string, uint32_t>>;
 
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    return out;
-}
+bool have(const char* tool) { return ksv::test_support::have_tool(tool); }
 
 // tshark's fields per frame: the name and the value of the bits its
-// showname marks (".... ..10  1111 10.. = ...").
+// showname marks (".... ..10  1111 10.. = ..."), padding left out.
 std::vector<fields> tshark_fields(const std::vector<std::string>& frames) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_csn_tshark_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    {
-        std::FILE* f = std::fopen((dir / "frames.txt").c_str(), "w");
-        for (const std::string& hex : frames) {
-            std::fprintf(f, "0000");
-            for (size_t i = 0; i < hex.size(); i += 2) std::fprintf(f, " %s", hex.substr(i, 2).c_str());
-            std::fprintf(f, "\n");
-        }
-        std::fclose(f);
-    }
-    run("text2pcap -q -l 147 " + (dir / "frames.txt").string() + " " + (dir / "frames.pcap").string() +
-        " 2>/dev/null");
-    const std::string pdml = run("tshark -r " + (dir / "frames.pcap").string() +
-                                 " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_rlcmac_dl\",\"0\",\"\",\"0\",\"\"'"
-                                 " -T pdml 2>/dev/null");
-    fs::remove_all(dir);
-
     std::vector<fields> out;
-    const std::regex field(R"re(<field name="(gsm_rlcmac\.[^"]+)" showname="([^"]*)")re");
-    std::stringstream lines(pdml);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.find("<packet>") != std::string::npos) out.emplace_back();
-        std::smatch m;
-        if (out.empty() || !std::regex_search(line, m, field)) continue;
-        const std::string name = m[1].str().substr(std::string("gsm_rlcmac.").size());
-        const std::string shown = m[2].str();
-        const size_t eq = shown.find(" = ");
-        if (name.find("padding") != std::string::npos || eq == std::string::npos) continue;
-        uint32_t v = 0;
-        bool any = false;
-        for (size_t i = 0; i < eq; ++i) {
-            if (shown[i] != '0' && shown[i] != '1') continue;
-            v = (v << 1) | uint32_t(shown[i] - '0');
-            any = true;
-        }
-        if (any) out.back().emplace_back(name, v);
+    for (const auto& frame : ksv::test_support::tshark_pdml("gsm_rlcmac_dl", frames)) {
+        out.emplace_back();
+        for (const auto& f : frame.fields)
+            if (f.name.rfind("gsm_rlcmac.", 0) == 0 && f.bit_count > 0 && f.name.find("padding") == std::string::npos)
+                out.back().emplace_back(f.name.substr(11), f.bits_value);
     }
     return out;
 }

@@ -97,8 +97,8 @@ void expect_covered(const type_layout& t) {
 }
 
 TEST(LayoutDeclarations, EveryByteBelongsToANamedMemberOrPadding) {
-    for (const family_case& f : families) {
-        const ksvdump::family_layouts all = ksvdump::lay_out_family(f.family);
+    for (layout_family family : {layout_family::rr, layout_family::csn, layout_family::public_results}) {
+        const ksvdump::family_layouts all = ksvdump::lay_out_family(family);
         for (const type_layout& t : all.types.types) expect_covered(t);
     }
 }
@@ -117,8 +117,8 @@ void expect_names(const std::vector<member>& list, const std::string& where) {
 }
 
 TEST(LayoutDeclarations, MemberNamesAreUniqueLowerSnakeCase) {
-    for (const family_case& f : families) {
-        const ksvdump::family_layouts all = ksvdump::lay_out_family(f.family);
+    for (layout_family family : {layout_family::rr, layout_family::csn, layout_family::public_results}) {
+        const ksvdump::family_layouts all = ksvdump::lay_out_family(family);
         for (const type_layout& t : all.types.types) expect_names(t.members, t.name);
     }
 }
@@ -174,6 +174,25 @@ TEST(LayoutDeclarations, WorkedLayoutsThroughTheLayoutOperation) {
         const auto* m = find(emr_members, c.path);
         ASSERT_NE(m, nullptr) << c.path;
         EXPECT_EQ(m->offset, c.offset) << c.path;
+    }
+}
+
+// The results the public headers declare themselves: every one of
+// 18145 to 18153 listed, every byte of it (the coverage test above), at the
+// size of the structure table's row.
+TEST(LayoutDeclarations, PublicResultsAreListedAtTheirSizes) {
+    const ksvdump::family_layouts all = ksvdump::lay_out_family(layout_family::public_results);
+    ASSERT_EQ(all.tops.size(), 9u);
+    for (uint16_t id = 18145; id <= 18153; ++id) {
+        const auto top = std::find_if(all.tops.begin(), all.tops.end(), [&](const auto& t) { return t.structure_id == id; });
+        ASSERT_NE(top, all.tops.end()) << id;
+        const ksv::api::structure_entry* row = ksv::api::find_structure(id);
+        if (row != nullptr) {
+            EXPECT_EQ(top->result_size, row->size) << id;
+        }
+        const type_layout& t = all.types.types[top->type];
+        EXPECT_EQ(t.size, top->result_size) << id;
+        EXPECT_FALSE(t.members.empty()) << id;
     }
 }
 

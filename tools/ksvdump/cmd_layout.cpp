@@ -20,17 +20,19 @@ namespace {
 
 using namespace ksv::bytecode;
 
-// A radio resource or CSN.1 result by id or by message or type name.
+// A radio resource, CSN.1 or public result by id, or by message or C type
+// name (in any case and spacing: "Packet Access Reject", packet_access_reject).
 bool find_family_structure(const std::string& text, ksvdump::layout_family* family, uint16_t* id) {
     char* rest = nullptr;
     const unsigned long number = std::strtoul(text.c_str(), &rest, 0);
     const bool numeric = !text.empty() && rest != nullptr && *rest == '\0';
-    for (auto f : {ksvdump::layout_family::rr, ksvdump::layout_family::csn}) {
+    for (auto f : {ksvdump::layout_family::rr, ksvdump::layout_family::csn, ksvdump::layout_family::public_results}) {
         const ksvdump::family_layouts all = ksvdump::lay_out_family(f);
         for (const auto& t : all.tops) {
             const bool match = numeric ? number == t.structure_id
-                                       : text == t.message || ksvdump::c_identifier(text) ==
-                                                                  ksvdump::c_type_name(all.types.types[t.type].name);
+                                       : ksvdump::c_identifier(text) == ksvdump::c_identifier(t.message) ||
+                                             ksvdump::c_identifier(text) ==
+                                                 ksvdump::c_type_name(all.types.types[t.type].name);
             if (!match) continue;
             *family = f;
             *id = t.structure_id;
@@ -194,12 +196,14 @@ const ksvdump::command_registrar layout_commands([](CLI::App& app) {
         if (!structure.empty()) {
             ksvdump::layout_family f;
             uint16_t id = 0;
-            if (find_family_structure(structure, &f, &id)) which = f == ksvdump::layout_family::rr ? "rr" : "csn";
+            if (find_family_structure(structure, &f, &id))
+                which = f == ksvdump::layout_family::rr ? "rr" : f == ksvdump::layout_family::csn ? "csn" : "public";
             else (void)resolve(structure), which = "bytecode";
         }
         std::string text;
         if (which == "rr") text = ksvdump::family_header(ksvdump::layout_family::rr);
         if (which == "csn") text = ksvdump::family_header(ksvdump::layout_family::csn);
+        if (which == "public") text = ksvdump::family_header(ksvdump::layout_family::public_results);
         std::FILE* out = output.empty() ? stdout : std::fopen(output.c_str(), "w");
         if (out == nullptr) throw std::runtime_error("cannot write " + output);
         if (text.empty()) emit_header(out);

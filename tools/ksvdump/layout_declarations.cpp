@@ -6,7 +6,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "api/structure_table.h"
 #include "codec/rr/rr_registry.h"
+#include "ksvdll/local_results.h"
+#include "ksvdll/sms_results.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 
 namespace ksvdump {
@@ -304,6 +307,204 @@ void flatten_into(const std::vector<member>& list, const std::string& path, std:
     }
 }
 
+
+// The results the public headers declare themselves have no description
+// of a wire syntax to derive them from; their members are listed here by
+// address, so offsets and sizes come from the declarations, and the
+// coverage test proves that no byte is left out.
+using ksv::layout::recorder;
+constexpr member_kind f = member_kind::field;
+
+void list_members(recorder& r, sms_first_octet& s) {
+    r.add("rp", f, s.rp, 1);
+    r.add("udhi", f, s.udhi, 1);
+    r.add("third", f, s.third, 1);
+    r.add("fourth", f, s.fourth, 2);
+    r.add("fifth", f, s.fifth, 1);
+    r.add("mti", f, s.mti, 2);
+}
+template <class S>
+void first_octet(recorder& r, S& s) {
+    r.add_element("first", s.first, [&] { list_members(r, s.first); });
+}
+template <class C, class P>
+void buffer(recorder& r, const char* used, C& u, const char* capacity, C& c, const char* items, P& p) {
+    r.add(used, member_kind::count, u, 0);
+    r.add(capacity, member_kind::capacity, c, 0);
+    r.add_pointer(items, member_kind::items, p, [](uint8_t&) {});
+}
+void list_members(recorder& r, sms_submit_result& s) {
+    first_octet(r, s);
+    r.add("mr", f, s.mr, 8);
+    buffer(r, "address_used", s.address_used, "address_capacity", s.address_capacity, "address", s.address);
+    r.add("pid", f, s.pid, 8);
+    r.add("dcs", f, s.dcs, 8);
+    buffer(r, "validity_used", s.validity_used, "validity_capacity", s.validity_capacity, "validity", s.validity);
+    r.add("udl", f, s.udl, 8);
+    buffer(r, "user_data_used", s.user_data_used, "user_data_capacity", s.user_data_capacity, "user_data",
+           s.user_data);
+}
+void list_members(recorder& r, sms_deliver_result& s) {
+    first_octet(r, s);
+    buffer(r, "address_used", s.address_used, "address_capacity", s.address_capacity, "address", s.address);
+    r.add("pid", f, s.pid, 8);
+    r.add("dcs", f, s.dcs, 8);
+    r.add_array("scts", s.scts, 8);
+    r.add("udl", f, s.udl, 8);
+    buffer(r, "user_data_used", s.user_data_used, "user_data_capacity", s.user_data_capacity, "user_data",
+           s.user_data);
+}
+void list_members(recorder& r, sms_status_report_result& s) {
+    first_octet(r, s);
+    r.add("mr", f, s.mr, 8);
+    buffer(r, "address_used", s.address_used, "address_capacity", s.address_capacity, "address", s.address);
+    r.add_array("scts", s.scts, 8);
+    r.add_array("dt", s.dt, 8);
+    r.add("st", f, s.st, 8);
+    r.add("pi", f, s.pi, 8);
+    r.add("pid", f, s.pid, 8);
+    r.add("dcs", f, s.dcs, 8);
+    r.add("udl", f, s.udl, 8);
+    buffer(r, "user_data_used", s.user_data_used, "user_data_capacity", s.user_data_capacity, "user_data",
+           s.user_data);
+}
+void list_members(recorder& r, local_result& s) {
+    r.add("first_octet", f, s.first_octet, 0);
+    r.add("reserved1", f, s.reserved1, 0);
+    r.add("block_length", f, s.block_length, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add("field5", f, s.field5, 0);
+    r.add_array("reserved6", s.reserved6, 0);
+    r.add("field8", f, s.field8, 0);
+    r.add("field12", f, s.field12, 0);
+    r.add("channel_kind", f, s.channel_kind, 0);
+    r.add("reserved15", f, s.reserved15, 0);
+    r.add("structure_id", f, s.structure_id, 0);
+    r.add_array("message", s.message, 0);
+    r.add("field38", f, s.field38, 0);
+    r.add("field40", f, s.field40, 0);
+    r.add("reserved487", f, s.reserved487, 0);
+}
+void list_members(recorder& r, block_list_entry& s) {
+    r.add("field0", f, s.field0, 0);
+    r.add("coding", f, s.coding, 0);
+    r.add("field2", f, s.field2, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add_array("reserved4", s.reserved4, 0);
+    r.add("field8", f, s.field8, 0);
+    r.add("reserved7", f, s.reserved7, 0);
+    r.add("structure_id", f, s.structure_id, 0);
+    r.add_array("message", s.message, 0);
+    r.add("field16", f, s.field16, 0);
+    r.add("field20", f, s.field20, 0);
+    r.add("header_kind", f, s.header_kind, 0);
+    r.add_array("data_block_header", s.data_block_header, 0);
+    r.add("field36", f, s.field36, 0);
+    r.add("field37", f, s.field37, 0);
+    r.add_array("reserved577", s.reserved577, 0);
+}
+void list_members(recorder& r, block_list_result& s) {
+    r.add("first_octet", f, s.first_octet, 0);
+    r.add("reserved1", f, s.reserved1, 0);
+    r.add("block_length", f, s.block_length, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add("field8", f, s.field8, 0);
+    r.add_array("octets10", s.octets10, 0);
+    r.add("entry_count", member_kind::count, s.entry_count, 0);
+    r.add_array("reserved33", s.reserved33, 0);
+    r.add_element_array("entries", s.entries, [&](block_list_entry& e) { list_members(r, e); });
+    r.add("field196", f, s.field196, 0);
+    r.add("reserved2357", f, s.reserved2357, 0);
+    r.add("field198", f, s.field198, 0);
+    r.add("field200", f, s.field200, 0);
+    r.add_array("reserved2361", s.reserved2361, 0);
+    r.add_array("field204", s.field204, 0);
+    r.add_array("reserved2376", s.reserved2376, 0);
+}
+void list_members(recorder& r, mirror_entry& s) {
+    r.add("coding", f, s.coding, 0);
+    r.add_array("reserved1", s.reserved1, 0);
+    r.add("structure_id", f, s.structure_id, 0);
+    r.add_array("message", s.message, 0);
+    r.add_array("reserved244", s.reserved244, 0);
+    r.add_array("octets76", s.octets76, 0);
+    r.add("field148", f, s.field148, 0);
+    r.add("field150", f, s.field150, 0);
+    r.add("reserved547", f, s.reserved547, 0);
+    r.add("header_kind", f, s.header_kind, 0);
+    r.add_array("data_block_header", s.data_block_header, 0);
+    r.add_array("copied_octets", s.copied_octets, 0);
+    r.add_array("reserved566", s.reserved566, 0);
+}
+void list_members(recorder& r, mirror_result_4857& s) {
+    r.add("first_octet", f, s.first_octet, 0);
+    r.add("reserved1", f, s.reserved1, 0);
+    r.add("block_length", f, s.block_length, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add("entry_count", member_kind::count, s.entry_count, 0);
+    r.add_array("reserved6", s.reserved6, 0);
+    r.add_element_array("entries", s.entries, [&](mirror_entry& e) { list_members(r, e); });
+}
+void list_members(recorder& r, mirror_result_4856& s) {
+    r.add("first_octet", f, s.first_octet, 0);
+    r.add("reserved1", f, s.reserved1, 0);
+    r.add("block_length", f, s.block_length, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add_array("reserved5", s.reserved5, 0);
+}
+void list_members(recorder& r, mirror_entry_4855& s) {
+    r.add("field0", f, s.field0, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add("field8", f, s.field8, 0);
+    r.add("field12", f, s.field12, 0);
+    r.add_array("reserved7", s.reserved7, 0);
+}
+void list_members(recorder& r, mirror_result_4855& s) {
+    r.add("first_octet", f, s.first_octet, 0);
+    r.add("reserved1", f, s.reserved1, 0);
+    r.add("block_length", f, s.block_length, 0);
+    r.add("entry_count", member_kind::count, s.entry_count, 0);
+    r.add_array("reserved5", s.reserved5, 0);
+    r.add_element_array("entries", s.entries, [&](mirror_entry_4855& e) { list_members(r, e); });
+}
+void list_members(recorder& r, mirror_result_4499& s) {
+    r.add("first_octet", f, s.first_octet, 0);
+    r.add("reserved1", f, s.reserved1, 0);
+    r.add("block_length", f, s.block_length, 0);
+    r.add("field4", f, s.field4, 0);
+    r.add("field5", f, s.field5, 0);
+    r.add("field6", f, s.field6, 0);
+    r.add("reserved7", f, s.reserved7, 0);
+    r.add("field8", f, s.field8, 0);
+    r.add("entry_count", member_kind::count, s.entry_count, 0);
+    r.add_array("reserved14", s.reserved14, 0);
+    r.add_element_array("entries", s.entries, [&](mirror_entry& e) { list_members(r, e); });
+}
+
+template <class T>
+void public_result(family_layouts& out, uint16_t id, const char* header) {
+    recorder r(out.types, "");
+    const std::string name = r.lay_out_fresh<T>([&](T& s) { list_members(r, s); });
+    const ksv::api::structure_entry* row = ksv::api::find_structure(id);
+    std::string message = row != nullptr ? row->name : "";
+    if (id == 18151) message = "SMS-DELIVER";
+    if (id == 18152) message = "SMS-STATUS-REPORT";
+    if (id == 18153) message = "SMS-SUBMIT";
+    out.tops.push_back({id, message, out.types.index.at(name), uint32_t(sizeof(T)), header});
+}
+
+void public_results(family_layouts& f) {
+    public_result<local_result>(f, 18145, "ksvdll/local_results.h");
+    public_result<block_list_result>(f, 18146, "ksvdll/local_results.h");
+    public_result<mirror_result_4857>(f, 18147, "ksvdll/local_results.h");
+    public_result<mirror_result_4856>(f, 18148, "ksvdll/local_results.h");
+    public_result<mirror_result_4855>(f, 18149, "ksvdll/local_results.h");
+    public_result<mirror_result_4499>(f, 18150, "ksvdll/local_results.h");
+    public_result<sms_deliver_result>(f, 18151, "ksvdll/sms_results.h");
+    public_result<sms_status_report_result>(f, 18152, "ksvdll/sms_results.h");
+    public_result<sms_submit_result>(f, 18153, "ksvdll/sms_results.h");
+}
+
 }  // namespace
 
 std::string c_identifier(std::string_view text) {
@@ -337,6 +538,11 @@ std::string c_type_name(std::string_view catalogue_name) {
 
 family_layouts lay_out_family(layout_family family) {
     family_layouts f;
+    if (family == layout_family::public_results) {
+        public_results(f);
+        settle(f.types);
+        return f;
+    }
     for (uint32_t id = 18000; id <= 18200; ++id) {
         if (family == layout_family::rr) {
             const ksv::rr::rr_codec* c = ksv::rr::find_codec(uint16_t(id));
@@ -353,6 +559,11 @@ family_layouts lay_out_family(layout_family family) {
 }
 
 std::string family_header(layout_family family) {
+    if (family == layout_family::public_results)
+        return "/* ksvdll results of the local messages (18145 to 18150) and of the SMS\n"
+               " * TPDUs (18151 to 18153): the public headers declare them, with their\n"
+               " * offsets checked for 32-bit hosts. */\n"
+               "#include \"ksvdll/local_results.h\"\n#include \"ksvdll/sms_results.h\"\n";
     const family_layouts f = lay_out_family(family);
     const bool rr = family == layout_family::rr;
     const std::string guard = rr ? "KSVDLL_RR_STRUCTURES_H" : "KSVDLL_CSN_STRUCTURES_H";
@@ -412,9 +623,10 @@ std::string layout_listing(const family_layouts& f, const family_layouts::top& t
         if (!shown.insert(i).second) continue;
         const type_layout& l = f.types.types[i];
         if (i == t.type)
-            std::snprintf(line, sizeof line, "%s (structure_id %u): struct %s, %u bytes, aligned to %u\n",
+            std::snprintf(line, sizeof line, "%s (structure_id %u): struct %s, %u bytes, aligned to %u%s%s\n",
                           t.message.c_str(), unsigned(t.structure_id), c_type_name(l.name).c_str(), l.size,
-                          l.alignment);
+                          l.alignment, t.header != nullptr ? ", declared in " : "",
+                          t.header != nullptr ? t.header : "");
         else
             std::snprintf(line, sizeof line, "\nstruct %s: %u bytes, aligned to %u\n", c_type_name(l.name).c_str(),
                           l.size, l.alignment);

@@ -12,7 +12,10 @@
 
 namespace ksvdump {
 
-enum class layout_family { rr, csn };
+// The radio resource and CSN.1 results (declared from their descriptions),
+// and the results declared in the public headers themselves: local
+// messages, mirrors, SMS TPDUs ("public").
+enum class layout_family { rr, csn, public_results };
 
 struct family_layouts {
     ksv::layout::catalogue types;  // settled: C names, choices resolved
@@ -21,6 +24,7 @@ struct family_layouts {
         std::string message;   // the codec's name
         size_t type;           // position in types.types
         uint32_t result_size;  // bytes of the result the host gets
+        const char* header = nullptr;  // public header that declares it (public results)
     };
     std::vector<top> tops;
 };
