@@ -3,16 +3,14 @@
 // that share their measurement descriptions: the result layouts the hosts
 // share.
 //
-// Syntax of TS 44.060 Rel-13 (13.6.0). Where a message's result size leaves
-// no room for the members of later releases, the bits of those additions
-// are kept as they came (the "later_release" bit string after the 1 that
-// announces them), so that a block still encodes back to the same octets:
-// Packet Measurement Order and Packet Cell Change Order hold their Rel-5 to
-// Rel-8 additions by address (the UTRAN target of Packet Cell Change Order
-// its Rel-8 additions) and keep Rel-9 (Rel-11) and later as bits; the
-// GSM target cell's additions end with Rel-8. Packet System
-// Information Type 3 quater holds its Rel-7 and Rel-8 additions by address
-// and keeps Rel-9 and later as bits.
+// Syntax of TS 44.060 Rel-13 (13.6.0). The result sizes leave no room for
+// the later releases inline, so from some release on the additions are a
+// block of their own held by address: Packet Measurement Order and the GSM
+// target of Packet Cell Change Order from Rel-5, its UTRAN target from
+// Rel-8, Packet System Information Type 3 quater from Rel-7. What comes
+// after the releases decoded here (Rel-9 on, Rel-11 on for the UTRAN
+// target) is kept as it came, the "later_release" bits after the 1 that
+// announces it, so that a block still encodes back to the same octets.
 #pragma once
 
 #include <cstddef>
