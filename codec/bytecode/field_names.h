@@ -99,7 +99,7 @@ inline constexpr field_names_entry field_names[] = {
     {"cc_peer_connect_ms_nw_struct", "ti_flag ti_value protocol_discriminator message_type facility "
         "connected_subaddress user_user ss_version_indicator stream_identifier"},
     {"cc_peer_connect_acknowledge_struct", "ti_flag ti_value protocol_discriminator message_type"},
-    {"cc_peer_emergency_setup_struct", "ti_flag ti_value protocol_discriminator message_type bearer_capability_1 "
+    {"cc_peer_emergency_setup_struct", "ti_flag ti_value protocol_discriminator message_type bearer_capability "
         "stream_identifier supported_codec_list service_category"},
     {"cc_peer_progress_struct", "ti_flag ti_value protocol_discriminator message_type progress_indicator user_user"},
     {"cc_peer_setup_container_struct", "length setup"},
@@ -134,12 +134,12 @@ inline constexpr field_names_entry field_names[] = {
     {"cc_peer_release_complete_ms_nw_struct", "ti_flag ti_value protocol_discriminator message_type cause facility "
         "user_user ss_version_indicator"},
     {"cc_peer_modify_struct", "ti_flag ti_value protocol_discriminator message_type bearer_capability "
-        "low_layer_compatibility_1 high_layer_compatibility_1 reverse_call_setup_direction "
+        "low_layer_compatibility high_layer_compatibility reverse_call_setup_direction "
         "network_initiated_service_upgrade_indicator"},
     {"cc_peer_modify_complete_struct", "ti_flag ti_value protocol_discriminator message_type bearer_capability "
-        "low_layer_compatibility_1 high_layer_compatibility_1 reverse_call_setup_direction"},
+        "low_layer_compatibility high_layer_compatibility reverse_call_setup_direction"},
     {"cc_peer_modify_reject_struct", "ti_flag ti_value protocol_discriminator message_type cause bearer_capability "
-        "low_layer_compatibility_1 high_layer_compatibility_1"},
+        "low_layer_compatibility high_layer_compatibility"},
     {"cc_peer_user_user_struct", "ti_flag ti_value protocol_discriminator message_type user_user more_data"},
     {"cc_peer_hold_ms_nw_struct", "ti_flag ti_value protocol_discriminator message_type"},
     {"cc_peer_hold_acknowledge_nw_ms_struct", "ti_flag ti_value protocol_discriminator message_type"},
