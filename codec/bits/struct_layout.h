@@ -76,6 +76,19 @@ std::string_view cxx_type_name() {
     return f.substr(0, end);
 }
 
+// "name" + separator + "suffix" (the suffix alone for no name). Out of
+// line: inlined into the walks, string concatenation draws a spurious
+// -Wrestrict from some compilers at -O3.
+[[gnu::noinline]] inline std::string joined(const char* name, const char* separator, std::string_view suffix) {
+    std::string s;
+    if (name != nullptr) {
+        s.append(name);
+        s.append(separator);
+    }
+    s.append(suffix);
+    return s;
+}
+
 template <class M>
 constexpr uint32_t scalar_size() {
     if constexpr (std::is_pointer_v<M>) return uint32_t(sizeof(void*));
@@ -95,7 +108,7 @@ public:
     // not walked again. Gives the type's catalogue name.
     template <class T, class Walk>
     std::string lay_out(T& s, Walk&& walk) {
-        std::string name = prefix_ + std::string(cxx_type_name<T>());
+        std::string name = catalogue_name(cxx_type_name<T>());
         if (catalogue_.index.count(name) != 0) return name;
         for (const std::string& n : catalogue_.in_progress)
             if (n == name) return name;
@@ -141,7 +154,7 @@ public:
     template <class T, class Walk>
     void add_element(const char* name, T& s, Walk&& walk) {
         if (reinterpret_cast<const char*>(&s) == frame_.base && !catalogue_.in_progress.empty() &&
-            catalogue_.in_progress.back() == prefix_ + std::string(cxx_type_name<T>())) {
+            catalogue_.in_progress.back() == catalogue_name(cxx_type_name<T>())) {
             walk();
             return;
         }
@@ -214,6 +227,8 @@ public:
     }
 
 private:
+    std::string catalogue_name(std::string_view type) const { return joined(prefix_.c_str(), "", type); }
+
     struct frame {
         const char* base = nullptr;
         uint32_t size = 0;

@@ -1469,9 +1469,7 @@ private:
         ie_name_ = nullptr;
         return name;
     }
-    static std::string suffixed(const char* name, const char* suffix) {
-        return name != nullptr ? std::string(name) + " " + suffix : std::string(suffix);
-    }
+    static std::string suffixed(const char* name, const char* suffix) { return layout::joined(name, " ", suffix); }
 
     layout::recorder& r_;
     const char* ie_name_ = nullptr;

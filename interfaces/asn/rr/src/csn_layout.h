@@ -5,6 +5,7 @@
 // address are laid out from a fresh item.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "codec/bits/struct_layout.h"
@@ -153,8 +154,9 @@ private:
     void alternatives(const char* name, uint32_t n, F& alternative) {
         r_.begin_choice(suffixed(name, "choice").c_str());
         for (uint32_t i = 0; i < n; ++i) {
-            const std::string a = "alternative " + std::to_string(i);
-            r_.alternative(a.c_str(), [&] { alternative(i); });
+            char a[24];
+            std::snprintf(a, sizeof a, "alternative %u", unsigned(i));
+            r_.alternative(a, [&] { alternative(i); });
         }
         r_.end_choice();
     }
@@ -171,9 +173,7 @@ private:
         r_.add(suffixed(name, "count").c_str(), layout::member_kind::count, count, 16);
         r_.add_pointer(suffixed(name, "octets").c_str(), layout::member_kind::items, data, [](uint8_t&) {});
     }
-    static std::string suffixed(const char* name, const char* suffix) {
-        return name != nullptr ? std::string(name) + "_" + suffix : std::string(suffix);
-    }
+    static std::string suffixed(const char* name, const char* suffix) { return layout::joined(name, "_", suffix); }
 
     layout::recorder& r_;
 };
