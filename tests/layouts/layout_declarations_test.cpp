@@ -10,16 +10,20 @@
 #include <string>
 
 #include "api/structure_table.h"
+#include "codec/rr/ccch/ccch.h"
 #include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
-#include "tools/ksvdump/layout_declarations.h"
+#include "ksvdll/csn_structures.h"
+#include "ksvdll/rr_structures.h"
+#include "tools/layouts/layout_declarations.h"
 
 namespace {
 
 using ksv::layout::member;
 using ksv::layout::member_kind;
 using ksv::layout::type_layout;
-using ksvdump::layout_family;
+using ksv::layout::layout_family;
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,7 +45,7 @@ TEST(LayoutDeclarations, CommittedHeadersEqualWhatTheDescriptionsGive) {
     for (const family_case& f : families) {
         const std::string committed = read_file(std::string(KSV_PUBLIC_INCLUDE_DIR) + "/ksvdll/" + f.header);
         ASSERT_FALSE(committed.empty()) << f.header;
-        EXPECT_TRUE(committed == ksvdump::family_header(f.family))
+        EXPECT_TRUE(committed == ksv::layout::family_header(f.family))
             << "include/ksvdll/" << f.header
             << " differs from the descriptions; rewrite it with the structure_headers target";
     }
@@ -51,8 +55,8 @@ TEST(LayoutDeclarations, CommittedHeadersEqualWhatTheDescriptionsGive) {
 // declared layout of the codec's size, whether it owns the codec or shares
 // another id's.
 TEST(LayoutDeclarations, EveryFamilyIdHasALayoutOfItsSize) {
-    const ksvdump::family_layouts rr = ksvdump::lay_out_family(layout_family::rr);
-    const ksvdump::family_layouts csn = ksvdump::lay_out_family(layout_family::csn);
+    const ksv::layout::family_layouts rr = ksv::layout::lay_out_family(layout_family::rr);
+    const ksv::layout::family_layouts csn = ksv::layout::lay_out_family(layout_family::csn);
     size_t checked = 0;
     for (uint32_t id = ksv::api::first_table_id; id <= ksv::api::last_table_id; ++id) {
         const ksv::api::structure_entry* row = ksv::api::find_structure(id);
@@ -60,7 +64,7 @@ TEST(LayoutDeclarations, EveryFamilyIdHasALayoutOfItsSize) {
         const bool gen = row->family == structure_family::gen || row->family == structure_family::gen_in_csn_block;
         const bool csn_row = row->family == structure_family::csn || row->family == structure_family::csn_peer_only;
         if (!gen && !csn_row) continue;
-        const ksvdump::family_layouts& f = gen ? rr : csn;
+        const ksv::layout::family_layouts& f = gen ? rr : csn;
         const auto top = std::find_if(f.tops.begin(), f.tops.end(),
                                       [&](const auto& t) { return t.structure_id == row->coder_id; });
         const bool has_codec = gen ? ksv::rr::find_codec(row->coder_id) != nullptr
@@ -98,7 +102,7 @@ void expect_covered(const type_layout& t) {
 
 TEST(LayoutDeclarations, EveryByteBelongsToANamedMemberOrPadding) {
     for (layout_family family : {layout_family::rr, layout_family::csn, layout_family::public_results}) {
-        const ksvdump::family_layouts all = ksvdump::lay_out_family(family);
+        const ksv::layout::family_layouts all = ksv::layout::lay_out_family(family);
         for (const type_layout& t : all.types.types) expect_covered(t);
     }
 }
@@ -118,7 +122,7 @@ void expect_names(const std::vector<member>& list, const std::string& where) {
 
 TEST(LayoutDeclarations, MemberNamesAreUniqueLowerSnakeCase) {
     for (layout_family family : {layout_family::rr, layout_family::csn, layout_family::public_results}) {
-        const ksvdump::family_layouts all = ksvdump::lay_out_family(family);
+        const ksv::layout::family_layouts all = ksv::layout::lay_out_family(family);
         for (const type_layout& t : all.types.types) expect_names(t.members, t.name);
     }
 }
@@ -130,24 +134,24 @@ TEST(LayoutDeclarations, IdentifiersFromDescriptionNames) {
     } cases[] = {{"LSA identity", "lsa_identity"}, {"channel description 2/TN", "channel_description_2_tn"},
                  {"3g_ba_used", "n3g_ba_used"},     {"L2 pseudo length", "l2_pseudo_length"},
                  {"default", "default_value"},      {"--", "value"}};
-    for (const auto& c : cases) EXPECT_EQ(ksvdump::c_identifier(c.name), c.identifier) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(ksv::layout::c_identifier(c.name), c.identifier) << c.name;
 }
 
 // Worked layouts the families assert next to their types, seen through the
 // layout operation: the MAC header (a choice word and a union of the
 // basic and extended headers at 4) and the Enhanced Measurement Report.
-const ksvdump::flat_member* find(const std::vector<ksvdump::flat_member>& all, const std::string& path) {
+const ksv::layout::flat_member* find(const std::vector<ksv::layout::flat_member>& all, const std::string& path) {
     for (const auto& m : all)
         if (m.path == path) return &m;
     return nullptr;
 }
 
 TEST(LayoutDeclarations, WorkedLayoutsThroughTheLayoutOperation) {
-    const ksvdump::family_layouts csn = ksvdump::lay_out_family(layout_family::csn);
+    const ksv::layout::family_layouts csn = ksv::layout::lay_out_family(layout_family::csn);
     const type_layout* mac = csn.types.find("csn_ksv::csn::mac_header");
     ASSERT_NE(mac, nullptr);
     EXPECT_EQ(mac->size, 20u);
-    const auto members = ksvdump::flatten(*mac);
+    const auto members = ksv::layout::flatten(*mac);
     const struct {
         const char* path;
         uint32_t offset, size;
@@ -163,7 +167,7 @@ TEST(LayoutDeclarations, WorkedLayoutsThroughTheLayoutOperation) {
     }
     const auto emr = std::find_if(csn.tops.begin(), csn.tops.end(), [](const auto& t) { return t.structure_id == 18091; });
     ASSERT_NE(emr, csn.tops.end());
-    const auto emr_members = ksvdump::flatten(csn.types.types[emr->type]);
+    const auto emr_members = ksv::layout::flatten(csn.types.types[emr->type]);
     const struct {
         const char* path;
         uint32_t offset;
@@ -181,7 +185,7 @@ TEST(LayoutDeclarations, WorkedLayoutsThroughTheLayoutOperation) {
 // 18145 to 18153 listed, every byte of it (the coverage test above), at the
 // size of the structure table's row.
 TEST(LayoutDeclarations, PublicResultsAreListedAtTheirSizes) {
-    const ksvdump::family_layouts all = ksvdump::lay_out_family(layout_family::public_results);
+    const ksv::layout::family_layouts all = ksv::layout::lay_out_family(layout_family::public_results);
     ASSERT_EQ(all.tops.size(), 9u);
     for (uint16_t id = 18145; id <= 18153; ++id) {
         const auto top = std::find_if(all.tops.begin(), all.tops.end(), [&](const auto& t) { return t.structure_id == id; });
@@ -196,6 +200,19 @@ TEST(LayoutDeclarations, PublicResultsAreListedAtTheirSizes) {
     }
 }
 
+// The headers in a C++ host, next to the library's own structures.
+static_assert(sizeof(::csn_packet_access_reject) == sizeof(ksv::csn::packet_access_reject));
+static_assert(offsetof(::csn_packet_access_reject, reject) == offsetof(ksv::csn::packet_access_reject, reject));
+static_assert(offsetof(::csn_packet_access_reject, rest) == offsetof(ksv::csn::packet_access_reject, rest));
+static_assert(offsetof(::csn_mac_header, payload_type_choice) == offsetof(ksv::csn::mac_header, header));
+static_assert(sizeof(::rr_immediate_assignment) == sizeof(ksv::rr::immediate_assignment));
+static_assert(offsetof(::rr_immediate_assignment, packet_channel_description) ==
+              offsetof(ksv::rr::immediate_assignment, channel));
+static_assert(offsetof(::rr_immediate_assignment, mobile_allocation_items) ==
+              offsetof(ksv::rr::immediate_assignment, mobile_allocation_items));
+static_assert(offsetof(::rr_immediate_assignment, ia_rest_octets) ==
+              offsetof(ksv::rr::immediate_assignment, rest_octets));
+
 // What the C compiler made of the committed headers (c99_structures.c).
 extern "C" {
 struct c_offset {
@@ -207,18 +224,18 @@ extern const unsigned c99_structure_offset_count;
 }
 
 TEST(LayoutDeclarations, CompiledAsC99TheHeadersGiveTheLibrarysOffsets) {
-    const ksvdump::family_layouts csn = ksvdump::lay_out_family(layout_family::csn);
-    const ksvdump::family_layouts rr = ksvdump::lay_out_family(layout_family::rr);
+    const ksv::layout::family_layouts csn = ksv::layout::lay_out_family(layout_family::csn);
+    const ksv::layout::family_layouts rr = ksv::layout::lay_out_family(layout_family::rr);
     auto expected = [&](const std::string& what) -> long {
         // "family type path" or "family type sizeof"
         std::istringstream in(what);
         std::string family, type, path;
         in >> family >> type >> path;
-        const ksvdump::family_layouts& f = family == "rr" ? rr : csn;
+        const ksv::layout::family_layouts& f = family == "rr" ? rr : csn;
         for (const type_layout& t : f.types.types) {
-            if (ksvdump::c_type_name(t.name) != type) continue;
+            if (ksv::layout::c_type_name(t.name) != type) continue;
             if (path == "sizeof") return long(t.size);
-            for (const auto& m : ksvdump::flatten(t))
+            for (const auto& m : ksv::layout::flatten(t))
                 if (m.path == path) return long(m.offset);
         }
         return -1;

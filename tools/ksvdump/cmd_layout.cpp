@@ -14,7 +14,7 @@
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/layout.h"
 #include "tools/ksvdump/command.h"
-#include "tools/ksvdump/layout_declarations.h"
+#include "tools/layouts/layout_declarations.h"
 
 namespace {
 
@@ -22,17 +22,17 @@ using namespace ksv::bytecode;
 
 // A radio resource, CSN.1 or public result by id, or by message or C type
 // name (in any case and spacing: "Packet Access Reject", packet_access_reject).
-bool find_family_structure(const std::string& text, ksvdump::layout_family* family, uint16_t* id) {
+bool find_family_structure(const std::string& text, ksv::layout::layout_family* family, uint16_t* id) {
     char* rest = nullptr;
     const unsigned long number = std::strtoul(text.c_str(), &rest, 0);
     const bool numeric = !text.empty() && rest != nullptr && *rest == '\0';
-    for (auto f : {ksvdump::layout_family::rr, ksvdump::layout_family::csn, ksvdump::layout_family::public_results}) {
-        const ksvdump::family_layouts all = ksvdump::lay_out_family(f);
+    for (auto f : {ksv::layout::layout_family::rr, ksv::layout::layout_family::csn, ksv::layout::layout_family::public_results}) {
+        const ksv::layout::family_layouts all = ksv::layout::lay_out_family(f);
         for (const auto& t : all.tops) {
             const bool match = numeric ? number == t.structure_id
-                                       : ksvdump::c_identifier(text) == ksvdump::c_identifier(t.message) ||
-                                             ksvdump::c_identifier(text) ==
-                                                 ksvdump::c_type_name(all.types.types[t.type].name);
+                                       : ksv::layout::c_identifier(text) == ksv::layout::c_identifier(t.message) ||
+                                             ksv::layout::c_identifier(text) ==
+                                                 ksv::layout::c_type_name(all.types.types[t.type].name);
             if (!match) continue;
             *family = f;
             *id = t.structure_id;
@@ -42,10 +42,10 @@ bool find_family_structure(const std::string& text, ksvdump::layout_family* fami
     return false;
 }
 
-void print_family_layout(ksvdump::layout_family family, uint16_t id) {
-    const ksvdump::family_layouts all = ksvdump::lay_out_family(family);
+void print_family_layout(ksv::layout::layout_family family, uint16_t id) {
+    const ksv::layout::family_layouts all = ksv::layout::lay_out_family(family);
     for (const auto& t : all.tops)
-        if (t.structure_id == id) std::fputs(ksvdump::layout_listing(all, t).c_str(), stdout);
+        if (t.structure_id == id) std::fputs(ksv::layout::layout_listing(all, t).c_str(), stdout);
 }
 
 const structure_layout& resolve(const std::string& text) {
@@ -176,7 +176,7 @@ const ksvdump::command_registrar layout_commands([](CLI::App& app) {
     static std::string which;
     layout->add_option("structure", which, "structure name or structure_id")->required();
     layout->callback([] {
-        ksvdump::layout_family family;
+        ksv::layout::layout_family family;
         uint16_t id = 0;
         if (find_family_structure(which, &family, &id)) return print_family_layout(family, id);
         print_layout(resolve(which));
@@ -194,16 +194,16 @@ const ksvdump::command_registrar layout_commands([](CLI::App& app) {
     header->callback([] {
         std::string which = family_name;
         if (!structure.empty()) {
-            ksvdump::layout_family f;
+            ksv::layout::layout_family f;
             uint16_t id = 0;
             if (find_family_structure(structure, &f, &id))
-                which = f == ksvdump::layout_family::rr ? "rr" : f == ksvdump::layout_family::csn ? "csn" : "public";
+                which = f == ksv::layout::layout_family::rr ? "rr" : f == ksv::layout::layout_family::csn ? "csn" : "public";
             else (void)resolve(structure), which = "bytecode";
         }
         std::string text;
-        if (which == "rr") text = ksvdump::family_header(ksvdump::layout_family::rr);
-        if (which == "csn") text = ksvdump::family_header(ksvdump::layout_family::csn);
-        if (which == "public") text = ksvdump::family_header(ksvdump::layout_family::public_results);
+        if (which == "rr") text = ksv::layout::family_header(ksv::layout::layout_family::rr);
+        if (which == "csn") text = ksv::layout::family_header(ksv::layout::layout_family::csn);
+        if (which == "public") text = ksv::layout::family_header(ksv::layout::layout_family::public_results);
         std::FILE* out = output.empty() ? stdout : std::fopen(output.c_str(), "w");
         if (out == nullptr) throw std::runtime_error("cannot write " + output);
         if (text.empty()) emit_header(out);

@@ -10,7 +10,7 @@
 
 #include "codec/bits/struct_layout.h"
 
-namespace ksvdump {
+namespace ksv::layout {
 
 // The radio resource and CSN.1 results (declared from their descriptions),
 // and the results declared in the public headers themselves: local
@@ -54,4 +54,4 @@ struct flat_member {
 };
 std::vector<flat_member> flatten(const ksv::layout::type_layout& t);
 
-}  // namespace ksvdump
+}  // namespace ksv::layout

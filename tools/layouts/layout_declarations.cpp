@@ -1,4 +1,4 @@
-#include "tools/ksvdump/layout_declarations.h"
+#include "tools/layouts/layout_declarations.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,11 +12,8 @@
 #include "ksvdll/sms_results.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 
-namespace ksvdump {
+namespace ksv::layout {
 
-using ksv::layout::member;
-using ksv::layout::member_kind;
-using ksv::layout::type_layout;
 
 namespace {
 
@@ -312,7 +309,6 @@ void flatten_into(const std::vector<member>& list, const std::string& path, std:
 // of a wire syntax to derive them from; their members are listed here by
 // address, so offsets and sizes come from the declarations, and the
 // coverage test proves that no byte is left out.
-using ksv::layout::recorder;
 constexpr member_kind f = member_kind::field;
 
 void list_members(recorder& r, sms_first_octet& s) {
@@ -671,4 +667,4 @@ std::vector<flat_member> flatten(const type_layout& t) {
     return out;
 }
 
-}  // namespace ksvdump
+}  // namespace ksv::layout
