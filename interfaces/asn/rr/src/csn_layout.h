@@ -153,7 +153,10 @@ private:
     void alternatives(const char* name, uint32_t n, F& alternative) {
         r_.begin_choice(suffixed(name, "choice").c_str());
         for (uint32_t i = 0; i < n; ++i) {
-            const std::string a = "alternative " + std::to_string(i);
+            // Built in two steps: gcc 12 warns falsely of overlapping
+            // copies (-Wrestrict) on "text" + std::string when inlined.
+            std::string a = "alternative ";
+            a += std::to_string(i);
             r_.alternative(a.c_str(), [&] { alternative(i); });
         }
         r_.end_choice();
