@@ -337,3 +337,64 @@ TEST(BytecodeFieldNames, ACheckedTableReportsEveryKindOfMistake) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names land on the fields they stand for: each element's presence flag
+// carries the IEI (or tag) the standard gives that element in that message,
+// and header fields sit where the protocol puts them.
+TEST(BytecodeFieldNames, NamesStandForTheirElements) {
+    struct named {
+        const char* structure;
+        const char* field;
+        uint32_t tag;     // IEI or context tag of the element, or the offset of a plain field
+        bool element;
+    };
+    const named cases[] = {
+        {"cc_peer_setup_nw_ms_struct", "calling_party_bcd_number.present", 0x5C, true},
+        {"cc_peer_setup_nw_ms_struct", "called_party_bcd_number.present", 0x5E, true},
+        {"cc_peer_setup_nw_ms_struct", "priority.present", 0x8, true},
+        {"cc_peer_setup_nw_ms_struct", "hlc_repeat_indicator.present", 0xD, true},
+        {"cc_peer_setup_nw_ms_struct", "backup_bearer_capability.present", 0x41, true},
+        {"cc_peer_setup_ms_nw_struct", "facility_advanced_recall_alignment.present", 0x1B, true},
+        {"cc_peer_release_ms_nw_struct", "cause_2.present", 0x08, true},
+        {"cc_peer_emergency_setup_struct", "bearer_capability.present", 0x04, true},
+        {"cc_peer_disconnect_ms_nw_struct", "message_type", 3, false},
+        {"sms_rp_error_struct", "user_data.present", 0x41, true},
+        {"mm_peer_lu_acc_struct", "mobile_identity.present", 0x17, true},
+        {"mm_peer_information_struct", "universal_time_and_local_time_zone.present", 0x47, true},
+        {"mm_peer_information_struct", "universal_time_and_local_time_zone.time_zone", 0x47, true},
+        {"mm_peer_cm_service_req_struct", "cm_service_type", 4, false},
+        {"ciss_peer_register_ms_nw_struct", "ss_version_indicator.present", 0x7F, true},
+        {"gmm_peer_attach_acc_struct", "negotiated_ready_timer.present", 0x17, true},
+        {"gmm_peer_attach_acc_struct", "t3302.present", 0x2A, true},
+        {"gmm_peer_rau_acc_struct", "list_of_receive_npdu_numbers.present", 0x26, true},
+        {"gmm_peer_auth_cipher_req_struct", "ciphering_key_sequence_number.present", 0x8, true},
+        {"gmm_peer_auth_cipher_req_struct", "ciphering_algorithm", 6, false},
+        {"activate_pdp_context_req_struct", "access_point_name.present", 0x28, true},
+        {"activate_pdp_context_req_struct", "message_type", 5, false},
+        {"deactivate_pdp_context_req_struct", "tear_down_indicator.tdi_flag", 0x9, true},
+        {"NotifySS_Arg", "ect_indicator.present", 0xB3, true},
+        {"Invoke", "linked_id.present", 0x80, true},
+        {"Component", "return_result_not_last.selected", 0xA7, true},
+        {"snd_xid_peer_msg_struct", "header_compression.present", 0x02, true},
+    };
+    for (const named& c : cases) {
+        SCOPED_TRACE(std::string(c.structure) + " " + c.field);
+        const int32_t id = structure_id(c.structure);
+        ASSERT_GE(id, 0);
+        const structure_layout* l = layout_of(static_cast<uint16_t>(id));
+        ASSERT_NE(l, nullptr);
+        const field_info* f = find_field(*l, c.field);
+        ASSERT_NE(f, nullptr);
+        if (c.element) {
+            EXPECT_TRUE(f->has_tag);
+            EXPECT_EQ(f->tag, c.tag);
+        } else {
+            EXPECT_FALSE(f->has_tag);
+            EXPECT_EQ(f->offset, c.tag);
+        }
+    }
+}
+
+}  // namespace
