@@ -247,3 +247,116 @@ TEST(LayoutDeclarations, CompiledAsC99TheHeadersGiveTheLibrarysOffsets) {
 }
 
 }  // namespace
+
+// A small radio resource type with each kind of construct: what the layout
+// operation records of it, and how a choice becomes a union only when its
+// alternatives share bytes.
+namespace fixture {
+struct item {
+    uint8_t a;
+    uint16_t b;
+};
+struct sample {
+    uint8_t plain;
+    uint8_t extra_present;
+    uint8_t extra;
+    uint32_t kind;  // choice tag
+    union {
+        uint8_t short_form;
+        struct {
+            uint8_t x;
+            uint32_t y;
+        } long_form;
+    } u;
+    uint8_t side;  // choice tag
+    uint8_t left;  // alternatives side by side: no union
+    uint8_t right;
+    uint8_t count;
+    uint8_t capacity;
+    item* items;
+};
+template <class Op>
+void describe(Op& op, item& s) {
+    op.field("A", s.a, 3);
+    op.field("B", s.b, 11);
+}
+template <class Op>
+void describe(Op& op, sample& s) {
+    op.field("Plain value", s.plain, 8);
+    op.optional("Extra", s.extra_present, [&](auto& o) { o.field("extra", s.extra, 4); });
+    op.choice("Kind", s.kind, 1, ksv::rr::alternative(0, 1, "short", [&](auto& o) { o.field("short form", s.u.short_form, 5); }),
+              ksv::rr::alternative(1, 1, "long form", [&](auto& o) {
+                  o.field("x", s.u.long_form.x, 3);
+                  o.field("y", s.u.long_form.y, 20);
+              }));
+    op.choice_lh("Side", s.side, [&](auto& o) { o.field("left", s.left, 2); },
+                 [&](auto& o) { o.field("right", s.right, 2); });
+    op.counted_array("Items", s.count, s.capacity, s.items, 4, 2, [](auto& o, item& i) { o.element(nullptr, i); });
+}
+}  // namespace fixture
+
+TEST(LayoutDeclarations, RadioResourceLayoutOperationRecordsEveryConstruct) {
+    ksv::layout::catalogue c;
+    const size_t at = ksv::rr::type_codec<fixture::sample>::layout(c);
+    ksv::layout::type_layout t = c.types[at];
+    ASSERT_EQ(t.size, sizeof(fixture::sample));
+    // The item type was laid out on its own, from a fresh item.
+    const type_layout* item = c.find("rr_fixture::item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->members.size(), 2u);
+
+    const struct {
+        const char* path;
+        uint32_t offset;
+        member_kind kind;
+    } cases[] = {
+        {"plain_value", offsetof(fixture::sample, plain), member_kind::field},
+        {"extra_present", offsetof(fixture::sample, extra_present), member_kind::flag},
+        {"extra", offsetof(fixture::sample, extra), member_kind::field},
+        {"kind_tag", offsetof(fixture::sample, kind), member_kind::tag},
+        {"side_tag", offsetof(fixture::sample, side), member_kind::tag},
+        {"items_count", offsetof(fixture::sample, count), member_kind::count},
+        {"items_capacity", offsetof(fixture::sample, capacity), member_kind::capacity},
+        {"items_items", offsetof(fixture::sample, items), member_kind::items},
+    };
+    const std::vector<member>& raw = t.members;
+    for (const auto& k : cases) {
+        const std::string name = ksv::layout::c_identifier(k.path);
+        const auto m = std::find_if(raw.begin(), raw.end(), [&](const member& r) {
+            return ksv::layout::c_identifier(r.name) == name;
+        });
+        ASSERT_NE(m, raw.end()) << k.path;
+        EXPECT_EQ(m->offset, k.offset) << k.path;
+        EXPECT_EQ(m->kind, k.kind) << k.path;
+    }
+    const auto items = std::find_if(raw.begin(), raw.end(), [](const member& r) { return r.kind == member_kind::items; });
+    ASSERT_NE(items, raw.end());
+    EXPECT_EQ(items->type, "rr_fixture::item");
+}
+
+TEST(LayoutDeclarations, ChoicesBecomeUnionsOnlyWhereAlternativesShareBytes) {
+    const std::string header = ksv::layout::family_header(layout_family::csn);
+    // The MAC header's alternatives share their bytes: a union.
+    EXPECT_NE(header.find("    union {\n        struct csn_mac_header_basic basic;\n        struct "
+                          "csn_mac_header_extended extended;\n    } payload_type_choice;"),
+              std::string::npos);
+    ksv::layout::catalogue c;
+    const size_t at = ksv::rr::type_codec<fixture::sample>::layout(c);
+    std::vector<member> kinds;
+    for (const member& m : c.types[at].members)
+        if (m.kind == member_kind::choice) kinds.push_back(m);
+    ASSERT_EQ(kinds.size(), 2u);  // as recorded, before settling
+    // Settled, the Kind choice stays a union (short_form and x share byte
+    // 8) and the Side choice is joined into the structure. An alternative
+    // named by a C keyword would take a suffix (long -> long_value).
+    ksv::layout::type_layout settled = ksv::layout::settled_copy(c, at);
+    size_t unions = 0;
+    for (const member& m : settled.members) unions += m.kind == member_kind::choice;
+    EXPECT_EQ(unions, 1u);
+    const auto paths = ksv::layout::flatten(settled);
+    for (const char* p : {"kind.short_form", "kind.long_form.x", "kind.long_form.y", "left", "right"})
+        EXPECT_NE(find(paths, p), nullptr) << p;
+    const auto* y = find(paths, "kind.long_form.y");
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->offset, offsetof(fixture::sample, u.long_form.y));
+}

@@ -661,6 +661,12 @@ std::string layout_listing(const family_layouts& f, const family_layouts::top& t
     return out;
 }
 
+type_layout settled_copy(const catalogue& c, size_t type) {
+    type_layout t = c.types.at(type);
+    settle_list(t.members);
+    return t;
+}
+
 std::vector<flat_member> flatten(const type_layout& t) {
     std::vector<flat_member> out;
     flatten_into(t.members, "", out);

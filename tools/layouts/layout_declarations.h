@@ -33,6 +33,10 @@ struct family_layouts {
 // std::runtime_error when a layout cannot be declared in C.
 family_layouts lay_out_family(layout_family family);
 
+// A copy of one type of a catalogue as the headers declare it: names made
+// C identifiers and unique, choices made unions or joined.
+ksv::layout::type_layout settled_copy(const ksv::layout::catalogue& c, size_t type);
+
 // The C name of a catalogue type.
 std::string c_type_name(std::string_view catalogue_name);
 // Lower snake case C identifier of a name the descriptions give.
