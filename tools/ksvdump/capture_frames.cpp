@@ -39,8 +39,6 @@ std::optional<frame_job> frame_splitter::split(const capture::captured_frame& fr
     job.frame.uplink = g.uplink;
     const uint8_t* data = g.payload;
     const size_t size = g.payload_size;
-    message m;
-    m.uplink = g.uplink;
     switch (g.channel()) {
         case um_channel::bcch:
         case um_channel::ccch:
@@ -51,15 +49,7 @@ std::optional<frame_job> frame_splitter::split(const capture::captured_frame& fr
                 count(job.frame.channel + " uplink frames");
                 return std::nullopt;
             }
-            if (size < radio_block_octets) {
-                job.note = "a " + job.frame.channel + " block of " + std::to_string(size) + " octets (23 expected)";
-                return job;
-            }
-            m.form = message_form::rr_block;
-            m.octets.assign(data, data + radio_block_octets);
-            job.content = std::move(m);
-            ++messages_;
-            return job;
+            return radio_block(std::move(job), message_form::rr_block, data, size);
         case um_channel::pacch:
         case um_channel::pdtch: {
             if (size < 1) {
@@ -71,15 +61,7 @@ std::optional<frame_job> frame_splitter::split(const capture::captured_frame& fr
                 count(job.frame.channel + " RLC data blocks");
                 return std::nullopt;
             }
-            if (size < radio_block_octets) {
-                job.note = "an RLC/MAC control block of " + std::to_string(size) + " octets (23 expected)";
-                return job;
-            }
-            m.form = message_form::rlcmac_block;
-            m.octets.assign(data, data + radio_block_octets);
-            job.content = std::move(m);
-            ++messages_;
-            return job;
+            return radio_block(std::move(job), message_form::rlcmac_block, data, size);
         }
         case um_channel::sdcch:
         case um_channel::sdcch4:
@@ -91,6 +73,22 @@ std::optional<frame_job> frame_splitter::split(const capture::captured_frame& fr
     }
     count(job.frame.channel + " frames");
     return std::nullopt;
+}
+
+// A 23-octet block of the CCCH, BCCH or PACCH as the message of its frame.
+std::optional<frame_job> frame_splitter::radio_block(frame_job job, message_form form, const uint8_t* data,
+                                                     size_t size) {
+    if (size < radio_block_octets) {
+        job.note = "a " + job.frame.channel + " block of " + std::to_string(size) + " octets (23 expected)";
+        return job;
+    }
+    message m;
+    m.form = form;
+    m.uplink = job.frame.uplink;
+    m.octets.assign(data, data + radio_block_octets);
+    job.content = std::move(m);
+    ++messages_;
+    return job;
 }
 
 std::optional<frame_job> frame_splitter::dedicated(frame_job job, const uint8_t* data, size_t size, bool sacch,

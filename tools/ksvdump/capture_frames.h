@@ -32,6 +32,7 @@ public:
 
 private:
     void count(const std::string& what) { ++skipped_[what]; }
+    std::optional<frame_job> radio_block(frame_job job, message_form form, const uint8_t* data, size_t size);
     std::optional<frame_job> dedicated(frame_job job, const uint8_t* data, size_t size, bool sacch,
                                        uint16_t arfcn, uint8_t timeslot, uint8_t sub_slot, uint8_t sub_type);
 

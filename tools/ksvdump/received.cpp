@@ -31,28 +31,28 @@ bool has_elements(uint16_t structure_id) {
     return false;
 }
 
-void skip_from(reception& r, const std::vector<uint8_t>& m, size_t at, bool elements) {
-    if (!elements && at < m.size()) {
-        passed_over p;
-        p.offset = uint32_t(at);
-        p.octets.assign(m.begin() + long(at), m.end());
-        r.skipped.push_back(p);
-        return;
-    }
-    while (at < m.size()) {
-        passed_over p;
-        p.offset = uint32_t(at);
-        const uint32_t n = element_octets(m, at);
-        if (n == 0 || at + n > m.size()) {
-            p.octets.assign(m.begin() + long(at), m.end());
-            r.skipped.push_back(p);
-            return;
-        }
-        p.element = true;
+// The octets of `m` from `at` on (to `end`) as passed over: an element of
+// `n` octets, or, with n 0, trailing octets.
+passed_over passed(const std::vector<uint8_t>& m, size_t at, uint32_t n) {
+    passed_over p;
+    p.offset = uint32_t(at);
+    p.element = n != 0;
+    if (p.element) {
         p.iei = m[at];
         p.length = n > 1 ? m[at + 1] : 0;
-        p.octets.assign(m.begin() + long(at), m.begin() + long(at + n));
-        r.skipped.push_back(p);
+    }
+    p.octets.assign(m.begin() + long(at), n != 0 ? m.begin() + long(at + n) : m.end());
+    return p;
+}
+
+void skip_from(reception& r, const std::vector<uint8_t>& m, size_t at, bool elements) {
+    while (at < m.size()) {
+        const uint32_t n = elements ? element_octets(m, at) : 0;
+        if (n == 0 || at + n > m.size()) {
+            r.skipped.push_back(passed(m, at, 0));
+            return;
+        }
+        r.skipped.push_back(passed(m, at, n));
         at += n;
     }
 }
@@ -93,13 +93,7 @@ reception examine(uint16_t structure_id, const void* structure, const std::vecto
         }
         const uint32_t n = element_octets(message, i);
         if (n == 0 || i + n > message.size()) break;
-        passed_over p;
-        p.offset = uint32_t(i);
-        p.element = true;
-        p.iei = message[i];
-        p.length = n > 1 ? message[i + 1] : 0;
-        p.octets.assign(message.begin() + long(i), message.begin() + long(i + n));
-        r.skipped.push_back(p);
+        r.skipped.push_back(passed(message, i, n));
         i += n;
     }
     // The walk must account for every octet of both; otherwise the message

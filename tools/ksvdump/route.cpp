@@ -68,31 +68,36 @@ decoded local_4115(const std::vector<uint8_t>& octets, uint8_t kind, const char*
     return d;
 }
 
-decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
+// msg_peer_unpack_with_length on a whole peer buffer; `why` when it fails.
+decoded peer_buffer_call(uint32_t peer_id, std::vector<uint8_t>& buffer, std::string entry, std::string why) {
     decoded d;
-    d.entry = "peer " + std::to_string(peer_id);
-    std::vector<uint8_t> buffer(8 + pdu.size(), 0);
-    buffer[0] = uint8_t(pdu.size());
-    buffer[1] = uint8_t(pdu.size() >> 8);
-    std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
+    d.entry = std::move(entry);
     uint16_t id = KSV_ID_NONE;
     void* out = nullptr;
     if (ksv::api::msg_peer_unpack_with_length(peer_id, buffer.data(), &id, &out, uint32_t(buffer.size())) != 1 ||
         out == nullptr) {
-        d.why = "peer message " + std::to_string(peer_id) + " did not decode";
+        d.why = std::move(why);
         return d;
     }
     d.hold(id, out);
     d.id = id;
     d.structure = out;
-    if (is_bytecode_id(id)) d.layer3 = pdu;
+    return d;
+}
+
+decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
+    std::vector<uint8_t> buffer(8 + pdu.size(), 0);
+    buffer[0] = uint8_t(pdu.size());
+    buffer[1] = uint8_t(pdu.size() >> 8);
+    std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
+    decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
+                                 "peer message " + std::to_string(peer_id) + " did not decode");
+    if (d.ok() && is_bytecode_id(d.id)) d.layer3 = pdu;
     return d;
 }
 
 // The raw form of the peer buffer: the tag, then the block right behind it.
 decoded raw_rlcmac(const std::vector<uint8_t>& octets) {
-    decoded d;
-    d.entry = "peer 0xFEFEFEFE (raw RLC/MAC)";
     const std::vector<uint8_t> block = padded_block(octets);
     std::vector<uint8_t> buffer(12 + KSV_RAW_MAC_TAG_SIZE + radio_block_octets, 0);
     const uint32_t span = KSV_RAW_MAC_TAG_SIZE, length = radio_block_octets;
@@ -104,18 +109,8 @@ decoded raw_rlcmac(const std::vector<uint8_t>& octets) {
     std::memcpy(buffer.data() + 8, &length, 4);
     std::memcpy(buffer.data() + 12, KSV_RAW_MAC_TAG, KSV_RAW_MAC_TAG_SIZE);
     std::memcpy(buffer.data() + 12 + span, block.data(), radio_block_octets);
-    uint16_t id = KSV_ID_NONE;
-    void* out = nullptr;
-    if (ksv::api::msg_peer_unpack_with_length(KSV_PEER_RAW_RLCMAC, buffer.data(), &id, &out,
-                                              uint32_t(buffer.size())) != 1 ||
-        out == nullptr) {
-        d.why = "the raw RLC/MAC path did not decode the block";
-        return d;
-    }
-    d.hold(id, out);
-    d.id = id;
-    d.structure = out;
-    return d;
+    return peer_buffer_call(KSV_PEER_RAW_RLCMAC, buffer, "peer 0xFEFEFEFE (raw RLC/MAC)",
+                            "the raw RLC/MAC path did not decode the block");
 }
 
 // A downlink control block goes to local message 4115 where its table
