@@ -173,7 +173,7 @@ TEST(KsvdumpCapture, BundledCaptureAgreesWithTshark) {
         }
         const nlohmann::json& fields = j.at("fields");
         if (!t[8].empty()) {
-            if (const nlohmann::json* ci = leaf(fields, "cell identity")) {
+            if (const nlohmann::json* ci = leaf(fields, "cell_identity")) {
                 EXPECT_EQ(ci->get<uint32_t>(), std::stoul(t[8], nullptr, 0));
                 ++keys;
             }

@@ -81,6 +81,17 @@ TEST(TextSink, IndentedNameValueLines) {
               "message_type: 7 (0x7)\n");
 }
 
+// Keys are lower snake case ASCII whatever the family's names look like.
+TEST(JsonSink, KeysAreLowerSnakeCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cell identity", "cell_identity"}, {"BA-IND", "ba_ind"},       {"NLN(SACCH)", "nln_sacch"},
+        {"SI 3 rest octets", "si_3_rest_octets"}, {"MAC header", "mac_header"}, {"T3212 value", "t3212_value"},
+        {"protocol_discriminator", "protocol_discriminator"}, {"VBS/VGCS options", "vbs_vgcs_options"},
+        {"  ", "item"},
+    };
+    for (const auto& [name, key] : cases) EXPECT_EQ(ksvdump::json_key(name), key) << name;
+}
+
 TEST(JsonSink, GroupsObjectsListsArraysOctetsHex) {
     ksvdump::json_sink sink;
     emit(sink);

@@ -183,6 +183,24 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
 
 // ---- JSON
 
+std::string json_key(const char* name) {
+    std::string key;
+    bool gap = false;
+    for (const char* p = name; *p != 0; ++p) {
+        const char c = *p;
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (letter || upper) {
+            if (gap && !key.empty()) key += '_';
+            gap = false;
+            key += upper ? char(c - 'A' + 'a') : c;
+        } else {
+            gap = true;  // spaces, '-', '/', '(', '_' ... between words
+        }
+    }
+    return key.empty() ? "item" : key;
+}
+
 json_sink::json_sink() : root_(nlohmann::ordered_json::object()) { stack_.push_back(&root_); }
 
 nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json item) {
@@ -191,7 +209,7 @@ nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json 
         top.push_back(std::move(item));
         return top.back();
     }
-    std::string key = name != nullptr ? name : "item";
+    std::string key = json_key(name != nullptr ? name : "item");
     if (top.contains(key)) {
         for (int n = 2;; ++n) {
             const std::string candidate = key + "_" + std::to_string(n);

@@ -59,7 +59,9 @@ private:
 
 // Groups become objects, lists arrays, values numbers and octets hex
 // strings, in field order, so that the document can be read back into the
-// structure it came from. A name repeated inside one object gets "_2", "_3".
+// structure it came from. Keys are the names in lower snake case ASCII
+// ("cell identity" and "BA-IND" become cell_identity and ba_ind, the same
+// words in every family); a key repeated inside one object gets "_2", "_3".
 class json_sink final : public ksv::field_sink {
 public:
     json_sink();
@@ -78,5 +80,8 @@ private:
 };
 
 std::string hex_string(const uint8_t* data, size_t count);
+
+// A name as a JSON key: lower case letters, digits and single underscores.
+std::string json_key(const char* name);
 
 }  // namespace ksvdump
