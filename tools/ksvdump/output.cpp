@@ -161,11 +161,26 @@ void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
     int digits = width_bits == 0 ? 1 : int((width_bits > 32 ? 32 : width_bits) + 3) / 4;
     while (digits < 8 && (v >> (4 * digits)) != 0) ++digits;  // a value wider than its field shows whole
     label_into(name);
-    out_ += ": ";
-    append_decimal(out_, v);
-    out_ += " (0x";
-    append_hex(out_, v, digits);
-    out_ += ")\n";
+    // ": <decimal> (0x<hex>)\n" in one piece.
+    static const char hex[] = "0123456789ABCDEF";
+    char line[40];
+    char* p = line + 12;  // the decimal digits are written backwards from here
+    char* d = p;
+    uint32_t rest = v;
+    do {
+        *--d = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    *--d = ' ';
+    *--d = ':';
+    *p++ = ' ';
+    *p++ = '(';
+    *p++ = '0';
+    *p++ = 'x';
+    for (int i = digits - 1; i >= 0; --i) *p++ = hex[(v >> (4 * i)) & 15];
+    *p++ = ')';
+    *p++ = '\n';
+    out_.append(d, size_t(p - d));
 }
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
