@@ -62,9 +62,11 @@ void skip_from(reception& r, const std::vector<uint8_t>& m, size_t at, bool elem
 reception examine(uint16_t structure_id, const void* structure, const std::vector<uint8_t>& message) {
     reception r;
     r.given_bits = uint32_t(8 * message.size());
-    // Room for any layer-3 message first; a structure that re-encodes to
-    // more (a message cut short) gets the room it needs.
-    std::vector<uint8_t> packed(512, 0);
+    // Room for any layer-3 message first (a buffer of the thread's own, as a
+    // capture examines every message); a structure that re-encodes to more
+    // (a message cut short) gets the room it needs.
+    thread_local std::vector<uint8_t> packed;
+    packed.assign(512, 0);
     int32_t bits = ksv::bytecode::pack(structure_id, packed.data(), uint32_t(packed.size()), structure);
     if (bits < 0) {
         packed.assign(8192, 0);

@@ -14,7 +14,7 @@ namespace ksvdump {
 struct rendered {
     bool printed = false;       // the family has a printer
     std::string text;           // the field lines (text form)
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();  // "fields" and the notes (JSON form)
+    nlohmann::ordered_json json;  // "fields" and the notes (JSON form only)
     std::string warning;        // for standard error, empty when none
 };
 
