@@ -76,19 +76,6 @@ std::string_view cxx_type_name() {
     return f.substr(0, end);
 }
 
-// "name" + separator + "suffix" (the suffix alone for no name). Out of
-// line: inlined into the walks, string concatenation draws a spurious
-// -Wrestrict from some compilers at -O3.
-[[gnu::noinline]] inline std::string joined(const char* name, const char* separator, std::string_view suffix) {
-    std::string s;
-    if (name != nullptr) {
-        s.append(name);
-        s.append(separator);
-    }
-    s.append(suffix);
-    return s;
-}
-
 template <class M>
 constexpr uint32_t scalar_size() {
     if constexpr (std::is_pointer_v<M>) return uint32_t(sizeof(void*));
@@ -98,172 +85,119 @@ constexpr uint32_t scalar_size() {
 
 // The bookkeeping a family's layout operation shares: the structure being
 // laid out (its base address and member list), the part of the description
-// inside it, and the catalogue of types reached so far.
+// inside it, and the catalogue of types reached so far. The templates only
+// take addresses and sizes; the work is out of line, so that a walk costs a
+// call per member, not a copy of the bookkeeping per type.
 class recorder {
 public:
-    recorder(catalogue& c, std::string_view prefix) : catalogue_(c), prefix_(prefix) {}
+    recorder(catalogue& c, std::string_view prefix);
 
     // Lays out T by running `walk` over an instance; a type already in the
     // catalogue (or being laid out, for a type that points to itself) is
     // not walked again. Gives the type's catalogue name.
     template <class T, class Walk>
     std::string lay_out(T& s, Walk&& walk) {
-        std::string name = catalogue_name(cxx_type_name<T>());
-        if (catalogue_.index.count(name) != 0) return name;
-        for (const std::string& n : catalogue_.in_progress)
-            if (n == name) return name;
-        catalogue_.in_progress.push_back(name);
-        type_layout t;
-        t.name = name;
-        t.size = uint32_t(sizeof(T));
-        t.alignment = uint32_t(alignof(T));
-        const frame outer = frame_;
-        frame_ = frame{reinterpret_cast<const char*>(&s), uint32_t(sizeof(T)), &t.members, std::string()};
-        walk();
-        frame_ = outer;
-        catalogue_.in_progress.pop_back();
-        catalogue_.index[name] = catalogue_.types.size();
-        catalogue_.types.push_back(std::move(t));
-        return name;
+        return lay_out_at(cxx_type_name<T>(), &s, uint32_t(sizeof(T)), uint32_t(alignof(T)), &call<Walk>, &walk);
     }
     // Lays out a type of which the walk has no instance at hand.
     template <class T, class Walk>
     std::string lay_out_fresh(Walk&& walk) {
         auto s = std::make_unique<T>();
-        return lay_out(*s, [&] { walk(*s); });
+        auto w = [&] { walk(*s); };
+        return lay_out(*s, w);
     }
 
+    // A member named `name` (and `suffix`, when given: "P0" "present").
     template <class M>
-    void add(const char* name, member_kind kind, const M& m, uint32_t width) {
-        member r = basic(name, kind, &m, uint32_t(sizeof(M)), uint32_t(alignof(M)));
-        r.width = width;
-        r.scalar = scalar_size<M>();
-        push(std::move(r));
+    void add(const char* name, member_kind kind, const M& m, uint32_t width, const char* suffix = nullptr) {
+        add_at(name, suffix, kind, &m, uint32_t(sizeof(M)), uint32_t(alignof(M)), width, 1, scalar_size<M>(), {});
     }
     template <class M, size_t N>
     void add_array(const char* name, const M (&m)[N], uint32_t width) {
-        member r = basic(name, member_kind::array, &m, uint32_t(sizeof(m)), uint32_t(alignof(M)));
-        r.width = width;
-        r.count = uint32_t(N);
-        r.scalar = scalar_size<M>();
-        push(std::move(r));
+        add_at(name, nullptr, member_kind::array, &m, uint32_t(sizeof(m)), uint32_t(alignof(M)), width,
+               uint32_t(N), scalar_size<M>(), {});
     }
-    // A nested structure in place, laid out by `walk` over it.
-    // A walk of the structure being laid out itself (a list item that
-    // describes itself as its one element) adds its members in place.
+    // A nested structure in place, laid out by `walk` over it. A walk of
+    // the structure being laid out itself (a list item that describes
+    // itself as its one element) adds its members in place.
     template <class T, class Walk>
     void add_element(const char* name, T& s, Walk&& walk) {
-        if (reinterpret_cast<const char*>(&s) == frame_.base && !catalogue_.in_progress.empty() &&
-            catalogue_.in_progress.back() == catalogue_name(cxx_type_name<T>())) {
+        if (is_self(&s, cxx_type_name<T>())) {
             walk();
             return;
         }
-        std::string type = lay_out(s, walk);
-        member r = basic(name, member_kind::element, &s, uint32_t(sizeof(T)), uint32_t(alignof(T)));
-        r.type = std::move(type);
-        push(std::move(r));
+        const std::string type = lay_out(s, walk);
+        add_at(name, nullptr, member_kind::element, &s, uint32_t(sizeof(T)), uint32_t(alignof(T)), 0, 1, 0, type);
     }
     template <class T, size_t N, class Walk>
     void add_element_array(const char* name, T (&items)[N], Walk&& walk) {
-        std::string type = lay_out(items[0], [&] { walk(items[0]); });
-        member r = basic(name, member_kind::element_array, &items, uint32_t(sizeof(items)), uint32_t(alignof(T)));
-        r.type = std::move(type);
-        r.count = uint32_t(N);
-        push(std::move(r));
+        auto w = [&] { walk(items[0]); };
+        const std::string type = lay_out(items[0], w);
+        add_at(name, nullptr, member_kind::element_array, &items, uint32_t(sizeof(items)), uint32_t(alignof(T)), 0,
+               uint32_t(N), 0, type);
     }
     // A pointer to items (or to one structure, `kind` pointer); structure
     // items are laid out by `walk` over a fresh item.
     template <class T, class Walk>
-    void add_pointer(const char* name, member_kind kind, T* const& p, Walk&& walk) {
-        member r = basic(name, kind, &p, uint32_t(sizeof(p)), uint32_t(alignof(T*)));
+    void add_pointer(const char* name, const char* suffix, member_kind kind, T* const& p, Walk&& walk) {
         if constexpr (std::is_integral_v<T>) {
-            r.scalar = uint32_t(sizeof(T));
             (void)walk;
+            add_at(name, suffix, kind, &p, uint32_t(sizeof(p)), uint32_t(alignof(T*)), 0, 1, uint32_t(sizeof(T)), {});
         } else {
-            r.type = lay_out_fresh<T>(walk);
+            const std::string type = lay_out_fresh<T>(walk);
+            add_at(name, suffix, kind, &p, uint32_t(sizeof(p)), uint32_t(alignof(T*)), 0, 1, 0, type);
         }
-        push(std::move(r));
     }
 
     // A part of the description whose members belong to the structure
     // being laid out (an optional part, a length-delimited part).
     template <class Part>
     void part(const char* name, Part&& p) {
-        const std::string outer = frame_.group;
-        if (name != nullptr) frame_.group = name;
+        enter_group(name);
         p();
-        frame_.group = outer;
+        leave_group();
     }
 
     // A choice: one alternative after the other, each recording into a
     // list of its own.
-    void begin_choice(const char* name) {
-        member r;
-        r.name = name != nullptr ? name : "";
-        r.group = frame_.group;
-        r.kind = member_kind::choice;
-        choices_.push_back(frame_.out->size());
-        frame_.out->push_back(std::move(r));
-        choice_outs_.push_back(frame_.out);
-    }
+    void begin_choice(const char* name, const char* suffix = nullptr);
     template <class Part>
     void alternative(const char* name, Part&& p) {
-        member& choice = (*choice_outs_.back())[choices_.back()];
-        member a;
-        a.name = name != nullptr ? name : "";
-        a.kind = member_kind::alternative;
-        choice.members.push_back(std::move(a));
-        std::vector<member>* const outer_out = frame_.out;
-        const std::string outer_group = frame_.group;
-        frame_.out = &choice.members.back().members;
-        frame_.group = name != nullptr ? name : "";
+        begin_alternative(name);
         p();
-        frame_.out = outer_out;
-        frame_.group = outer_group;
+        end_alternative();
     }
-    void end_choice() {
-        choices_.pop_back();
-        choice_outs_.pop_back();
-    }
+    void end_choice();
 
 private:
-    std::string catalogue_name(std::string_view type) const { return joined(prefix_.c_str(), "", type); }
-
     struct frame {
         const char* base = nullptr;
         uint32_t size = 0;
         std::vector<member>* out = nullptr;
         std::string group;
     };
+    template <class Walk>
+    static void call(void* walk) {
+        (*static_cast<std::remove_reference_t<Walk>*>(walk))();
+    }
 
-    member basic(const char* name, member_kind kind, const void* at, uint32_t size, uint32_t alignment) const {
-        member r;
-        r.name = name != nullptr ? name : "";
-        r.group = frame_.group;
-        r.kind = kind;
-        // Unsigned distance: an address before the base wraps to a large
-        // offset that push refuses.
-        r.offset = uint32_t(reinterpret_cast<uintptr_t>(at) - reinterpret_cast<uintptr_t>(frame_.base));
-        r.size = size;
-        r.alignment = alignment;
-        return r;
-    }
-    // A member the description names twice (a flag that is also the tag of
-    // a choice, a field read again by an alternative) is recorded once; a
-    // variable of the description that the structure has no room for (a
-    // local flag word) is none of its members.
-    void push(member&& r) {
-        if (uint64_t(r.offset) + r.size > frame_.size) return;
-        for (member& m : *frame_.out)
-            if (m.offset == r.offset && m.size == r.size && m.kind != member_kind::choice) return;
-        frame_.out->push_back(std::move(r));
-    }
+    std::string lay_out_at(std::string_view type, const void* s, uint32_t size, uint32_t alignment,
+                           void (*walk)(void*), void* context);
+    void add_at(const char* name, const char* suffix, member_kind kind, const void* at, uint32_t size,
+                uint32_t alignment, uint32_t width, uint32_t count, uint32_t scalar, std::string_view type);
+    bool is_self(const void* s, std::string_view type) const;
+    void enter_group(const char* name);
+    void leave_group();
+    void begin_alternative(const char* name);
+    void end_alternative();
 
     catalogue& catalogue_;
     std::string prefix_;
     frame frame_;
+    std::vector<std::string> groups_;
     std::vector<size_t> choices_;
     std::vector<std::vector<member>*> choice_outs_;
+    std::vector<frame> alternative_outer_;
 };
 
 }  // namespace ksv::layout

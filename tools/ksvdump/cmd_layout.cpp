@@ -171,8 +171,8 @@ void emit_header(std::FILE* out) {
 }
 
 const ksvdump::command_registrar layout_commands([](CLI::App& app) {
-    auto* layout = app.add_subcommand("layout", "print a byte-code structure's fields: offset, size, kind, width, "
-                                                "IEI or tag, name and pointed-to structure");
+    auto* layout = app.add_subcommand("layout", "print a structure's fields: offset, size, kind, width, name and "
+                                                "type (byte-code structures also IEI or tag), for any structure id");
     static std::string which;
     layout->add_option("structure", which, "structure name or structure_id")->required();
     layout->callback([] {

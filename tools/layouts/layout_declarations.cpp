@@ -327,7 +327,7 @@ template <class C, class P>
 void buffer(recorder& r, const char* used, C& u, const char* capacity, C& c, const char* items, P& p) {
     r.add(used, member_kind::count, u, 0);
     r.add(capacity, member_kind::capacity, c, 0);
-    r.add_pointer(items, member_kind::items, p, [](uint8_t&) {});
+    r.add_pointer(items, nullptr, member_kind::items, p, [](uint8_t&) {});
 }
 void list_members(recorder& r, sms_submit_result& s) {
     first_octet(r, s);

@@ -1378,7 +1378,7 @@ public:
     template <class Tag, class... F>
     void choice(const char* name, Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
         name = named(name);
-        r_.add(suffixed(name, "tag").c_str(), layout::member_kind::tag, tag, widest);
+        r_.add(name, layout::member_kind::tag, tag, widest, "tag");
         r_.begin_choice(name);
         (r_.alternative(alternatives.name, [&] { alternatives.part(*this); }), ...);
         r_.end_choice();
@@ -1386,7 +1386,7 @@ public:
     template <class Tag, class FL, class FH>
     void choice_lh(const char* name, Tag& tag, FL&& low, FH&& high) {
         name = named(name);
-        r_.add(suffixed(name, "tag").c_str(), layout::member_kind::tag, tag, 1);
+        r_.add(name, layout::member_kind::tag, tag, 1, "tag");
         r_.begin_choice(name);
         r_.alternative("L", [&] { low(*this); });
         r_.alternative("H", [&] { high(*this); });
@@ -1416,7 +1416,7 @@ public:
     template <class M, class F>
     void bits_prefixed(const char* name, M& length, uint32_t length_width, F&& part) {
         name = named(name);
-        r_.add(suffixed(name, "length").c_str(), layout::member_kind::field, length, length_width);
+        r_.add(name, layout::member_kind::field, length, length_width, "length");
         r_.part(name, [&] { part(*this); });
     }
     template <class C, class T, class F>
@@ -1442,7 +1442,7 @@ public:
 private:
     template <class F>
     void ie(ie_t<F>& i) {
-        r_.add(suffixed(i.name, "present").c_str(), layout::member_kind::flag, i.flag, 0);
+        r_.add(i.name, layout::member_kind::flag, i.flag, 0, "present");
         r_.part(i.name, [&] {
             ie_name_ = i.name;
             i.value(*this);
@@ -1452,15 +1452,15 @@ private:
     template <class M, class F>
     void flagged(const char* name, M& flag, F& part) {
         name = named(name);
-        r_.add(suffixed(name, "present").c_str(), layout::member_kind::flag, flag, 1);
+        r_.add(name, layout::member_kind::flag, flag, 1, "present");
         r_.part(name, [&] { part(*this); });
     }
     template <class C, class T, class F>
     void list(const char* name, C& count, C& capacity, T*& items, F&& item) {
         name = named(name);
-        r_.add(suffixed(name, "count").c_str(), layout::member_kind::count, count, 0);
-        r_.add(suffixed(name, "capacity").c_str(), layout::member_kind::capacity, capacity, 0);
-        r_.add_pointer(suffixed(name, "items").c_str(), layout::member_kind::items, items,
+        r_.add(name, layout::member_kind::count, count, 0, "count");
+        r_.add(name, layout::member_kind::capacity, capacity, 0, "capacity");
+        r_.add_pointer(name, "items", layout::member_kind::items, items,
                        [&](T& e) { item(*this, e); });
     }
     // As the printer: an unnamed value takes the name of its IE.
@@ -1469,7 +1469,6 @@ private:
         ie_name_ = nullptr;
         return name;
     }
-    static std::string suffixed(const char* name, const char* suffix) { return layout::joined(name, " ", suffix); }
 
     layout::recorder& r_;
     const char* ie_name_ = nullptr;

@@ -53,7 +53,7 @@ public:
     void value_choice(const char* name, uint32_t& word, const csn_value_range (&)[N], U& member, uint32_t n,
                       F&& alternative) {
         r_.add(name, layout::member_kind::field, member, n);
-        r_.add(suffixed(name, "alternative").c_str(), layout::member_kind::tag, word, 32);
+        r_.add(name, layout::member_kind::tag, word, 32, "alternative");
         alternatives(name, N, alternative);
     }
     template <uint32_t N, class U, class F>
@@ -70,7 +70,7 @@ public:
     template <class F>
     void additions(const char* name, uint32_t& word, uint16_t& earlier_count, uint8_t*& earlier, F&& body) {
         r_.add(name, layout::member_kind::tag, word, 32);
-        r_.begin_choice(suffixed(name, "choice").c_str());
+        r_.begin_choice(name, "choice");
         r_.alternative("earlier_release", [&] { bit_string("earlier_release", earlier_count, earlier); });
         r_.alternative(name, body);
         r_.end_choice();
@@ -89,7 +89,7 @@ public:
     }
     template <class T, class F, class S = csn_never>
     void repeat_to_end(const char* name, uint32_t& flag, uint16_t& count, T*& items, F&& element, S&& = S{}) {
-        r_.add(suffixed(name, "present").c_str(), layout::member_kind::flag, flag, 0);
+        r_.add(name, layout::member_kind::flag, flag, 0, "present");
         items_of(name, count, items, element);
     }
     template <class T, class F>
@@ -131,11 +131,11 @@ public:
     template <class T, class F>
     void chain(const char* name, uint32_t& present, T*& next, F&& link) {
         r_.add(name, layout::member_kind::flag, present, 1);
-        r_.add_pointer(suffixed(name, "next").c_str(), layout::member_kind::pointer, next, link);
+        r_.add_pointer(name, "next", layout::member_kind::pointer, next, link);
     }
     template <class T, class F>
     void referenced(const char* name, T*& part, F&& body) {
-        r_.add_pointer(name, layout::member_kind::pointer, part, body);
+        r_.add_pointer(name, nullptr, layout::member_kind::pointer, part, body);
     }
     void padding() {}
     void spare_rest() {}
@@ -152,7 +152,7 @@ public:
 private:
     template <class F>
     void alternatives(const char* name, uint32_t n, F& alternative) {
-        r_.begin_choice(suffixed(name, "choice").c_str());
+        r_.begin_choice(name, "choice");
         for (uint32_t i = 0; i < n; ++i) {
             char a[24];
             std::snprintf(a, sizeof a, "alternative %u", unsigned(i));
@@ -162,18 +162,17 @@ private:
     }
     template <class T, class F>
     void items_of(const char* name, uint16_t& count, T*& items, F& element) {
-        r_.add(suffixed(name, "count").c_str(), layout::member_kind::count, count, 16);
-        r_.add_pointer(suffixed(name, "items").c_str(), layout::member_kind::items, items, element);
+        r_.add(name, layout::member_kind::count, count, 16, "count");
+        r_.add_pointer(name, "items", layout::member_kind::items, items, element);
     }
     void bit_string(const char* name, uint16_t& count, uint8_t*& data) {
-        r_.add(suffixed(name, "bit_count").c_str(), layout::member_kind::count, count, 16);
-        r_.add_pointer(suffixed(name, "bits").c_str(), layout::member_kind::items, data, [](uint8_t&) {});
+        r_.add(name, layout::member_kind::count, count, 16, "bit_count");
+        r_.add_pointer(name, "bits", layout::member_kind::items, data, [](uint8_t&) {});
     }
     void octet_string(const char* name, uint16_t& count, uint8_t*& data) {
-        r_.add(suffixed(name, "count").c_str(), layout::member_kind::count, count, 16);
-        r_.add_pointer(suffixed(name, "octets").c_str(), layout::member_kind::items, data, [](uint8_t&) {});
+        r_.add(name, layout::member_kind::count, count, 16, "count");
+        r_.add_pointer(name, "octets", layout::member_kind::items, data, [](uint8_t&) {});
     }
-    static std::string suffixed(const char* name, const char* suffix) { return layout::joined(name, "_", suffix); }
 
     layout::recorder& r_;
 };
