@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -33,8 +34,9 @@ std::string make_capture(uint64_t frames) {
         records.push_back(whole.substr(at, 16 + length));
         at += 16 + length;
     }
-    const std::string path = "/tmp/ksv_bench_capture_" + std::to_string(getpid()) + "_" + std::to_string(frames) +
-                             ".pcap";
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ksv_bench_capture_" + std::to_string(getpid()) + "_" + std::to_string(frames) + ".pcap"))
+                                 .string();
     std::ofstream out(path, std::ios::binary);
     out << whole.substr(0, 24);
     for (uint64_t i = 0; i < frames; ++i) {
