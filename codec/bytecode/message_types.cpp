@@ -1,6 +1,7 @@
 // Look-ups from a host message identifier and a PDU to the structure that
 // decodes it, and the generic look-up over a caller's sorted pair table.
 #include <array>
+#include <string_view>
 
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/message_types.h"
@@ -103,6 +104,16 @@ bool known_host_message_id(uint32_t message_id) {
 }  // namespace
 
 const uint16_t* message_type_pairs() { return sorted_pairs.data(); }
+
+const char* message_name(uint16_t structure_id) {
+    for (const message_type_entry& e : message_type_entries)
+        if (e.structure_id == structure_id) return e.message_name;
+    const char* structure = ksv::bytecode::structure_name(structure_id);
+    if (structure == nullptr) return nullptr;
+    for (const structure_message_name& n : other_message_names)
+        if (std::string_view(n.structure_name) == structure) return n.message_name;
+    return nullptr;
+}
 
 int32_t find_structure_id_by_value(const uint16_t* pairs, uint32_t pair_count, uint16_t value) {
     // A null table is refused rather than read.

@@ -160,6 +160,9 @@ TEST(KsvdumpCapture, BundledCaptureAgreesWithTshark) {
         const std::string tshark_type = !t[4].empty() ? t[4] : !t[5].empty() ? t[5] : !t[6].empty() ? t[6] : t[7];
         if (type >= 0) {
             EXPECT_EQ(std::stoi(tshark_type, nullptr, 16), type) << name;
+            // The message name we head the decode with is the one tshark shows.
+            ASSERT_TRUE(j.contains("message")) << name;
+            EXPECT_NE(letters(t[3]).find(letters(j["message"])), std::string::npos) << j["message"] << " / " << t[3];
             ++by_type;
         } else if (name.rfind("ciss_peer_", 0) == 0) {
             // Supplementary services by name: register, facility, release complete.

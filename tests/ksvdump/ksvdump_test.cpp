@@ -145,7 +145,7 @@ TEST(Ksvdump, PeerDecodesAndPrints) {
     }
     EXPECT_EQ(out_id, 2032);
     EXPECT_EQ(text.exit_code, 0) << text.err;
-    EXPECT_EQ(text.out.rfind("cc_peer_release_nw_ms_struct (2032)\n", 0), 0u) << text.out;
+    EXPECT_EQ(text.out.rfind("RELEASE: cc_peer_release_nw_ms_struct (2032)\n", 0), 0u) << text.out;
     EXPECT_TRUE(contains(text.out, ": 45 (0x2D)")) << text.out;
     EXPECT_TRUE(contains(text.out, ": E0 90 (2 octets)")) << text.out;
     EXPECT_EQ(json.exit_code, 0) << json.err;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -199,6 +200,24 @@ TEST(MessageTypes, RealMessagesMapToTheirStructures) {
     }
     EXPECT_GT(rows, 90u);
     EXPECT_GT(mapped, 50u);
+}
+
+// A structure that several identifiers reach is one message: one name; the
+// structures reached otherwise name existing structures.
+TEST(MessageTypes, EveryStructureHasOneMessageName) {
+    std::map<uint16_t, std::string> names;
+    for (const message_type_entry& e : message_type_entries) {
+        ASSERT_NE(e.message_name, nullptr);
+        const auto [at, inserted] = names.emplace(e.structure_id, e.message_name);
+        EXPECT_EQ(at->second, e.message_name) << e.structure_name;
+        EXPECT_STREQ(message_name(e.structure_id), e.message_name);
+    }
+    EXPECT_STREQ(message_name(uint16_t(structure_id("cc_peer_setup_nw_ms_struct"))), "SETUP");
+    EXPECT_STREQ(message_name(uint16_t(structure_id("sms_rp_ack_struct"))), "RP-ACK");
+    EXPECT_STREQ(message_name(uint16_t(structure_id("ciss_peer_register_ms_nw_struct"))), "REGISTER");
+    for (const structure_message_name& n : other_message_names) EXPECT_GE(structure_id(n.structure_name), 0);
+    EXPECT_EQ(message_name(uint16_t(structure_id("Component"))), nullptr);
+    EXPECT_EQ(message_name(65535), nullptr);
 }
 
 // The names beside the ids are the catalogue's names for those ids.

@@ -278,8 +278,8 @@ void encode(const std::string& structure, const std::string& source, uint32_t oc
         // What the decode said about the message (truncation, passed-over
         // elements) describes the octets, not the structure: not encoded.
         for (const auto& item : document.items())
-            if (item.key() != "structure" && item.key() != "id" && item.key() != "fields" &&
-                item.key() != "truncated" && item.key() != "not_decoded" &&
+            if (item.key() != "structure" && item.key() != "message" && item.key() != "id" &&
+                item.key() != "fields" && item.key() != "truncated" && item.key() != "not_decoded" &&
                 item.key() != "re_encoding_differs_from_octet")
                 throw ksvdump::usage_error("unknown member '" + item.key() + "' of the document");
     }

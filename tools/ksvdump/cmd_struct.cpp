@@ -43,11 +43,12 @@ void print_result(uint16_t id, void* structure, const print_options& options,
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
         doc["structure"] = name;
+        if (const char* message = ksvdump::message_name(id)) doc["message"] = message;
         doc["id"] = id;
         for (auto& item : r.json.items()) doc[item.key()] = item.value();
         output = doc.dump(2) + "\n";
     } else {
-        output = name + " (" + std::to_string(id) + ")\n" + r.text;
+        output = ksvdump::heading(id) + "\n" + r.text;
     }
     ksv::api::struct_dealloc(id, structure, 1);
     if (!r.printed)

@@ -108,10 +108,8 @@ presented present(const decoded& d, const frame_context& frame, output_form form
         case output_form::text:
             p.out.reserve(r.text.size() + name.size() + 96);
             append_frame_header(p.out, frame);
-            p.out += name;
-            p.out += " (";
-            p.out += std::to_string(d.id);
-            p.out += ")  [";
+            p.out += heading(d.id);
+            p.out += "  [";
             p.out += d.entry;
             p.out += "]\n";
             p.out += r.text;
@@ -122,6 +120,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
             j["entry"] = d.entry;
             j["id"] = d.id;
             j["structure"] = name;
+            if (const char* message = message_name(d.id)) j["message"] = message;
             for (auto& item : r.json.items()) j[item.key()] = item.value();
             p.out = j.dump() + "\n";
             break;
@@ -130,7 +129,8 @@ presented present(const decoded& d, const frame_context& frame, output_form form
             std::string keys;
             int left = 3;
             key_fields(r.json["fields"], "", keys, left);
-            p.out = summary_head(frame) + name + keys + (r.warning.empty() ? "" : "  (truncated)") + "\n";
+            const char* message = message_name(d.id);
+            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (r.warning.empty() ? "" : "  (truncated)") + "\n";
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "tools/ksvdump/structures.h"
 
 #include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/message_types.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tools/ksvdump/command.h"
@@ -33,6 +34,18 @@ uint16_t resolve_structure(const std::string& text) {
         if (name != nullptr && text == name) return uint16_t(i);
     }
     throw usage_error("unknown structure '" + text + "'");
+}
+
+const char* message_name(uint16_t id) {
+    if (is_bytecode_id(id)) return ksv::bytecode::message_name(id);
+    return structure_name(id, nullptr);
+}
+
+std::string heading(uint16_t id) {
+    const std::string structure = structure_name(id, "structure");
+    const char* message = message_name(id);
+    std::string s = message != nullptr && structure != message ? std::string(message) + ": " : std::string();
+    return s + structure + " (" + std::to_string(id) + ")";
 }
 
 bool print_structure(uint16_t id, const void* structure, ksv::field_sink& sink) {
