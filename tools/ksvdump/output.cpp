@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "tools/ksvdump/command.h"
+#include "tools/ksvdump/interpret.h"
 
 namespace ksvdump {
 
@@ -132,6 +133,7 @@ void text_sink::begin_group(const char* name) {
     label_into(name);
     out_ += ":\n";
     levels_.push_back({false, 0, start});
+    levels_.back().name = name;
 }
 
 void text_sink::end_group() {
@@ -183,8 +185,15 @@ void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
     out_.append(d, size_t(p - d));
 }
 
+std::string text_sink::element_name() const {
+    for (auto l = levels_.rbegin(); l != levels_.rend(); ++l)
+        if (!l->is_list && l->name != nullptr && std::strcmp(l->name, "value") != 0) return l->name;
+    return "";
+}
+
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     if (!levels_.empty()) levels_.back().first = false;
+    const std::string reading = interpret_octets(element_name(), name, data, count);
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {
@@ -193,7 +202,9 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     }
     out_ += " (";
     append_decimal(out_, uint32_t(count));
-    out_ += count == 1 ? " octet)\n" : " octets)\n";
+    out_ += count == 1 ? " octet)" : " octets)";
+    if (!reading.empty()) out_ += "  = " + reading;
+    out_ += '\n';
 }
 
 // ---- JSON

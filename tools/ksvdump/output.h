@@ -51,7 +51,11 @@ private:
         size_t start = 0;    // where the group's lines begin
         bool first = true;   // nothing printed in it yet
         bool absent = false;
+        const char* name = nullptr;
     };
+    // The name of the element the next line belongs to: the nearest open
+    // group not named "value" (a pointed-to part).
+    std::string element_name() const;
     std::vector<level> levels_;
     std::string out_;
     bool show_absent_;
