@@ -175,7 +175,7 @@ TEST(Ksvdump, TruncatedAndPassedOverParts) {
          "the message ends at bit 16, before its structure does (it needs 24 bits)"},
         // A calling party BCD number cut off after its length octet.
         {"peer 627 03050401a05c08", 0,
-         {"length: 8 (0x08)\n", "value: 00 00 00 00 00 00 00 00 (8 octets)  (not received)"},
+         {"length: 8 (0x08)\n", "value: 00 00 00 00 00 00 00 00 (8 octets)  = 000000000000 (unknown, unknown)  (not received)"},
          "the message ends at bit 56, before its structure does (it needs 120 bits)"},
         {"peer 564 0806 --json", 0, {"\"truncated\": {", "\"message_bits\": 16", "\"structure_bits\": 24",
                                       "\"force_to_standby/force_to_standby\""},
