@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/csn/csn_bench.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/support/hex.h"
 
@@ -31,34 +32,8 @@ const block blocks[] = {
 
 using ksv::test_support::from_hex;
 
-void decode(benchmark::State& state, const block& b) {
-    const ksv::csn::csn_codec* c = ksv::csn::find_codec(b.id);
-    const std::vector<uint8_t> octets = from_hex(b.hex);
-    for (auto _ : state) {
-        void* result = nullptr;
-        ksv::csn::result_create(&result, c->size);
-        ksv::csn::csn_failure_record failure{};
-        benchmark::DoNotOptimize(c->decode(result, octets.data(), 0, 23, &failure, nullptr));
-        if (failure.word[0] != 0) std::abort();
-        ksv::csn::result_release(result);
-    }
-}
-
-void encode(benchmark::State& state, const block& b) {
-    const ksv::csn::csn_codec* c = ksv::csn::find_codec(b.id);
-    const std::vector<uint8_t> octets = from_hex(b.hex);
-    void* result = nullptr;
-    ksv::csn::result_create(&result, c->size);
-    ksv::csn::csn_failure_record failure{};
-    c->decode(result, octets.data(), 0, 23, &failure, nullptr);
-    if (failure.word[0] != 0) std::abort();
-    uint8_t out[23];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(c->encode(out, result, 0, 23, nullptr));
-        benchmark::ClobberMemory();
-    }
-    ksv::csn::result_release(result);
-}
+void decode(benchmark::State& state, const block& b) { ksv::csn_bench::decode(state, b.id, b.hex, 23); }
+void encode(benchmark::State& state, const block& b) { ksv::csn_bench::encode(state, b.id, b.hex, 23); }
 
 int register_all() {
     for (const block& b : blocks) {

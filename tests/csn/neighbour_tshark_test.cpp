@@ -5,15 +5,12 @@
 // values of the fields both name alike must agree. tshark does not dissect
 // Packet System Information Types 3 ter and 3 quater; those are left to the
 // round trips. Skipped when tshark is not installed.
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <regex>
 #include <set>
 
 #include "tests/csn/csn_test_support.h"
 #include "tests/csn/neighbour_random_blocks.h"
+#include "tests/support/tshark_pdml.h"
 
 namespace {
 
@@ -21,20 +18,7 @@ using namespace ksv::csn;
 using csn_test::decoded;
 using csn_test::to_hex;
 
-bool have(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    return out;
-}
+bool have(const char* tool) { return ksv::test_support::have_tool(tool); }
 
 struct shown_field {
     std::string name;
@@ -43,49 +27,17 @@ struct shown_field {
     uint32_t value;  // the low 32 bits
 };
 
-// tshark's fields of each frame, with the bits their shownames mark.
+// tshark's fields of each frame, with the bits their shownames mark,
+// padding left out.
 std::vector<std::vector<shown_field>> tshark_fields(const std::vector<std::vector<uint8_t>>& frames) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ksv_csn_nb_tshark_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    {
-        std::FILE* f = std::fopen((dir / "frames.txt").c_str(), "w");
-        for (const auto& frame : frames) {
-            std::fprintf(f, "0000");
-            for (uint8_t o : frame) std::fprintf(f, " %02x", o);
-            std::fprintf(f, "\n");
-        }
-        std::fclose(f);
-    }
-    run("text2pcap -q -l 147 " + (dir / "frames.txt").string() + " " + (dir / "frames.pcap").string() +
-        " 2>/dev/null");
-    const std::string pdml = run("tshark -r " + (dir / "frames.pcap").string() +
-                                 " -o 'uat:user_dlts:\"User 0 (DLT=147)\",\"gsm_rlcmac_dl\",\"0\",\"\",\"0\",\"\"'"
-                                 " -T pdml 2>/dev/null");
-    fs::remove_all(dir);
-
+    std::vector<std::string> hex;
+    for (const auto& frame : frames) hex.push_back(to_hex(frame.data(), frame.size()));
     std::vector<std::vector<shown_field>> out;
-    const std::regex field(R"re(<field name="gsm_rlcmac\.([^"]+)" showname="([^"]*)" size="\d+" pos="(\d+)")re");
-    std::stringstream lines(pdml);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.find("<packet>") != std::string::npos) out.emplace_back();
-        std::smatch m;
-        if (out.empty() || !std::regex_search(line, m, field)) continue;
-        const std::string shown = m[2].str();
-        const size_t eq = shown.find(" = ");
-        if (m[1].str().find("padding") != std::string::npos || eq == std::string::npos) continue;
-        shown_field f{m[1].str(), 8 * uint32_t(std::stoul(m[3].str())), 0, 0};
-        bool started = false;
-        for (size_t i = 0; i < eq; ++i) {
-            const char c = shown[i];
-            if (c == '.' && !started) ++f.start;
-            if (c != '0' && c != '1') continue;
-            started = true;
-            f.value = (f.value << 1) | uint32_t(c - '0');
-            ++f.width;
-        }
-        if (f.width > 0) out.back().push_back(f);
+    for (const auto& frame : ksv::test_support::tshark_pdml("gsm_rlcmac_dl", hex)) {
+        out.emplace_back();
+        for (const auto& f : frame.fields)
+            if (f.name.rfind("gsm_rlcmac.", 0) == 0 && f.bit_count > 0 && f.name.find("padding") == std::string::npos)
+                out.back().push_back({f.name.substr(11), 8 * f.position + f.first_bit, f.bit_count, f.bits_value});
     }
     return out;
 }
