@@ -21,11 +21,6 @@
 
 namespace {
 
-using ksvdump::is_bytecode_id;
-
-const char* family_name(uint16_t id, const char* fallback) { return ksvdump::structure_name(id, fallback); }
-uint16_t resolve_structure(const std::string& text) { return ksvdump::resolve_structure(text); }
-
 struct print_options {
     bool json = false;
     bool all = false;
@@ -37,7 +32,7 @@ struct print_options {
 // structure, is said too.
 void print_result(uint16_t id, void* structure, const print_options& options,
                   const std::vector<uint8_t>* message = nullptr) {
-    const std::string name = family_name(id, "structure");
+    const std::string name = ksvdump::structure_name(id, "structure");
     ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all);
     std::string output;
     if (options.json) {
@@ -59,7 +54,7 @@ void print_result(uint16_t id, void* structure, const print_options& options,
 }
 
 void decode_structure(const std::string& structure, const std::string& hex, const print_options& options) {
-    const uint16_t id = resolve_structure(structure);
+    const uint16_t id = ksvdump::resolve_structure(structure);
     std::vector<uint8_t> input = ksvdump::parse_hex(hex);
     if (input.size() > 0xFFFF) throw ksvdump::usage_error("at most 65535 octets");
     // Generated radio resource decoders always read a whole 23-octet block.
