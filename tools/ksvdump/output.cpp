@@ -265,4 +265,20 @@ void json_sink::value(const char* name, uint32_t v, uint32_t) { add(name, v); }
 
 void json_sink::octets(const char* name, const uint8_t* data, size_t count) { add(name, hex_string(data, count)); }
 
+namespace {
+template <class J>
+const J& leaf_of(const J& j) {
+    if (!j.is_object()) return j;
+    const auto it = j.find("value");
+    if (it == j.end() || it->is_structured()) return j;
+    for (auto m = j.begin(); m != j.end(); ++m)
+        if (m.key() != "value" && !is_leaf_annotation(m.key())) return j;
+    return *it;
+}
+}  // namespace
+
+bool is_leaf_annotation(std::string_view key) { return key == "bits" || key == "text"; }
+const nlohmann::ordered_json& json_leaf(const nlohmann::ordered_json& j) { return leaf_of(j); }
+const nlohmann::json& json_leaf(const nlohmann::json& j) { return leaf_of(j); }
+
 }  // namespace ksvdump

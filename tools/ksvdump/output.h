@@ -85,6 +85,17 @@ private:
 
 std::string hex_string(const uint8_t* data, size_t count);
 
+// A field's value in the JSON the printer writes: a leaf is either the value
+// itself (a number, or octets as a hex string) or an object holding it
+// under "value" beside annotations that are never encoded ("bits": [offset,
+// width] in the message, "text": its reading). Readers that know from the
+// structure's layout that a leaf is expected take it through this; anything
+// else is returned as it is.
+const nlohmann::ordered_json& json_leaf(const nlohmann::ordered_json& j);
+const nlohmann::json& json_leaf(const nlohmann::json& j);
+// The keys a leaf object may hold beside "value".
+bool is_leaf_annotation(std::string_view key);
+
 // A name as a JSON key: lower case letters, digits and single underscores.
 std::string json_key(const char* name);
 
