@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codec/bits/field_key.h"
 #include "codec/bytecode/message_types.h"
 #include "codec/rr/rr_registry.h"
-#include "tools/ksvdump/output.h"
 #include "tools/ksvdump/structures.h"
 #include "tools/ksvdump/values/value_names.h"
 
@@ -235,7 +235,7 @@ void field_reader::set_structure(uint16_t id) {
 
 void field_reader::begin_group(const char* name) {
     level l;
-    l.key = json_key(name != nullptr ? name : "item");
+    l.key = ksv::field_key(name != nullptr ? name : "item");
     l.is_area = is_area_group(l.key);
     levels_.push_back(std::move(l));
 }
@@ -250,7 +250,7 @@ std::string field_reader::end_group() {
 
 void field_reader::begin_list(const char* name) {
     level l;
-    l.key = json_key(name != nullptr ? name : "item");
+    l.key = ksv::field_key(name != nullptr ? name : "item");
     l.list = true;
     levels_.push_back(std::move(l));
 }
@@ -281,7 +281,7 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
         // RP messages carry their type in three bits and no discriminator.
         top_rp_ = levels_.empty();
         name = values::name_of(values::rp_message_types, v);
-    } else if (width_bits == 6) {
+    } else if (width_bits == 6 && family_ != family::unknown) {
         // RLC/MAC control messages: the downlink ones are the CSN.1 family's,
         // the uplink ones the radio resource family's.
         name = values::name_of(family_ == family::csn ? values::rlcmac_downlink_message_types
@@ -294,7 +294,7 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
 }
 
 std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bits) {
-    const std::string key = json_key(name != nullptr ? name : "item");
+    const std::string key = ksv::field_key(name != nullptr ? name : "item");
     if (!levels_.empty() && levels_.back().is_area) {
         area& a = levels_.back().digits;
         int digit = 0;
@@ -332,7 +332,7 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
 }
 
 std::string field_reader::octets(const char* name, const uint8_t* data, size_t count) {
-    const std::string key = json_key(name != nullptr ? name : "item");
+    const std::string key = ksv::field_key(name != nullptr ? name : "item");
     const std::string& group = group_key();
     if (!levels_.empty() && levels_.back().is_area) {
         if (key == "lac" && count == 2) {

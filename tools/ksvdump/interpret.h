@@ -34,7 +34,9 @@ public:
     std::string octets(const char* name, const uint8_t* data, size_t count);
 
 private:
-    enum class family : uint8_t { bytecode, radio_resource, csn };
+    // Unknown until set_structure: then no message type is read where the
+    // message has no protocol discriminator.
+    enum class family : uint8_t { unknown, bytecode, radio_resource, csn };
     // The digits of a location or routing area identification as they come.
     struct area {
         uint8_t digits[6] = {};  // MCC 1-3, MNC 1-3
@@ -54,7 +56,7 @@ private:
     const std::string& group_key() const;
     std::string message_type_text(uint32_t v, uint32_t width_bits);
     std::vector<level> levels_;
-    family family_ = family::bytecode;
+    family family_ = family::unknown;
     int top_protocol_ = -1;  // the message's own discriminator
     bool top_rp_ = false;    // an RP message (its type has no discriminator)
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "codec/bits/field_key.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/interpret.h"
 
@@ -221,23 +222,7 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
 
 // ---- JSON
 
-std::string json_key(const char* name) {
-    std::string key;
-    bool gap = false;
-    for (const char* p = name; *p != 0; ++p) {
-        const char c = *p;
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        const bool upper = c >= 'A' && c <= 'Z';
-        if (letter || upper) {
-            if (gap && !key.empty()) key += '_';
-            gap = false;
-            key += upper ? char(c - 'A' + 'a') : c;
-        } else {
-            gap = true;  // spaces, '-', '/', '(', '_' ... between words
-        }
-    }
-    return key.empty() ? "item" : key;
-}
+std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
 
 json_sink::json_sink() : root_(nlohmann::ordered_json::object()) { stack_.push_back(&root_); }
 
