@@ -137,30 +137,44 @@ bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count);
 // Every write leaves at least one octet of the buffer after the octets it
 // reaches.
 inline bool output_room(pack_context& c, uint32_t bit_count) {
-    if (uint64_t(reinterpret_cast<uintptr_t>(c.out_position)) + (uint64_t(bit_count) + 7) / 8 >=
-        uint64_t(reinterpret_cast<uintptr_t>(c.record_limit))) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(c.out_position);
+    const uintptr_t limit = reinterpret_cast<uintptr_t>(c.record_limit);
+    const uint32_t octets = bit_count / 8 + (bit_count % 8 != 0);
+    if (at >= limit || octets >= limit - at) {
         c.error = pack_error_output_full;
         return false;
     }
     return true;
 }
-// The low `width` bits of `value` at the write position in one step: the
-// octets the bits reach are written whole, the bits already written in the
-// first one kept and those after the last bit cleared.
+// Puts the low `width` bits of `value` (1 to 25: they end within four
+// octets) at the write position, room already checked: the octets the bits
+// reach are written whole, the bits already written in the first one kept
+// and those after the last bit cleared.
+inline void put_bits(pack_context& c, uint32_t value, uint32_t width) {
+    uint8_t* out = c.out_position;
+    const uint32_t used = c.bit_offset;
+    const uint32_t total = used + width;
+    uint32_t run_bits = (value & bit_mask(width)) << (32 - total);
+    if (used != 0) run_bits |= uint32_t(out[0] & (0xFF00u >> used)) << 24;
+    out[0] = uint8_t(run_bits >> 24);
+    if (total > 8) out[1] = uint8_t(run_bits >> 16);
+    if (total > 16) out[2] = uint8_t(run_bits >> 8);
+    if (total > 24) out[3] = uint8_t(run_bits);
+    c.out_position = out + total / 8;
+    c.bit_offset = uint8_t(total % 8);
+}
+// The low `width` bits of `value` (0 to 32) at the write position.
 inline bool write_bits(pack_run& run, uint32_t value, uint32_t width) {
     if (width == 0) return true;
     if (width > 32) return false;
     pack_context& c = *run.context;
     if (!output_room(c, width)) return false;
-    uint8_t* out = c.out_position;
-    const uint32_t used = c.bit_offset;
-    const uint32_t total = used + width;  // at most 39
-    uint64_t run_bits = uint64_t(value & bit_mask(width)) << (64 - total);
-    if (used != 0) run_bits |= uint64_t(out[0] & (0xFF00u >> used)) << 56;
-    const uint32_t octets = (total + 7) / 8;
-    for (uint32_t i = 0; i < octets; ++i) out[i] = uint8_t(run_bits >> (56 - 8 * i));
-    c.out_position = out + total / 8;
-    c.bit_offset = uint8_t(total % 8);
+    if (width <= 25) {
+        put_bits(c, value, width);
+    } else {
+        put_bits(c, value >> 8, width - 8);
+        put_bits(c, value, 8);
+    }
     return true;
 }
 bool write_ber_length(pack_run& run, uint32_t length);
