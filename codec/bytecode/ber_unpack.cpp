@@ -123,7 +123,11 @@ bool fixed_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t second_
     if (storing(m)) {
         block_record* r = reserve(run, run.context->current_block, n);
         if (!r) return false;
-        if (reading(m)) copy_bits_in(run, r->fill, 8 * uint64_t(n));
+        // An absent string's octets are zeros like its other fields.
+        if (reading(m))
+            copy_bits_in(run, r->fill, 8 * uint64_t(n));
+        else
+            std::memset(r->fill, 0, n);
         r->fill += n;
     } else if (reading(m)) {
         advance_position(run, n);

@@ -59,7 +59,13 @@ void advance_position(unpack_run& run, uint64_t octets) {
 
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count) {
     codec_context& c = *run.context;
-    if (at_end(run) || bit_count == 0) return;
+    if (bit_count == 0) return;
+    // Missing bits read as 0: octets the input no longer holds are stored as
+    // zeros, never left with what the buffer held before.
+    if (at_end(run)) {
+        std::memset(destination, 0, size_t((bit_count + 7) / 8));
+        return;
+    }
     const uintptr_t from = address(c.position);
     const uint32_t shift = c.bit_offset;
     const uint64_t octets = (bit_count + 7) / 8;
@@ -393,7 +399,11 @@ bool fixed_octets(unpack_run& run, uint32_t mode, uint64_t n, uint64_t reservati
         block_record* r = reserve(run, run.context->current_block, reservation);
         if (!r) return false;
         r->fill = align_up(r->fill, alignment);
-        if (reading(mode)) copy_bits_in(run, r->fill, 8 * n);
+        // An absent element's octets are zeros like its other fields.
+        if (reading(mode))
+            copy_bits_in(run, r->fill, 8 * n);
+        else
+            std::memset(r->fill, 0, size_t(n));
         r->fill += size_t(n);
     } else if (reading(mode)) {
         advance_position(run, n);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "codec/bits/field_key.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/interpret.h"
 
@@ -193,7 +194,8 @@ std::string text_sink::element_name() const {
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     if (!levels_.empty()) levels_.back().first = false;
-    const std::string reading = interpret_octets(element_name(), name, data, count);
+    // Readings are chosen by the fields' keys, whatever the family's labels.
+    const std::string reading = interpret_octets(json_key(element_name().c_str()), json_key(name).c_str(), data, count);
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {
@@ -209,23 +211,7 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
 
 // ---- JSON
 
-std::string json_key(const char* name) {
-    std::string key;
-    bool gap = false;
-    for (const char* p = name; *p != 0; ++p) {
-        const char c = *p;
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        const bool upper = c >= 'A' && c <= 'Z';
-        if (letter || upper) {
-            if (gap && !key.empty()) key += '_';
-            gap = false;
-            key += upper ? char(c - 'A' + 'a') : c;
-        } else {
-            gap = true;  // spaces, '-', '/', '(', '_' ... between words
-        }
-    }
-    return key.empty() ? "item" : key;
-}
+std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
 
 json_sink::json_sink() : root_(nlohmann::ordered_json::object()) { stack_.push_back(&root_); }
 
