@@ -269,7 +269,7 @@ bool quiet_instruction(uint8_t op) {
         case opcode::lh_bit:
             return true;
         default:
-            return false;
+            return ber_quiet_instruction(op);
     }
 }
 
@@ -284,11 +284,12 @@ uint8_t classify(uint8_t* table, uint32_t id) {
     for (uint32_t pc = id;;) {
         const uint32_t size = instruction_size(codec_program, pc, program_size);
         const uint8_t op = codec_program[pc];
-        if (size == 0 || is_closing_mark(op)) {
+        if (size == 0 || op == mark_optional_ie_end) {
             verdict = not_quiet;
             break;
         }
-        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct)) {
+        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct) ||
+            op == static_cast<uint8_t>(opcode::ber_set)) {
             const uint32_t target = operand_16(codec_program + pc + size - 2);
             if (classify(table, target) != quiet) {
                 verdict = not_quiet;
