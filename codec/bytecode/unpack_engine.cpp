@@ -59,7 +59,13 @@ void advance_position(unpack_run& run, uint64_t octets) {
 
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count) {
     codec_context& c = *run.context;
-    if (at_end(run) || bit_count == 0) return;
+    if (bit_count == 0) return;
+    // Missing bits read as 0: octets the input no longer holds are stored as
+    // zeros, never left with what the buffer held before.
+    if (at_end(run)) {
+        std::memset(destination, 0, size_t((bit_count + 7) / 8));
+        return;
+    }
     const uintptr_t from = address(c.position);
     const uint32_t shift = c.bit_offset;
     const uint64_t octets = (bit_count + 7) / 8;
@@ -263,7 +269,7 @@ bool quiet_instruction(uint8_t op) {
         case opcode::lh_bit:
             return true;
         default:
-            return false;
+            return ber_quiet_instruction(op);
     }
 }
 
@@ -278,11 +284,12 @@ uint8_t classify(uint8_t* table, uint32_t id) {
     for (uint32_t pc = id;;) {
         const uint32_t size = instruction_size(codec_program, pc, program_size);
         const uint8_t op = codec_program[pc];
-        if (size == 0 || is_closing_mark(op)) {
+        if (size == 0 || op == mark_optional_ie_end) {
             verdict = not_quiet;
             break;
         }
-        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct)) {
+        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct) ||
+            op == static_cast<uint8_t>(opcode::ber_set)) {
             const uint32_t target = operand_16(codec_program + pc + size - 2);
             if (classify(table, target) != quiet) {
                 verdict = not_quiet;
@@ -396,7 +403,11 @@ bool fixed_octets(unpack_run& run, uint32_t mode, uint64_t n, uint64_t reservati
         if (!r) return false;
         r->fill = align_up(r->fill, alignment);
         trace_field(run, mode, r->fill, save_position(run), 8 * n);
-        if (reading(mode)) copy_bits_in(run, r->fill, 8 * n);
+        // An absent element's octets are zeros like its other fields.
+        if (reading(mode))
+            copy_bits_in(run, r->fill, 8 * n);
+        else
+            std::memset(r->fill, 0, size_t(n));
         r->fill += size_t(n);
     } else if (reading(mode)) {
         advance_position(run, n);

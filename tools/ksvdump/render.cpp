@@ -37,6 +37,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     }
     if (json) {
         json_sink sink(positions);
+        sink.read_as(id);
         r.printed = print_structure(id, structure, sink);
         r.json["fields"] = sink.document();
         if (received.truncated()) {
@@ -45,6 +46,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             t["structure_bits"] = received.needed_bits;
             if (!ones.empty()) {
                 json_sink other(other_positions);
+                other.read_as(id);
                 print_structure(id, ones.data(), other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
             }
@@ -54,10 +56,12 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all, positions);
+        sink.read_as(id);
         r.printed = print_structure(id, structure, sink);
         r.text = sink.text();
         if (!ones.empty()) {
             text_sink other(all, other_positions);
+            other.read_as(id);
             print_structure(id, ones.data(), other);
             mark_not_received(r.text, other.text());
         }
