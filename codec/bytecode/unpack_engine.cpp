@@ -885,8 +885,10 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
     // The structure's plan decodes what it can; anything else, and every
     // decode the plan leaves to it, the interpreter does from the start.
     // Plans assume blocks at multiples of 4 and leave the codeset shifts of
-    // the call-control setup to the interpreter.
-    if (program == codec_program && structure_id != call_control_setup_structure && address(output) % 4 == 0) {
+    // the call-control setup to the interpreter; a decode with a field trace
+    // is the interpreter's too (plans tell no trace where fields went).
+    if (program == codec_program && structure_id != call_control_setup_structure && address(output) % 4 == 0 &&
+        active_field_trace() == nullptr) {
         if (const structure_plan* plan = plan_of(structure_id)) {
             unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
             if (!run.context) return failed;
