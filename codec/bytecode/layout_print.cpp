@@ -1,12 +1,15 @@
 // Prints a decoded byte-code structure through a field_sink, field by field
 // in layout order: groups for elements, alternatives and inline
 // sub-structures, pointed-to structures as groups named after the pointer's
-// field, octet blocks with their lengths, lists as lists of groups.
+// field, octet blocks with their lengths, lists as lists of groups; each
+// under its label (field_labels.h).
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/field_labels.h"
 #include "codec/bytecode/layout.h"
 
 namespace ksv::bytecode {
@@ -36,6 +39,7 @@ void print_target(uint16_t target, const uint8_t* block, field_sink& sink, uint3
 void print_structure(const structure_layout& layout, const uint8_t* base, field_sink& sink, uint32_t depth) {
     if (depth > max_print_depth) return;
     std::vector<std::string> open;  // groups currently open
+    std::deque<std::string> labels;  // their labels, which a sink may hold on to while the group is open
     for (const field_info& f : layout.fields) {
         const auto wanted = path_components(f.group_path());
         size_t common = 0;
@@ -43,12 +47,14 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
         while (open.size() > common) {
             sink.end_group();
             open.pop_back();
+            labels.pop_back();
         }
         while (open.size() < wanted.size()) {
             open.emplace_back(wanted[open.size()]);
-            sink.begin_group(open.back().c_str());
+            labels.push_back(field_label(open.back()));
+            sink.begin_group(labels.back().c_str());
         }
-        const std::string leaf(f.leaf_name());
+        const std::string leaf = field_label(f.leaf_name());
         switch (f.kind) {
             case field_kind::integer:
             case field_kind::flag:

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "codec/bits/field_key.h"
 #include "codec/bytecode/bytecode.h"
 #include "tests/bytecode_program/test_support.h"
 
@@ -14,19 +15,20 @@ namespace {
 
 using namespace ksv::bytecode;
 
-// Records every call as one line.
+// Records every call as one line, a field by its key (the naming table's
+// name; the printer gives its label, which reduces to it).
 class recording_sink : public ksv::field_sink {
 public:
     std::string text;
-    void begin_group(const char* name) override { text += std::string("{") + (name ? name : "-") + "\n"; }
+    void begin_group(const char* name) override { text += std::string("{") + (name ? key(name) : "-") + "\n"; }
     void end_group() override { text += "}\n"; }
-    void begin_list(const char* name) override { text += std::string("[") + (name ? name : "-") + "\n"; }
+    void begin_list(const char* name) override { text += std::string("[") + (name ? key(name) : "-") + "\n"; }
     void end_list() override { text += "]\n"; }
     void value(const char* name, uint32_t v, uint32_t width_bits) override {
-        text += std::string(name) + "=" + std::to_string(v) + "/" + std::to_string(width_bits) + "\n";
+        text += key(name) + "=" + std::to_string(v) + "/" + std::to_string(width_bits) + "\n";
     }
     void octets(const char* name, const uint8_t* data, size_t count) override {
-        text += std::string(name) + ":";
+        text += key(name) + ":";
         for (size_t i = 0; i < count; ++i) {
             char h[4];
             std::snprintf(h, sizeof h, "%02X", data[i]);
@@ -34,6 +36,7 @@ public:
         }
         text += "\n";
     }
+    static std::string key(const char* name) { return ksv::field_key(name); }
 };
 
 template <class T>

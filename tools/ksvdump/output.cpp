@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "codec/bits/field_key.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/interpret.h"
 
@@ -128,6 +129,7 @@ void text_sink::label_into(const char* name) {
 }
 
 void text_sink::begin_group(const char* name) {
+    reader_.begin_group(name);
     if (!levels_.empty()) levels_.back().first = false;
     const size_t start = out_.size();
     label_into(name);
@@ -140,10 +142,18 @@ void text_sink::end_group() {
     if (levels_.empty()) return;
     const level l = levels_.back();
     levels_.pop_back();
-    if (l.absent && !show_absent_) out_.resize(l.start);
+    const std::string reading = reader_.end_group();
+    if (l.absent && !show_absent_) {
+        out_.resize(l.start);
+        return;
+    }
+    // A group's reading stands on its heading line.
+    const size_t heading_end = out_.find('\n', l.start);
+    if (!reading.empty() && heading_end != std::string::npos) out_.insert(heading_end, "  = " + reading);
 }
 
 void text_sink::begin_list(const char* name) {
+    reader_.begin_list(name);
     if (!levels_.empty()) levels_.back().first = false;
     label_into(name);
     out_ += ":\n";
@@ -151,6 +161,7 @@ void text_sink::begin_list(const char* name) {
 }
 
 void text_sink::end_list() {
+    reader_.end_list();
     if (!levels_.empty()) levels_.pop_back();
 }
 
@@ -183,17 +194,19 @@ void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
     *p++ = ')';
     *p++ = '\n';
     out_.append(d, size_t(p - d));
+    append_reading(reader_.value(name, v, width_bits));
 }
 
-std::string text_sink::element_name() const {
-    for (auto l = levels_.rbegin(); l != levels_.rend(); ++l)
-        if (!l->is_list && l->name != nullptr && std::strcmp(l->name, "value") != 0) return l->name;
-    return "";
+void text_sink::append_reading(const std::string& reading) {
+    if (reading.empty() || out_.empty()) return;
+    out_.pop_back();  // the line's end
+    out_ += "  = ";
+    out_ += reading;
+    out_ += '\n';
 }
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     if (!levels_.empty()) levels_.back().first = false;
-    const std::string reading = interpret_octets(element_name(), name, data, count);
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {
@@ -203,29 +216,13 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     out_ += " (";
     append_decimal(out_, uint32_t(count));
     out_ += count == 1 ? " octet)" : " octets)";
-    if (!reading.empty()) out_ += "  = " + reading;
     out_ += '\n';
+    append_reading(reader_.octets(name, data, count));
 }
 
 // ---- JSON
 
-std::string json_key(const char* name) {
-    std::string key;
-    bool gap = false;
-    for (const char* p = name; *p != 0; ++p) {
-        const char c = *p;
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        const bool upper = c >= 'A' && c <= 'Z';
-        if (letter || upper) {
-            if (gap && !key.empty()) key += '_';
-            gap = false;
-            key += upper ? char(c - 'A' + 'a') : c;
-        } else {
-            gap = true;  // spaces, '-', '/', '(', '_' ... between words
-        }
-    }
-    return key.empty() ? "item" : key;
-}
+std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
 
 json_sink::json_sink() : root_(nlohmann::ordered_json::object()) { stack_.push_back(&root_); }
 
@@ -249,21 +246,51 @@ nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json 
     return top[key];
 }
 
-void json_sink::begin_group(const char* name) { stack_.push_back(&add(name, nlohmann::ordered_json::object())); }
+void json_sink::begin_group(const char* name) {
+    reader_.begin_group(name);
+    stack_.push_back(&add(name, nlohmann::ordered_json::object()));
+}
 
 void json_sink::end_group() {
+    // A group's reading stands beside its last leaf: a group object holds
+    // nothing but fields.
+    const std::string reading = reader_.end_group();
+    nlohmann::ordered_json& group = *stack_.back();
+    if (!reading.empty() && group.is_object() && !group.empty()) annotate(group.back(), reading);
     if (stack_.size() > 1) stack_.pop_back();
 }
 
-void json_sink::begin_list(const char* name) { stack_.push_back(&add(name, nlohmann::ordered_json::array())); }
+void json_sink::begin_list(const char* name) {
+    reader_.begin_list(name);
+    stack_.push_back(&add(name, nlohmann::ordered_json::array()));
+}
 
 void json_sink::end_list() {
+    reader_.end_list();
     if (stack_.size() > 1) stack_.pop_back();
 }
 
-void json_sink::value(const char* name, uint32_t v, uint32_t) { add(name, v); }
+void json_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
+    annotate(add(name, v), reader_.value(name, v, width_bits));
+}
 
-void json_sink::octets(const char* name, const uint8_t* data, size_t count) { add(name, hex_string(data, count)); }
+void json_sink::octets(const char* name, const uint8_t* data, size_t count) {
+    annotate(add(name, hex_string(data, count)), reader_.octets(name, data, count));
+}
+
+void annotate(nlohmann::ordered_json& leaf, const std::string& reading) {
+    if (reading.empty()) return;
+    if (leaf.is_structured()) {
+        const auto value = leaf.find("value");
+        if (!leaf.is_object() || value == leaf.end() || value->is_structured()) return;
+        leaf["text"] = reading;
+        return;
+    }
+    nlohmann::ordered_json annotated = nlohmann::ordered_json::object();
+    annotated["value"] = std::move(leaf);
+    annotated["text"] = reading;
+    leaf = std::move(annotated);
+}
 
 namespace {
 template <class J>

@@ -31,14 +31,13 @@ std::string time_text(double t) {
 
 const char* direction(bool uplink) { return uplink ? "uplink" : "downlink"; }
 
-// Header fields every message has; a summary shows what follows them.
+// Header fields every message has, by their keys (the same in every
+// family); a summary shows what follows them.
 bool is_header_field(const std::string& key) {
-    static const char* const header[] = {"skip indicator", "protocol discriminator", "message type",
-                                         "L2 pseudo length", "skip_indicator", "protocol_discriminator",
-                                         "message_type", "l2_pseudo_length", "mac_header", "page_mode",
-                                         "MESSAGE_TYPE", "PAGE_MODE", "ti_flag", "ti_value", "ti_extension",
-                                         "transaction_identifier",
-                                         "page mode", "spare"};
+    static const char* const header[] = {"skip_indicator", "protocol_discriminator", "message_type",
+                                         "l2_pseudo_length", "l2_pseudo_length_low_bits", "mac_header",
+                                         "page_mode", "page_mode_spare", "spare_half_octet", "ti_flag",
+                                         "ti_value", "ti_extension", "transaction_identifier", "spare"};
     for (const char* h : header)
         if (key == h) return true;
     return false;

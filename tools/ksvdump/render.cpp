@@ -28,6 +28,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     }
     if (json) {
         json_sink sink;
+        sink.read_as(id);
         r.printed = print_structure(id, structure, sink);
         r.json["fields"] = sink.document();
         if (received.truncated()) {
@@ -36,6 +37,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             t["structure_bits"] = received.needed_bits;
             if (!ones.empty()) {
                 json_sink other;
+                other.read_as(id);
                 print_structure(id, ones.data(), other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
             }
@@ -45,10 +47,12 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all);
+        sink.read_as(id);
         r.printed = print_structure(id, structure, sink);
         r.text = sink.text();
         if (!ones.empty()) {
             text_sink other(all);
+            other.read_as(id);
             print_structure(id, ones.data(), other);
             mark_not_received(r.text, other.text());
         }

@@ -1,5 +1,6 @@
 #include "tools/ksvdump/structures.h"
 
+#include "api/sms_tpdu.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/message_types.h"
 #include "codec/rr/rr_registry.h"
@@ -11,6 +12,18 @@ namespace ksvdump {
 
 bool is_bytecode_id(uint32_t id) { return id < 18044 || id > 28044; }
 
+namespace {
+// The SMS TPDU results are named after the TPDU they hold (TS 23.040, 9.2.2).
+const char* tpdu_name(uint16_t id) {
+    switch (id) {
+        case ksv::api::sms_deliver_id: return "SMS-DELIVER";
+        case ksv::api::sms_status_report_id: return "SMS-STATUS-REPORT";
+        case ksv::api::sms_submit_id: return "SMS-SUBMIT";
+    }
+    return nullptr;
+}
+}  // namespace
+
 const char* structure_name(uint16_t id, const char* fallback) {
     if (is_bytecode_id(id)) {
         const char* name = ksv::bytecode::structure_name(id);
@@ -18,6 +31,7 @@ const char* structure_name(uint16_t id, const char* fallback) {
     }
     if (const auto* c = ksv::rr::find_codec(id)) return c->name;
     if (const auto* c = ksv::csn::find_codec(id)) return c->name;
+    if (const char* tpdu = tpdu_name(id)) return tpdu;
     return fallback;
 }
 
