@@ -106,9 +106,27 @@ const std::map<std::string, const char*> not_exact = {
      "ROUTING AREA UPDATE ACCEPT: the element 38 is passed over by the decode"},
 };
 
+// A decode's fields with every leaf as its bare value: positions and
+// readings describe the octets, which differ here by design.
+nlohmann::json values_of(const nlohmann::json& j) {
+    if (j.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : j) out.push_back(values_of(item));
+        return out;
+    }
+    if (!j.is_object()) return j;
+    bool leaf = j.contains("value");
+    for (const auto& m : j.items())
+        leaf = leaf && (m.key() == "value" || m.key() == "bits" || m.key() == "text" || m.key() == "decoded");
+    if (leaf) return j["value"];
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& m : j.items()) out[m.key()] = values_of(m.value());
+    return out;
+}
+
 nlohmann::json fields_of(const std::string& json_line) {
     const nlohmann::json doc = nlohmann::json::parse(json_line, nullptr, false);
-    return doc.is_object() && doc.contains("fields") ? doc["fields"] : nlohmann::json();
+    return doc.is_object() && doc.contains("fields") ? values_of(doc["fields"]) : nlohmann::json();
 }
 
 std::string first_word(const std::string& s) { return s.substr(0, s.find_first_of(" \n")); }
