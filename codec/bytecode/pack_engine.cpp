@@ -20,6 +20,10 @@ namespace {
 
 uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
+// The instruction at pc (execute_pack, kept within this unit so that the
+// loops here dispatch without a further call).
+inline bool execute_here(pack_run& run, uint32_t mode);
+
 // The shared record's position is writable; the source structure is only
 // ever read through it.
 void set_source(pack_context& c, const uint8_t* at) { c.position = const_cast<uint8_t*>(at); }
@@ -49,10 +53,46 @@ bool pack_end(pack_run& run, uint32_t) {
 
 bool pack_nothing(pack_run&, uint32_t) { return true; }
 
+// The op_bits that follow the one just executed go out with it in one write
+// when together they end within four octets and each of them would have
+// found room: the octets are then exactly those the separate writes leave.
+// `first` holds the executed field's bits; false (nothing moved) otherwise.
+bool pack_bits_run(pack_run& run, uint32_t first, uint32_t first_width) {
+    pack_context& c = *run.context;
+    const uint8_t* const program = run.program;
+    const uint32_t used = c.bit_offset;
+    uint32_t pc = c.pc;
+    if (pc + 2 > run.program_size || program[pc] != uint8_t(opcode::bits) || first_width > 24) return false;
+    const uint8_t* const start = c.position;
+    uint32_t bits = first & bit_mask(first_width);
+    uint32_t total = first_width;
+    // The room each write asks for: the octets up to its last one.
+    uint32_t need = (first_width + 7) / 8;
+    while (pc + 2 <= run.program_size && program[pc] == uint8_t(opcode::bits) && used + total + program[pc + 1] <= 32) {
+        const uint32_t width = program[pc + 1];
+        const uint32_t value = load_field(run, width);
+        const uint32_t reach = (used + total) / 8 + (width + 7) / 8;
+        if (reach > need) need = reach;
+        bits = (bits << width) | (value & bit_mask(width));
+        total += width;
+        pc += 2;
+    }
+    const uintptr_t at = address(c.out_position);
+    const uintptr_t limit = address(c.record_limit);
+    if (total == first_width || at >= limit || need >= limit - at) {
+        set_source(c, start);
+        return false;
+    }
+    put_bits(c, bits, total);
+    c.pc = uint16_t(pc);
+    return true;
+}
+
 bool pack_bits(pack_run& run, uint32_t mode) {
     const uint32_t width = fetch_8(run);
     const uint32_t value = load_field(run, width);
-    return !writing(mode) || write_bits(run, value, width);
+    if (!writing(mode)) return true;
+    return pack_bits_run(run, value, width) || write_bits(run, value, width);
 }
 
 bool pack_bits_array(pack_run& run, uint32_t mode) {
@@ -122,7 +162,7 @@ bool pack_choice(pack_run& run, uint32_t mode) {
     bool soft_failure = false;
     bool hard_failure = false;
     while ((c.state & state_in_choice) != 0) {
-        if (execute_pack(run, mode)) continue;
+        if (execute_here(run, mode)) continue;
         if (c.error != 0 || run.program_overrun) {
             hard_failure = true;
             break;
@@ -177,7 +217,7 @@ bool pack_optional_ie(pack_run& run, uint32_t mode) {
     if (present && writing(mode) && !write_bits(run, iei, width)) return false;
     if (peek_program(run) == uint8_t(opcode::nop)) {
         fetch_8(run);
-    } else if (!execute_pack(run, mode_written_if(mode, present))) {
+    } else if (!execute_here(run, mode_written_if(mode, present))) {
         return false;
     }
     if (peek_program(run) != mark_optional_ie_end) {
@@ -251,7 +291,7 @@ bool pack_octet_match(pack_run& run, uint32_t mode) {
     fetch_32(run);
     const bool matched = load_field(run, 8) != 0;
     // The re-read octet itself was written by the fields before.
-    return execute_pack(run, mode_written_if(mode, matched));
+    return execute_here(run, mode_written_if(mode, matched));
 }
 
 bool pack_ie_list(pack_run& run, uint32_t) {
@@ -352,6 +392,16 @@ constexpr pack_instruction instructions[] = {
 };
 static_assert(sizeof(instructions) / sizeof(instructions[0]) == opcode_count);
 
+inline bool execute_here(pack_run& run, uint32_t mode) {
+    pack_context& c = *run.context;
+    if (c.pc >= run.program_size) {
+        run.program_overrun = true;
+        return false;
+    }
+    const uint8_t op = run.program[c.pc++];
+    if (op >= opcode_count || run.program_overrun) return false;
+    return instructions[op](run, mode) && !run.program_overrun;
+}
 
 // --- unwritten optional elements ----------------------------------------------
 
@@ -600,23 +650,19 @@ void overwrite_bits(pack_run& run, uint32_t at, uint32_t value, uint32_t width) 
 
 // --- interpreter ------------------------------------------------------------
 
-bool execute_pack(pack_run& run, uint32_t mode) {
-    const uint8_t op = fetch_8(run);
-    if (run.program_overrun || op >= opcode_count) return false;
-    const bool ok = instructions[op](run, mode);
-    return ok && !run.program_overrun;
-}
+bool execute_pack(pack_run& run, uint32_t mode) { return execute_here(run, mode); }
 
 bool run_structure_pack(pack_run& run, uint32_t mode) {
     pack_context& c = *run.context;
-    do {
+    for (;;) {
         c.state &= ~state_end;
-        if (!execute_pack(run, mode)) return false;
+        if (!execute_here(run, mode)) return false;
         if (address(c.out_position) >= address(c.out_end)) {
             c.error = pack_error_output_full;
             return false;
         }
-    } while ((c.state & state_end) == 0);
+        if ((c.state & state_end) != 0) break;
+    }
     c.state &= ~state_end;
     return true;
 }
@@ -633,15 +679,18 @@ bool run_substructure_pack(pack_run& run, uint16_t id, uint32_t mode) {
 bool run_pointed_pack(pack_run& run, uint16_t id, const uint8_t* source, uint32_t mode) {
     pack_context& c = *run.context;
     const uint8_t* saved_position = c.position;
+    const uint16_t saved_pc = c.pc;
     set_source(c, source);
-    const bool ok = run_substructure_pack(run, id, mode);
+    c.pc = id;
+    const bool ok = run_structure_pack(run, mode);
+    c.pc = saved_pc;
     set_source(c, saved_position);
     return ok;
 }
 
 bool execute_until_pack(pack_run& run, uint8_t stop, uint32_t mode) {
     while (peek_program(run) != stop) {
-        if (!execute_pack(run, mode)) return false;
+        if (!execute_here(run, mode)) return false;
     }
     return !run.program_overrun;
 }
