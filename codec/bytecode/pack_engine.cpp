@@ -53,46 +53,103 @@ bool pack_end(pack_run& run, uint32_t) {
 
 bool pack_nothing(pack_run&, uint32_t) { return true; }
 
-// The op_bits that follow the one just executed go out with it in one write
-// when together they end within four octets and each of them would have
-// found room: the octets are then exactly those the separate writes leave.
-// `first` holds the executed field's bits; false (nothing moved) otherwise.
-bool pack_bits_run(pack_run& run, uint32_t first, uint32_t first_width) {
+// Writes the fields of the op_bits and op_inline instructions from pc on
+// (inline structures of fields only are entered) as those instructions
+// would one by one, holding the bits back and writing them four octets at a
+// time. Only when every write would find room, and not from a write
+// position beyond the output, where the run loop fails at once: otherwise
+// nothing is changed (the octets already written are written again, the
+// same) and the instructions run one by one to fail where they fail.
+bool write_field_run(pack_run& run) {
     pack_context& c = *run.context;
+    uint8_t* out = c.out_position;
+    if (run.shortcuts == nullptr || address(out) >= address(c.out_end)) return false;
     const uint8_t* const program = run.program;
-    const uint32_t used = c.bit_offset;
-    uint32_t pc = c.pc;
-    if (pc + 2 > run.program_size || program[pc] != uint8_t(opcode::bits) || first_width > 24) return false;
-    const uint8_t* const start = c.position;
-    uint32_t bits = first & bit_mask(first_width);
-    uint32_t total = first_width;
-    // The room each write asks for: the octets up to its last one.
-    uint32_t need = (first_width + 7) / 8;
-    while (pc + 2 <= run.program_size && program[pc] == uint8_t(opcode::bits) && used + total + program[pc + 1] <= 32) {
-        const uint32_t width = program[pc + 1];
-        const uint32_t value = load_field(run, width);
-        const uint32_t reach = (used + total) / 8 + (width + 7) / 8;
-        if (reach > need) need = reach;
-        bits = (bits << width) | (value & bit_mask(width));
-        total += width;
-        pc += 2;
+    const uint32_t size = run.program_size;
+    const uint32_t start_pc = c.pc;
+    const uint8_t* source = c.position;
+    // Octets from `out` to the output end; a write must end before the last.
+    uintptr_t room = address(c.record_limit) - address(out);
+    // The bits of the octet at `out` and of the following ones, left
+    // aligned: `pending` of them, the octet's bits already written first.
+    uint32_t pending = c.bit_offset;
+    uint32_t word = pending != 0 ? uint32_t(out[0] & (0xFF00u >> pending)) << 24 : 0;
+    uint16_t returns[8];
+    uint32_t depth = 0;
+    uint32_t pc = start_pc;
+    while (pc + 2 <= size) {
+        const uint8_t op = program[pc];
+        if (op == uint8_t(opcode::bits)) {
+            const uint32_t width = program[pc + 1];
+            // A field that would not fit the held bits beside the octet's
+            // bits already written is left to its instruction.
+            if (width > max_field_width || (pending & 7) + width > 32) break;
+            if (width != 0 && pending / 8 + (width + 7) / 8 >= room) return false;
+            uint32_t value;
+            if (width <= 8) {
+                value = *source++;
+            } else if (width <= 16) {
+                source += address(source) & 1;
+                uint16_t v16;
+                std::memcpy(&v16, source, 2);
+                value = v16;
+                source += 2;
+            } else {
+                source += (4 - (address(source) & 3)) & 3;
+                std::memcpy(&value, source, 4);
+                source += 4;
+            }
+            value &= bit_mask(width);
+            pc += 2;
+            if (pending + width > 32) {
+                // Whole octets out; at most seven bits stay.
+                for (; pending >= 8; pending -= 8, word <<= 8, --room) *out++ = uint8_t(word >> 24);
+            }
+            if (width != 0) word |= value << (32 - pending - width);
+            pending += width;
+        } else if (op == uint8_t(opcode::inline_struct) && pc + 4 <= size && depth < std::size(returns) &&
+                   run.shortcuts->fields_only_structure(operand_16(program + pc + 2))) {
+            const uint32_t alignment = class_alignment[program[pc + 1] & 3];
+            source += (alignment - (address(source) & (alignment - 1))) & (alignment - 1);
+            returns[depth++] = uint16_t(pc + 4);
+            pc = operand_16(program + pc + 2);
+        } else if (op == uint8_t(opcode::end) && depth > 0) {
+            pc = returns[--depth];
+        } else {
+            break;
+        }
     }
-    const uintptr_t at = address(c.out_position);
-    const uintptr_t limit = address(c.record_limit);
-    if (total == first_width || at >= limit || need >= limit - at) {
-        set_source(c, start);
-        return false;
-    }
-    put_bits(c, bits, total);
+    // Inside an inline structure only when the program ends there: the
+    // instructions then take it from the start.
+    if (depth != 0 || pc == start_pc) return false;
+    c.bit_offset = uint8_t(pending % 8);
+    for (; pending >= 8; pending -= 8, word <<= 8) *out++ = uint8_t(word >> 24);
+    if (pending != 0) *out = uint8_t(word >> 24);
+    c.out_position = out;
+    set_source(c, source);
     c.pc = uint16_t(pc);
     return true;
 }
 
+// Both start a run of fields from their own opcode when writing.
+bool start_field_run(pack_run& run) {
+    pack_context& c = *run.context;
+    --c.pc;
+    if (write_field_run(run)) return true;
+    ++c.pc;
+    return false;
+}
+
 bool pack_bits(pack_run& run, uint32_t mode) {
+    // A field followed by further fields starts a run of them.
+    const uint32_t next = run.context->pc + 1u;
+    if (writing(mode) && next < run.program_size &&
+        (run.program[next] == uint8_t(opcode::bits) || run.program[next] == uint8_t(opcode::inline_struct)) &&
+        start_field_run(run))
+        return true;
     const uint32_t width = fetch_8(run);
     const uint32_t value = load_field(run, width);
-    if (!writing(mode)) return true;
-    return pack_bits_run(run, value, width) || write_bits(run, value, width);
+    return !writing(mode) || write_bits(run, value, width);
 }
 
 bool pack_bits_array(pack_run& run, uint32_t mode) {
@@ -190,6 +247,9 @@ bool pack_pointer(pack_run& run, uint32_t mode) {
 }
 
 bool pack_inline(pack_run& run, uint32_t mode) {
+    if (writing(mode) && run.shortcuts != nullptr && run.context->pc + 3u <= run.program_size &&
+        run.shortcuts->fields_only_structure(operand_16(run.program + run.context->pc + 1)) && start_field_run(run))
+        return true;
     const uint8_t width_class_operand = fetch_8(run);
     const uint16_t id = fetch_16(run);
     align_position(run, class_alignment[width_class_operand & 3]);
@@ -198,15 +258,24 @@ bool pack_inline(pack_run& run, uint32_t mode) {
 
 bool pack_optional_ie(pack_run& run, uint32_t mode) {
     pack_context& c = *run.context;
-    if (run.unwritten != nullptr) {
+    if (run.shortcuts != nullptr) {
         // An element that is not written only moves the source over its
-        // flag and fields. Only with the write position inside the output:
-        // a body that runs a structure fails at once otherwise.
-        const unwritten_step* step = run.unwritten->at(uint32_t(c.pc - 1));
+        // flag and fields, and so do the unwritten elements right after it
+        // (the run loop between them would change nothing). Only with the
+        // write position inside the output: a body that runs a structure
+        // fails at once otherwise.
+        const unwritten_step* step = run.shortcuts->unwritten_at(uint32_t(c.pc - 1));
         if (step != nullptr && (!writing(mode) || *c.position == 0) &&
             address(c.out_position) < address(c.out_end)) {
-            c.position += step->advance[address(c.position) & 3];
-            c.pc = step->next_pc;
+            const uint8_t* source = c.position;
+            uint32_t pc;
+            do {
+                source += step->advance[address(source) & 3];
+                pc = step->next_pc;
+                step = run.program[pc] == uint8_t(opcode::optional_ie) ? run.shortcuts->unwritten_at(pc) : nullptr;
+            } while (step != nullptr && (!writing(mode) || *source == 0));
+            set_source(c, source);
+            c.pc = uint16_t(pc);
             return true;
         }
     }
@@ -500,12 +569,44 @@ void report_failure(uint8_t* output, uint32_t capacity, const pack_context& c, u
 
 }  // namespace
 
-const unwritten_steps* program_unwritten_steps() {
-    static const unwritten_steps* const table = [] {
-        static unwritten_steps t{};
+namespace {
+
+// Whether structure `id` consists of op_bits (of at most 32 bits) and
+// op_inline of such structures only; `state` per id: 0 unknown, 1 being
+// looked at, 2 no, 3 yes.
+bool classify_fields_only(uint8_t* state, uint32_t id) {
+    if (id >= program_size) return false;
+    if (state[id] != 0) return state[id] == 3;
+    state[id] = 1;
+    bool yes = false;
+    for (uint32_t pc = id; pc < program_size;) {
+        const uint8_t* p = codec_program + pc;
+        const uint32_t size = instruction_size(codec_program, pc, program_size);
+        if (size == 0) break;
+        if (p[0] == uint8_t(opcode::end)) {
+            yes = pc > id;
+            break;
+        }
+        if (p[0] == uint8_t(opcode::bits) ? p[1] > max_field_width
+                                          : p[0] != uint8_t(opcode::inline_struct) ||
+                                                !classify_fields_only(state, operand_16(p + 2)))
+            break;
+        pc += size;
+    }
+    state[id] = yes ? 3 : 2;
+    return yes;
+}
+
+}  // namespace
+
+const pack_shortcuts* program_pack_shortcuts() {
+    static const pack_shortcuts* const table = [] {
+        static pack_shortcuts t{};
+        static uint8_t fields_state[program_size];
         uint32_t count = 0;
         const uint16_t* ids = structure_ids();
         for (uint32_t k = 0; k < structure_count; ++k) {
+            if (classify_fields_only(fields_state, ids[k])) t.fields_only[ids[k] / 8] |= uint8_t(1u << (ids[k] % 8));
             for (uint32_t pc = ids[k]; pc < program_size && codec_program[pc] != uint8_t(opcode::end);) {
                 const uint32_t size = instruction_size(codec_program, pc, program_size);
                 if (size == 0) break;
@@ -521,7 +622,7 @@ const unwritten_steps* program_unwritten_steps() {
                     }
                     if (known) {
                         t.steps[count] = step;
-                        t.index[pc] = uint16_t(++count);
+                        t.step_index[pc] = uint16_t(++count);
                     }
                 }
                 pc += size;
@@ -682,6 +783,9 @@ bool run_pointed_pack(pack_run& run, uint16_t id, const uint8_t* source, uint32_
     const uint16_t saved_pc = c.pc;
     set_source(c, source);
     c.pc = id;
+    // A structure of fields only is written as one run (its op_end and
+    // whatever the run leaves are executed as usual).
+    if (writing(mode) && run.shortcuts != nullptr && run.shortcuts->fields_only_structure(id)) write_field_run(run);
     const bool ok = run_structure_pack(run, mode);
     c.pc = saved_pc;
     set_source(c, saved_position);
@@ -716,7 +820,7 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
     context->out_end = out + capacity;
     context->pc = structure_id;
     pack_run run{context, program, program_size, false};
-    if (program == codec_program) run.unwritten = program_unwritten_steps();
+    if (program == codec_program) run.shortcuts = program_pack_shortcuts();
 
     bool ok;
     if (structure == nullptr) {
