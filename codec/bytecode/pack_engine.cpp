@@ -264,18 +264,16 @@ bool pack_optional_ie(pack_run& run, uint32_t mode) {
         // (the run loop between them would change nothing). Only with the
         // write position inside the output: a body that runs a structure
         // fails at once otherwise.
-        const unwritten_step* step = run.shortcuts->unwritten_at(uint32_t(c.pc - 1));
-        if (step != nullptr && (!writing(mode) || *c.position == 0) &&
-            address(c.out_position) < address(c.out_end)) {
+        uint8_t flag;
+        if (pass_unwritten(run, writing(mode), &flag)) {
             const uint8_t* source = c.position;
-            uint32_t pc;
-            do {
+            const unwritten_step* step;
+            while (run.program[c.pc] == uint8_t(opcode::optional_ie) &&
+                   (step = run.shortcuts->unwritten_at(c.pc)) != nullptr && (!writing(mode) || *source == 0)) {
                 source += step->advance[address(source) & 3];
-                pc = step->next_pc;
-                step = run.program[pc] == uint8_t(opcode::optional_ie) ? run.shortcuts->unwritten_at(pc) : nullptr;
-            } while (step != nullptr && (!writing(mode) || *source == 0));
+                c.pc = step->next_pc;
+            }
             set_source(c, source);
-            c.pc = uint16_t(pc);
             return true;
         }
     }
@@ -472,89 +470,43 @@ inline bool execute_here(pack_run& run, uint32_t mode) {
     return instructions[op](run, mode) && !run.program_overrun;
 }
 
-// --- unwritten optional elements ----------------------------------------------
+// --- unwritten elements ---------------------------------------------------------
 
-// Moves `at` (a source offset, exact modulo 4) over the instruction at pc
-// as the pack direction walks it without writing, and returns the pc after
-// it; 0 when the instruction does more than move over fields there.
-uint32_t walk_unwritten(uint32_t pc, uint32_t& at, uint32_t depth);
-
-void over_field(uint32_t& at, uint32_t width) {
-    const uint32_t cls = width_class(width);
-    at = (at + class_alignment[cls] - 1) & ~uint32_t(class_alignment[cls] - 1);
-    at += class_size[cls];
-}
-
-void over_pointer(uint32_t& at) { at = ((at + 3) & ~3u) + 4; }
-
-uint32_t walk_unwritten_structure(uint32_t id, uint32_t& at, uint32_t depth) {
-    uint32_t pc = id;
-    while (pc < program_size && codec_program[pc] != uint8_t(opcode::end)) {
-        pc = walk_unwritten(pc, at, depth);
-        if (pc == 0) return 0;
+// What instruction `pc` of the library's program does when it is not
+// written, found by running it so over a source of zeros. Without writing,
+// flags and counts only move the source over fields, so zeros stand for any
+// content, except for the choice state that an alternative takes from its
+// flag: the run is made from both states of the choice bits, and an
+// instruction that leaves them changed (an alternative outside a choice
+// group) has no step, but for op_ber_alternative and op_alternative_any
+// themselves, which set that state from the flag when their step is taken.
+bool measure_unwritten(uint32_t pc, uint32_t residue, unwritten_step& step) {
+    // Room for the fields of the largest structure.
+    alignas(4) static uint8_t zeros[65536 + 8];
+    constexpr uint32_t choice_bits = state_alternative_taken | state_in_choice;
+    const uint8_t op = codec_program[pc];
+    const bool alternative = op == uint8_t(opcode::ber_alternative) || op == uint8_t(opcode::alternative_any);
+    for (const uint32_t state : {0u, choice_bits}) {
+        pack_context context{};
+        uint8_t scratch[8];
+        context.arena_start = context.out_position = scratch;
+        context.out_end = context.record_limit = scratch + sizeof scratch;
+        context.state = state;
+        const uint8_t* const base = zeros + residue;
+        set_source(context, base);
+        context.pc = uint16_t(pc + 1);
+        pack_run run{&context, codec_program, program_size, false};
+        if (!instructions[op](run, 0) || run.program_overrun || context.error != 0 ||
+            context.out_position != scratch || context.bit_offset != 0 ||
+            (!alternative && context.state != state))
+            return false;
+        const uintptr_t advance = address(context.position) - address(base);
+        if (advance > 0xFFFF || (state != 0 && (step.next_pc != context.pc || step.advance[residue] != advance)))
+            return false;
+        step.next_pc = context.pc;
+        step.advance[residue] = uint16_t(advance);
     }
-    return pc < program_size ? pc + 1 : 0;
-}
-
-uint32_t walk_unwritten(uint32_t pc, uint32_t& at, uint32_t depth) {
-    const uint8_t* p = codec_program + pc;
-    const uint32_t size = instruction_size(codec_program, pc, program_size);
-    if (size == 0 || depth > 16) return 0;
-    switch (static_cast<opcode>(p[0])) {
-        case opcode::nop:
-        case opcode::back_octet:
-        case opcode::align:
-        case opcode::constant:
-            break;
-        case opcode::bits:
-            over_field(at, p[1]);
-            break;
-        case opcode::bits_array:
-            for (uint32_t i = 0; i < p[2]; ++i) over_field(at, p[1]);
-            break;
-        case opcode::octets:
-            if (operand_32(p + 1) > 0xFFFF) return 0;
-            at += operand_32(p + 1);
-            break;
-        case opcode::words:
-            if (operand_32(p + 1) > 0x7FFF) return 0;
-            at = ((at + 1) & ~1u) + 2 * operand_32(p + 1);
-            break;
-        case opcode::length_value:
-            over_field(at, 8);
-            over_field(at, 32);
-            break;
-        case opcode::var_octets:
-        case opcode::var_words:
-            over_field(at, p[1]);
-            over_pointer(at);
-            break;
-        case opcode::pointer:
-            over_pointer(at);
-            break;
-        case opcode::lh_bit:
-            over_field(at, 8);
-            break;
-        case opcode::inline_struct: {
-            const uint32_t alignment = class_alignment[p[1] & 3];
-            at = (at + alignment - 1) & ~(alignment - 1);
-            if (walk_unwritten_structure(operand_16(p + 2), at, depth + 1) == 0) return 0;
-            break;
-        }
-        case opcode::optional_ie: {
-            over_field(at, 8);
-            uint32_t next = pc + size;
-            if (next < program_size && codec_program[next] == uint8_t(opcode::nop))
-                ++next;
-            else if ((next = walk_unwritten(next, at, depth + 1)) == 0)
-                return 0;
-            if (next >= program_size || codec_program[next] != mark_optional_ie_end) return 0;
-            return next + 1;
-        }
-        default:
-            return 0;
-    }
-    return pc + size;
+    return true;
 }
 
 // Writes the report bytes that fit the capacity.
@@ -610,16 +562,14 @@ const pack_shortcuts* program_pack_shortcuts() {
             for (uint32_t pc = ids[k]; pc < program_size && codec_program[pc] != uint8_t(opcode::end);) {
                 const uint32_t size = instruction_size(codec_program, pc, program_size);
                 if (size == 0) break;
-                if (codec_program[pc] == uint8_t(opcode::optional_ie) && count < std::size(t.steps)) {
+                const uint8_t op = codec_program[pc];
+                if ((op == uint8_t(opcode::optional_ie) || op == uint8_t(opcode::ber_optional) ||
+                     op == uint8_t(opcode::optional_any) || op == uint8_t(opcode::ber_alternative) ||
+                     op == uint8_t(opcode::alternative_any)) &&
+                    t.step_index[pc] == 0 && count < std::size(t.steps)) {
                     unwritten_step step{};
                     bool known = true;
-                    for (uint32_t r = 0; r < 4 && known; ++r) {
-                        uint32_t at = r;
-                        const uint32_t next = walk_unwritten(pc, at, 0);
-                        known = next != 0 && at - r <= 0xFFFF;
-                        step.next_pc = uint16_t(next);
-                        step.advance[r] = uint16_t(at - r);
-                    }
+                    for (uint32_t r = 0; r < 4 && known; ++r) known = measure_unwritten(pc, r, step);
                     if (known) {
                         t.steps[count] = step;
                         t.step_index[pc] = uint16_t(++count);
@@ -701,6 +651,8 @@ bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count) {
 }
 
 bool write_ber_length(pack_run& run, uint32_t length) {
+    // The short form is one octet like any 8-bit field.
+    if (length < 0x80u) return write_bits(run, length, 8);
     uint8_t octets[5];
     uint32_t count;
     if (length < 0x80u) {

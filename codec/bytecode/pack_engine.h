@@ -47,7 +47,7 @@ struct pack_shortcuts {
     // Per program position: 0, or one more than the index of the step of
     // the optional element that starts there.
     uint16_t step_index[program_size];
-    unwritten_step steps[512];
+    unwritten_step steps[1024];
     // Per structure id, a bit: the structure is op_bits and op_inline of
     // such structures only, so that its fields can be written as one run.
     uint8_t fields_only[(program_size + 7) / 8];
@@ -60,6 +60,24 @@ struct pack_shortcuts {
 };
 // The shortcuts of codec_program, worked out on first use.
 const pack_shortcuts* program_pack_shortcuts();
+
+// For an instruction with a presence or selected flag whose opcode was just
+// fetched: when it is not written (not writing, or its flag is 0) and has an
+// unwritten step, moves the source over its flag and fields, moves pc past
+// it and gives the flag in `flag`. Only with the write position inside the
+// output: a body that runs a structure fails at once otherwise.
+inline bool pass_unwritten(pack_run& run, bool writing_mode, uint8_t* flag) {
+    if (run.shortcuts == nullptr) return false;
+    pack_context& c = *run.context;
+    const unwritten_step* step = run.shortcuts->unwritten_at(uint32_t(c.pc - 1));
+    if (step == nullptr || (writing_mode && *c.position != 0) ||
+        reinterpret_cast<uintptr_t>(c.out_position) >= reinterpret_cast<uintptr_t>(c.out_end))
+        return false;
+    *flag = *c.position;
+    c.position += step->advance[reinterpret_cast<uintptr_t>(c.position) & 3];
+    c.pc = step->next_pc;
+    return true;
+}
 
 // Packs the structure at `structure` (a decoded structure of the layout the
 // unpack engine writes) as `structure_id` of `program` into `output`.
