@@ -8,6 +8,7 @@
 #include "codec/bits/field_key.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/interpret.h"
+#include "tools/ksvdump/structures.h"
 
 namespace ksvdump {
 
@@ -209,6 +210,39 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     out_ += '\n';
 }
 
+void text_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
+    // The heading one step in from the octets line, the fields one more.
+    levels_.push_back({false, 0, out_.size()});
+    out_.append(2 * levels_.size(), ' ');
+    out_ += structure != nullptr ? heading(id) : std::string(message != nullptr ? message : "?");
+    out_ += ":\n";
+    levels_.push_back({false, 0, out_.size()});
+}
+
+void text_sink::end_layer() {
+    for (int i = 0; i < 2 && !levels_.empty(); ++i) levels_.pop_back();
+}
+
+void text_sink::reading(const std::string& text) {
+    if (out_.empty() || out_.back() != '\n') return;
+    out_.pop_back();
+    out_ += "  = ";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            out_ += c;
+        } else if (c == '\n') {
+            out_ += "\\n";
+        } else if (c == '\r') {
+            out_ += "\\r";
+        } else {
+            out_ += "\\x";
+            append_hex(out_, u, 2);
+        }
+    }
+    out_ += '\n';
+}
+
 // ---- JSON
 
 std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
@@ -235,21 +269,67 @@ nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json 
     return top[key];
 }
 
-void json_sink::begin_group(const char* name) { stack_.push_back(&add(name, nlohmann::ordered_json::object())); }
+nlohmann::ordered_json* json_sink::annotated_leaf() {
+    if (last_leaf_ == nullptr) return nullptr;
+    nlohmann::ordered_json& leaf = *last_leaf_;
+    if (!leaf.is_object()) {
+        nlohmann::ordered_json value = std::move(leaf);
+        leaf = nlohmann::ordered_json::object();
+        leaf["value"] = std::move(value);
+    }
+    return &leaf;
+}
+
+void json_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
+    nlohmann::ordered_json layer = nlohmann::ordered_json::object();
+    layer["message"] = message != nullptr ? message : "";
+    if (structure != nullptr) {
+        layer["structure"] = structure;
+        layer["id"] = id;
+    }
+    layer["fields"] = nlohmann::ordered_json::object();
+    // A layer comes right after the octets that carry it; without them it
+    // stands on its own.
+    nlohmann::ordered_json* leaf = annotated_leaf();
+    nlohmann::ordered_json& decoded = leaf != nullptr ? ((*leaf)["decoded"] = std::move(layer)) : add("decoded", std::move(layer));
+    last_leaf_ = nullptr;
+    stack_.push_back(&decoded["fields"]);
+}
+
+void json_sink::end_layer() {
+    if (stack_.size() > 1) stack_.pop_back();
+    last_leaf_ = nullptr;
+}
+
+void json_sink::reading(const std::string& text) {
+    if (nlohmann::ordered_json* leaf = annotated_leaf()) (*leaf)["text"] = text;
+}
+
+void json_sink::begin_group(const char* name) {
+    stack_.push_back(&add(name, nlohmann::ordered_json::object()));
+    last_leaf_ = nullptr;
+}
 
 void json_sink::end_group() {
     if (stack_.size() > 1) stack_.pop_back();
+    last_leaf_ = nullptr;
 }
 
-void json_sink::begin_list(const char* name) { stack_.push_back(&add(name, nlohmann::ordered_json::array())); }
+void json_sink::begin_list(const char* name) {
+    stack_.push_back(&add(name, nlohmann::ordered_json::array()));
+    last_leaf_ = nullptr;
+}
 
 void json_sink::end_list() {
     if (stack_.size() > 1) stack_.pop_back();
+    last_leaf_ = nullptr;
 }
 
-void json_sink::value(const char* name, uint32_t v, uint32_t) { add(name, v); }
+void json_sink::value(const char* name, uint32_t v, uint32_t) { last_leaf_ = &add(name, v); }
 
-void json_sink::octets(const char* name, const uint8_t* data, size_t count) { add(name, hex_string(data, count)); }
+void json_sink::octets(const char* name, const uint8_t* data, size_t count) {
+    last_leaf_ = &add(name, hex_string(data, count));
+}
 
 namespace {
 template <class J>
@@ -263,7 +343,7 @@ const J& leaf_of(const J& j) {
 }
 }  // namespace
 
-bool is_leaf_annotation(std::string_view key) { return key == "bits" || key == "text"; }
+bool is_leaf_annotation(std::string_view key) { return key == "bits" || key == "text" || key == "decoded"; }
 const nlohmann::ordered_json& json_leaf(const nlohmann::ordered_json& j) { return leaf_of(j); }
 const nlohmann::json& json_leaf(const nlohmann::json& j) { return leaf_of(j); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codec/bits/field_sink.h"
+#include "tools/ksvdump/nested.h"
 
 namespace ksvdump {
 
@@ -30,7 +31,10 @@ uint32_t parse_number(std::string_view text, const char* what);
 // lists open with "name:" and list items are numbered "[i]". An optional
 // element or part that is absent (a group whose first value is "present"
 // with 0) is left out unless `show_absent`.
-class text_sink final : public ksv::field_sink {
+// A nested layer is an indented sub-tree under the octets that carry it,
+// headed by its message; a reading follows its value after "  = ", with
+// control characters escaped so that every field stays one line.
+class text_sink final : public ksv::field_sink, public layer_target {
 public:
     explicit text_sink(bool show_absent = true) : show_absent_(show_absent) { out_.reserve(2048); }
     void begin_group(const char* name) override;
@@ -39,6 +43,9 @@ public:
     void end_list() override;
     void value(const char* name, uint32_t v, uint32_t width_bits) override;
     void octets(const char* name, const uint8_t* data, size_t count) override;
+    void begin_layer(const char* message, const char* structure, uint16_t id) override;
+    void end_layer() override;
+    void reading(const std::string& text) override;
     const std::string& text() const { return out_; }
 
 private:
@@ -66,7 +73,10 @@ private:
 // structure it came from. Keys are the names in lower snake case ASCII
 // ("cell identity" and "BA-IND" become cell_identity and ba_ind, the same
 // words in every family); a key repeated inside one object gets "_2", "_3".
-class json_sink final : public ksv::field_sink {
+// A nested layer becomes the annotation "decoded" of the octets' leaf,
+// {"message": ..., "structure": ..., "id": ..., "fields": {...}}, and a
+// reading its annotation "text".
+class json_sink final : public ksv::field_sink, public layer_target {
 public:
     json_sink();
     void begin_group(const char* name) override;
@@ -75,12 +85,18 @@ public:
     void end_list() override;
     void value(const char* name, uint32_t v, uint32_t width_bits) override;
     void octets(const char* name, const uint8_t* data, size_t count) override;
+    void begin_layer(const char* message, const char* structure, uint16_t id) override;
+    void end_layer() override;
+    void reading(const std::string& text) override;
     const nlohmann::ordered_json& document() const { return root_; }
 
 private:
     nlohmann::ordered_json& add(const char* name, nlohmann::ordered_json item);
+    // The leaf added last as an object holding it under "value".
+    nlohmann::ordered_json* annotated_leaf();
     nlohmann::ordered_json root_;
     std::vector<nlohmann::ordered_json*> stack_;
+    nlohmann::ordered_json* last_leaf_ = nullptr;
 };
 
 std::string hex_string(const uint8_t* data, size_t count);
@@ -88,7 +104,8 @@ std::string hex_string(const uint8_t* data, size_t count);
 // A field's value in the JSON the printer writes: a leaf is either the value
 // itself (a number, or octets as a hex string) or an object holding it
 // under "value" beside annotations that are never encoded ("bits": [offset,
-// width] in the message, "text": its reading). Readers that know from the
+// width] in the message, "text": its reading, "decoded": the layer the
+// octets carry). Readers that know from the
 // structure's layout that a leaf is expected take it through this; anything
 // else is returned as it is.
 const nlohmann::ordered_json& json_leaf(const nlohmann::ordered_json& j);

@@ -1,6 +1,7 @@
 #include "tools/ksvdump/render.h"
 
 #include "codec/bytecode/bytecode.h"
+#include "tools/ksvdump/nested.h"
 #include "tools/ksvdump/output.h"
 #include "tools/ksvdump/received.h"
 #include "tools/ksvdump/structures.h"
@@ -28,7 +29,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     }
     if (json) {
         json_sink sink;
-        r.printed = print_structure(id, structure, sink);
+        r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.document();
         if (received.truncated()) {
             nlohmann::ordered_json t = nlohmann::ordered_json::object();
@@ -36,7 +37,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             t["structure_bits"] = received.needed_bits;
             if (!ones.empty()) {
                 json_sink other;
-                print_structure(id, ones.data(), other);
+                print_with_layers(id, ones.data(), other, other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
             }
             r.json["truncated"] = t;
@@ -45,11 +46,11 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all);
-        r.printed = print_structure(id, structure, sink);
+        r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
         if (!ones.empty()) {
             text_sink other(all);
-            print_structure(id, ones.data(), other);
+            print_with_layers(id, ones.data(), other, other);
             mark_not_received(r.text, other.text());
         }
         r.text += skipped_text(received);
