@@ -3,72 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "codec/bits/bits.h"
+#include "api/sms_tpdu_operations.h"
 #include "codec/bits/runtime_services.h"
 
 namespace ksv::api {
 
 namespace {
-
-// Reads whole octets from any bit position of a PDU of known length; a field
-// that does not fit is not read, and nothing after it is read either.
-class tpdu_reader {
-public:
-    tpdu_reader(const uint8_t* pdu, uint32_t bit, uint32_t octets) : pdu_(pdu), start_(bit), bit_(bit), end_(octets * 8u) {}
-
-    bool fits(uint32_t n) const { return !stopped_ && bit_ <= end_ && n <= (end_ - bit_) / 8; }
-
-    // n octets into `to`; false (and stopped) when they do not fit.
-    bool take(uint8_t* to, uint32_t n) {
-        if (!fits(n)) {
-            stopped_ = true;
-            return false;
-        }
-        for (uint32_t i = 0; i < n; ++i) {
-            to[i] = uint8_t(bits_get_8(pdu_ + bit_ / 8, bit_ % 8, 8));
-            bit_ += 8;
-        }
-        return true;
-    }
-    bool take(uint8_t& to) { return take(&to, 1); }
-
-    uint32_t bits_read() const { return bit_ - start_; }
-
-private:
-    const uint8_t* pdu_;
-    uint32_t start_;
-    uint32_t bit_;
-    uint32_t end_;
-    bool stopped_ = false;
-};
-
-bool take_first_octet(tpdu_reader& in, sms_first_octet& f) {
-    uint8_t v = 0;
-    if (!in.take(v)) return false;
-    f.rp = uint8_t(v >> 7);
-    f.udhi = uint8_t((v >> 6) & 1);
-    f.third = uint8_t((v >> 5) & 1);
-    f.fourth = uint8_t((v >> 3) & 3);
-    f.fifth = uint8_t((v >> 2) & 1);
-    f.mti = uint8_t(v & 3);
-    return true;
-}
-
-// Number of digits (stored as at most 20), type of address, then the digit
-// octets. Returns the digit octets the address claims.
-uint32_t take_address(tpdu_reader& in, uint8_t* buffer) {
-    if (!in.take(buffer, 2)) return 0;
-    if (buffer[0] > sms_address_digits_limit) buffer[0] = sms_address_digits_limit;
-    const uint32_t digit_octets = (uint32_t(buffer[0]) + 1) / 2;
-    in.take(buffer + 2, digit_octets);
-    return digit_octets;
-}
-
-void take_user_data(tpdu_reader& in, uint8_t dcs, uint8_t udl, uint8_t capacity, uint8_t* buffer, uint8_t& used) {
-    uint32_t n = sms_ud_octets(dcs, udl);
-    if (n > capacity) n = capacity;
-    if (in.take(buffer, n)) used = uint8_t(n);
-}
 
 uint8_t* allocate_buffer(uint8_t capacity) {
     auto* b = static_cast<uint8_t*>(services.allocate(capacity));
@@ -157,43 +97,25 @@ bool sms_status_report_init(sms_status_report_result* r) {
     return allocate_buffers(r, none, 0);
 }
 
-uint32_t sms_submit_decode(sms_submit_result* r, const uint8_t* pdu, uint32_t bit, uint32_t octets, uint32_t) {
-    tpdu_reader in(pdu, bit, octets);
-    if (!take_first_octet(in, r->first) || !in.take(r->mr)) return in.bits_read();
-    take_address(in, r->address);
-    if (!in.take(r->pid) || !in.take(r->dcs)) return in.bits_read();
-    const uint8_t vpf = r->first.fourth;
-    const uint8_t validity = (vpf == 1 || vpf == 3) ? 7 : (vpf == 2 ? 1 : 0);
-    if (!in.take(r->validity, validity)) return in.bits_read();
-    r->validity_used = validity;
-    if (in.take(r->udl) && r->udl != 0)
-        take_user_data(in, r->dcs, r->udl, r->user_data_capacity, r->user_data, r->user_data_used);
+// The decoders are the descriptions walked by sms_decoder.
+template <class R>
+uint32_t decode_described(R* r, const uint8_t* pdu, uint32_t bit, uint32_t octets) {
+    sms_decoder in(pdu, bit, octets);
+    describe(in, *r);
     return in.bits_read();
 }
 
+uint32_t sms_submit_decode(sms_submit_result* r, const uint8_t* pdu, uint32_t bit, uint32_t octets, uint32_t) {
+    return decode_described(r, pdu, bit, octets);
+}
+
 uint32_t sms_deliver_decode(sms_deliver_result* r, const uint8_t* pdu, uint32_t bit, uint32_t octets, uint32_t) {
-    tpdu_reader in(pdu, bit, octets);
-    if (!take_first_octet(in, r->first)) return in.bits_read();
-    take_address(in, r->address);
-    if (!in.take(r->pid) || !in.take(r->dcs) || !in.take(r->scts, 7)) return in.bits_read();
-    if (in.take(r->udl) && r->udl != 0)
-        take_user_data(in, r->dcs, r->udl, r->user_data_capacity, r->user_data, r->user_data_used);
-    return in.bits_read();
+    return decode_described(r, pdu, bit, octets);
 }
 
 uint32_t sms_status_report_decode(sms_status_report_result* r, const uint8_t* pdu, uint32_t bit, uint32_t octets,
                                   uint32_t) {
-    tpdu_reader in(pdu, bit, octets);
-    if (!take_first_octet(in, r->first) || !in.take(r->mr)) return in.bits_read();
-    const uint32_t digit_octets = take_address(in, r->address);
-    if (!in.take(r->scts, 7) || !in.take(r->dt, 7) || !in.take(r->st)) return in.bits_read();
-    // The parameter indicator and what it announces are optional at the end.
-    if (octets <= 19 + digit_octets || !in.take(r->pi)) return in.bits_read();
-    if ((r->pi & 1) && !in.take(r->pid)) return in.bits_read();
-    if ((r->pi & 2) && !in.take(r->dcs)) return in.bits_read();
-    if ((r->pi & 4) && in.take(r->udl) && r->udl != 0)
-        take_user_data(in, r->dcs, r->udl, r->user_data_capacity, r->user_data, r->user_data_used);
-    return in.bits_read();
+    return decode_described(r, pdu, bit, octets);
 }
 
 uint16_t sms_structure_for_peer(uint32_t peer_message_id) {
@@ -219,6 +141,27 @@ void* make_and_decode(bool (*init)(R*), uint32_t (*decode)(R*, const uint8_t*, u
     return r;
 }
 }  // namespace
+
+namespace {
+template <class R>
+int32_t encode_described(const void* result, uint8_t* out, uint32_t capacity) {
+    // The description takes the result as it would fill it; the encoder only reads it.
+    R& r = *const_cast<R*>(static_cast<const R*>(result));
+    sms_encoder e(out, capacity);
+    describe(e, r);
+    return e.failed() ? -1 : int32_t(e.bits_written());
+}
+}  // namespace
+
+int32_t sms_encode(uint16_t structure_id, const void* result, uint8_t* out, uint32_t capacity) {
+    if (capacity != 0) std::memset(out, 0, capacity);
+    switch (structure_id) {
+        case sms_submit_id: return encode_described<sms_submit_result>(result, out, capacity);
+        case sms_deliver_id: return encode_described<sms_deliver_result>(result, out, capacity);
+        case sms_status_report_id: return encode_described<sms_status_report_result>(result, out, capacity);
+        default: return -1;
+    }
+}
 
 void* sms_unpack(uint16_t structure_id, const uint8_t* pdu, uint32_t octets) {
     switch (structure_id) {

@@ -57,6 +57,11 @@ constexpr bool is_sms_structure(uint16_t id) { return id >= sms_deliver_id && id
 
 // A decoded result of one of the three ids, or null when an allocation failed.
 void* sms_unpack(uint16_t structure_id, const uint8_t* pdu, uint32_t octets);
+// Writes a result of one of the three ids as its TPDU into `capacity`
+// octets: the bits written, or -1 when they do not fit or the id is none of
+// them. sms_encode_capacity octets hold any TPDU a result can give.
+int32_t sms_encode(uint16_t structure_id, const void* result, uint8_t* out, uint32_t capacity);
+constexpr uint32_t sms_encode_capacity = 184;
 // Frees the three buffers, then the block when asked.
 void sms_release(uint16_t structure_id, void* result, bool free_block);
 

@@ -4,6 +4,7 @@
 #include "codec/bytecode/pack_engine.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "codec/bits/bits.h"
 #include "codec/bits/runtime_services.h"
@@ -156,6 +157,19 @@ bool pack_inline(pack_run& run, uint32_t mode) {
 }
 
 bool pack_optional_ie(pack_run& run, uint32_t mode) {
+    pack_context& c = *run.context;
+    if (run.unwritten != nullptr) {
+        // An element that is not written only moves the source over its
+        // flag and fields. Only with the write position inside the output:
+        // a body that runs a structure fails at once otherwise.
+        const unwritten_step* step = run.unwritten->at(uint32_t(c.pc - 1));
+        if (step != nullptr && (!writing(mode) || *c.position == 0) &&
+            address(c.out_position) < address(c.out_end)) {
+            c.position += step->advance[address(c.position) & 3];
+            c.pc = step->next_pc;
+            return true;
+        }
+    }
     const uint32_t width = fetch_8(run);
     const uint32_t iei = fetch_32(run);
     const bool present = load_field(run, 8) != 0;
@@ -338,6 +352,92 @@ constexpr pack_instruction instructions[] = {
 };
 static_assert(sizeof(instructions) / sizeof(instructions[0]) == opcode_count);
 
+
+// --- unwritten optional elements ----------------------------------------------
+
+// Moves `at` (a source offset, exact modulo 4) over the instruction at pc
+// as the pack direction walks it without writing, and returns the pc after
+// it; 0 when the instruction does more than move over fields there.
+uint32_t walk_unwritten(uint32_t pc, uint32_t& at, uint32_t depth);
+
+void over_field(uint32_t& at, uint32_t width) {
+    const uint32_t cls = width_class(width);
+    at = (at + class_alignment[cls] - 1) & ~uint32_t(class_alignment[cls] - 1);
+    at += class_size[cls];
+}
+
+void over_pointer(uint32_t& at) { at = ((at + 3) & ~3u) + 4; }
+
+uint32_t walk_unwritten_structure(uint32_t id, uint32_t& at, uint32_t depth) {
+    uint32_t pc = id;
+    while (pc < program_size && codec_program[pc] != uint8_t(opcode::end)) {
+        pc = walk_unwritten(pc, at, depth);
+        if (pc == 0) return 0;
+    }
+    return pc < program_size ? pc + 1 : 0;
+}
+
+uint32_t walk_unwritten(uint32_t pc, uint32_t& at, uint32_t depth) {
+    const uint8_t* p = codec_program + pc;
+    const uint32_t size = instruction_size(codec_program, pc, program_size);
+    if (size == 0 || depth > 16) return 0;
+    switch (static_cast<opcode>(p[0])) {
+        case opcode::nop:
+        case opcode::back_octet:
+        case opcode::align:
+        case opcode::constant:
+            break;
+        case opcode::bits:
+            over_field(at, p[1]);
+            break;
+        case opcode::bits_array:
+            for (uint32_t i = 0; i < p[2]; ++i) over_field(at, p[1]);
+            break;
+        case opcode::octets:
+            if (operand_32(p + 1) > 0xFFFF) return 0;
+            at += operand_32(p + 1);
+            break;
+        case opcode::words:
+            if (operand_32(p + 1) > 0x7FFF) return 0;
+            at = ((at + 1) & ~1u) + 2 * operand_32(p + 1);
+            break;
+        case opcode::length_value:
+            over_field(at, 8);
+            over_field(at, 32);
+            break;
+        case opcode::var_octets:
+        case opcode::var_words:
+            over_field(at, p[1]);
+            over_pointer(at);
+            break;
+        case opcode::pointer:
+            over_pointer(at);
+            break;
+        case opcode::lh_bit:
+            over_field(at, 8);
+            break;
+        case opcode::inline_struct: {
+            const uint32_t alignment = class_alignment[p[1] & 3];
+            at = (at + alignment - 1) & ~(alignment - 1);
+            if (walk_unwritten_structure(operand_16(p + 2), at, depth + 1) == 0) return 0;
+            break;
+        }
+        case opcode::optional_ie: {
+            over_field(at, 8);
+            uint32_t next = pc + size;
+            if (next < program_size && codec_program[next] == uint8_t(opcode::nop))
+                ++next;
+            else if ((next = walk_unwritten(next, at, depth + 1)) == 0)
+                return 0;
+            if (next >= program_size || codec_program[next] != mark_optional_ie_end) return 0;
+            return next + 1;
+        }
+        default:
+            return 0;
+    }
+    return pc + size;
+}
+
 // Writes the report bytes that fit the capacity.
 void report_failure(uint8_t* output, uint32_t capacity, const pack_context& c, uint16_t structure_id) {
     uint8_t report[6];
@@ -349,6 +449,38 @@ void report_failure(uint8_t* output, uint32_t capacity, const pack_context& c, u
 }
 
 }  // namespace
+
+const unwritten_steps* program_unwritten_steps() {
+    static const unwritten_steps* const table = [] {
+        static unwritten_steps t{};
+        uint32_t count = 0;
+        const uint16_t* ids = structure_ids();
+        for (uint32_t k = 0; k < structure_count; ++k) {
+            for (uint32_t pc = ids[k]; pc < program_size && codec_program[pc] != uint8_t(opcode::end);) {
+                const uint32_t size = instruction_size(codec_program, pc, program_size);
+                if (size == 0) break;
+                if (codec_program[pc] == uint8_t(opcode::optional_ie) && count < std::size(t.steps)) {
+                    unwritten_step step{};
+                    bool known = true;
+                    for (uint32_t r = 0; r < 4 && known; ++r) {
+                        uint32_t at = r;
+                        const uint32_t next = walk_unwritten(pc, at, 0);
+                        known = next != 0 && at - r <= 0xFFFF;
+                        step.next_pc = uint16_t(next);
+                        step.advance[r] = uint16_t(at - r);
+                    }
+                    if (known) {
+                        t.steps[count] = step;
+                        t.index[pc] = uint16_t(++count);
+                    }
+                }
+                pc += size;
+            }
+        }
+        return &t;
+    }();
+    return table;
+}
 
 // --- program operands -------------------------------------------------------
 
@@ -377,11 +509,7 @@ uint32_t fetch_32_slow(pack_run& run) {
 
 bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count) {
     pack_context& c = *run.context;
-    // Every write leaves at least one octet of the buffer after it.
-    if (uint64_t(address(c.out_position)) + (uint64_t(bit_count) + 7) / 8 >= uint64_t(address(c.record_limit))) {
-        c.error = pack_error_output_full;
-        return false;
-    }
+    if (!output_room(c, bit_count)) return false;
     if (source == nullptr) {
         c.error = pack_error_null_pointer;
         return false;
@@ -419,14 +547,6 @@ bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count) {
     c.out_position = out;
     c.bit_offset = uint8_t(offset);
     return true;
-}
-
-bool write_bits(pack_run& run, uint32_t value, uint32_t width) {
-    if (width == 0) return true;
-    if (width > 32) return false;
-    const uint32_t left = (value & bit_mask(width)) << (32 - width);
-    const uint8_t scratch[4] = {uint8_t(left >> 24), uint8_t(left >> 16), uint8_t(left >> 8), uint8_t(left)};
-    return copy_bits_out(run, scratch, width);
 }
 
 bool write_ber_length(pack_run& run, uint32_t length) {
@@ -547,6 +667,7 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
     context->out_end = out + capacity;
     context->pc = structure_id;
     pack_run run{context, program, program_size, false};
+    if (program == codec_program) run.unwritten = program_unwritten_steps();
 
     bool ok;
     if (structure == nullptr) {

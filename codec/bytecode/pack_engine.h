@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codec/bits/bits.h"
 #include "codec/bytecode/pack_context.h"
+#include "codec/bytecode/program.h"
 #include "codec/bytecode/width_classes.h"
 
 namespace ksv::bytecode {
@@ -21,12 +23,37 @@ constexpr uint8_t pack_error_null_pointer = 17;
 // One ksv_pack call: the context plus the program it runs. The program is a
 // parameter so that the engine can be run over any instruction array; reads
 // beyond its end yield 0 and make the running instruction fail.
+struct unwritten_steps;
 struct pack_run {
     pack_context* context;
     const uint8_t* program;
     uint32_t program_size;
     bool program_overrun;
+    // The library's own program comes with its optional elements' unwritten
+    // form worked out in advance (null for any other program).
+    const unwritten_steps* unwritten = nullptr;
 };
+
+// What an optional element does when it is not written (its flag is 0, or
+// it lies in a part that is not written): the program position after its
+// closing mark and how far the source position moves over its flag and
+// fields, for each residue of the source address modulo 4 (the alignments
+// of the fields depend on it).
+struct unwritten_step {
+    uint16_t next_pc;
+    uint16_t advance[4];
+};
+struct unwritten_steps {
+    // Per program position: 0, or one more than the index of the step of
+    // the optional element that starts there.
+    uint16_t index[program_size];
+    unwritten_step steps[512];
+    const unwritten_step* at(uint32_t pc) const {
+        return pc < program_size && index[pc] != 0 ? &steps[index[pc] - 1] : nullptr;
+    }
+};
+// The steps of codec_program, worked out on first use.
+const unwritten_steps* program_unwritten_steps();
 
 // Packs the structure at `structure` (a decoded structure of the layout the
 // unpack engine writes) as `structure_id` of `program` into `output`.
@@ -107,7 +134,49 @@ inline const uint8_t* load_pointer(pack_run& run) {
 // bits plus one octet and with 17 for a null source; write_bits fails with no
 // code for widths above 32.
 bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count);
-bool write_bits(pack_run& run, uint32_t value, uint32_t width);
+// Every write leaves at least one octet of the buffer after the octets it
+// reaches.
+inline bool output_room(pack_context& c, uint32_t bit_count) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(c.out_position);
+    const uintptr_t limit = reinterpret_cast<uintptr_t>(c.record_limit);
+    const uint32_t octets = bit_count / 8 + (bit_count % 8 != 0);
+    if (at >= limit || octets >= limit - at) {
+        c.error = pack_error_output_full;
+        return false;
+    }
+    return true;
+}
+// Puts the low `width` bits of `value` (1 to 25: they end within four
+// octets) at the write position, room already checked: the octets the bits
+// reach are written whole, the bits already written in the first one kept
+// and those after the last bit cleared.
+inline void put_bits(pack_context& c, uint32_t value, uint32_t width) {
+    uint8_t* out = c.out_position;
+    const uint32_t used = c.bit_offset;
+    const uint32_t total = used + width;
+    uint32_t run_bits = (value & bit_mask(width)) << (32 - total);
+    if (used != 0) run_bits |= uint32_t(out[0] & (0xFF00u >> used)) << 24;
+    out[0] = uint8_t(run_bits >> 24);
+    if (total > 8) out[1] = uint8_t(run_bits >> 16);
+    if (total > 16) out[2] = uint8_t(run_bits >> 8);
+    if (total > 24) out[3] = uint8_t(run_bits);
+    c.out_position = out + total / 8;
+    c.bit_offset = uint8_t(total % 8);
+}
+// The low `width` bits of `value` (0 to 32) at the write position.
+inline bool write_bits(pack_run& run, uint32_t value, uint32_t width) {
+    if (width == 0) return true;
+    if (width > 32) return false;
+    pack_context& c = *run.context;
+    if (!output_room(c, width)) return false;
+    if (width <= 25) {
+        put_bits(c, value, width);
+    } else {
+        put_bits(c, value >> 8, width - 8);
+        put_bits(c, value, 8);
+    }
+    return true;
+}
 bool write_ber_length(pack_run& run, uint32_t length);
 // `count` octets from `source`; a count too large for any output fails with 14.
 bool copy_octets_out(pack_run& run, const uint8_t* source, uint32_t count);

@@ -11,6 +11,7 @@
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
+#include "codec/bytecode/unpack_plan.h"
 
 namespace ksv::bytecode {
 namespace unpacking {
@@ -59,7 +60,13 @@ void advance_position(unpack_run& run, uint64_t octets) {
 
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count) {
     codec_context& c = *run.context;
-    if (at_end(run) || bit_count == 0) return;
+    if (bit_count == 0) return;
+    // Missing bits read as 0: octets the input no longer holds are stored as
+    // zeros, never left with what the buffer held before.
+    if (at_end(run)) {
+        std::memset(destination, 0, size_t((bit_count + 7) / 8));
+        return;
+    }
     const uintptr_t from = address(c.position);
     const uint32_t shift = c.bit_offset;
     const uint64_t octets = (bit_count + 7) / 8;
@@ -262,7 +269,7 @@ bool quiet_instruction(uint8_t op) {
         case opcode::lh_bit:
             return true;
         default:
-            return false;
+            return ber_quiet_instruction(op);
     }
 }
 
@@ -277,11 +284,12 @@ uint8_t classify(uint8_t* table, uint32_t id) {
     for (uint32_t pc = id;;) {
         const uint32_t size = instruction_size(codec_program, pc, program_size);
         const uint8_t op = codec_program[pc];
-        if (size == 0 || is_closing_mark(op)) {
+        if (size == 0 || op == mark_optional_ie_end) {
             verdict = not_quiet;
             break;
         }
-        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct)) {
+        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct) ||
+            op == static_cast<uint8_t>(opcode::ber_set)) {
             const uint32_t target = operand_16(codec_program + pc + size - 2);
             if (classify(table, target) != quiet) {
                 verdict = not_quiet;
@@ -392,7 +400,11 @@ bool fixed_octets(unpack_run& run, uint32_t mode, uint64_t n, uint64_t reservati
         block_record* r = reserve(run, run.context->current_block, reservation);
         if (!r) return false;
         r->fill = align_up(r->fill, alignment);
-        if (reading(mode)) copy_bits_in(run, r->fill, 8 * n);
+        // An absent element's octets are zeros like its other fields.
+        if (reading(mode))
+            copy_bits_in(run, r->fill, 8 * n);
+        else
+            std::memset(r->fill, 0, size_t(n));
         r->fill += size_t(n);
     } else if (reading(mode)) {
         advance_position(run, n);
@@ -820,8 +832,12 @@ void report_failure(const unpack_run& run, uint16_t structure_id) {
 
 }  // namespace
 
-int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
-                   uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+namespace {
+
+// A decode's run state and context as every ksv_unpack starts it; the
+// context is null when the buffer cannot hold it.
+unpack_run start_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
+                        uint32_t output_octets, uint8_t* input, uint32_t input_bits, uint32_t* room) {
     unpack_run run{};
     run.program = program;
     run.program_size = program_size;
@@ -832,22 +848,44 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
     run.saved_codeset = 0;
     if (program == codec_program) run.quiet_structures = quiet_structure_table();
     if (structure_id == call_control_setup_structure) run.codeset_mode = codeset_mode_call_control;
-    if (!output) return failed;
-    if (output == input) {
-        write_word(output, output_octets, error_output_is_input);
-        return failed;
-    }
-    uint32_t room = 0;
-    run.context = place_context(output, output_octets, &room);
-    if (!run.context) return failed;
+    run.context = place_context(output, output_octets, room);
+    if (!run.context) return run;
     codec_context& c = *run.context;
-    if (!open_block(run, reinterpret_cast<uint8_t*>(&c.current_block), first_block_size)) return failed;
     c.pc = c.top_structure = structure_id;
     const uint64_t input_octets = (uint64_t(input_bits) + 7) / 8;
     c.position = input;
     c.end = offset_address(input, input_octets);
     run.input_start = input;
     run.input_limit = input ? c.end : input;  // no input address: nothing to read
+    return run;
+}
+
+}  // namespace
+
+int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
+                   uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    if (!output) return failed;
+    if (output == input) {
+        write_word(output, output_octets, error_output_is_input);
+        return failed;
+    }
+    uint32_t room = 0;
+    // The structure's plan decodes what it can; anything else, and every
+    // decode the plan leaves to it, the interpreter does from the start.
+    // Plans assume blocks at multiples of 4 and leave the codeset shifts of
+    // the call-control setup to the interpreter.
+    if (program == codec_program && structure_id != call_control_setup_structure && address(output) % 4 == 0) {
+        if (const structure_plan* plan = plan_of(structure_id)) {
+            unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
+            if (!run.context) return failed;
+            int32_t result;
+            if (run_plan(run, *plan, static_cast<uint8_t*>(output), room, &result)) return result;
+        }
+    }
+    unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
+    if (!run.context) return failed;
+    codec_context& c = *run.context;
+    if (!open_block(run, reinterpret_cast<uint8_t*>(&c.current_block), first_block_size)) return failed;
     if (!run_structure(run, mode_read | mode_write)) {
         if (c.state & state_unknown_required_ie)
             write_word(output, output_octets, error_unknown_required_ie);

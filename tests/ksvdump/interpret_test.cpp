@@ -62,7 +62,7 @@ TEST(KsvdumpInterpret, EdgeCases) {
     // With the extension bit set no presentation octet follows.
     EXPECT_EQ(bcd_number_text(from_hex("a12143f5").data(), 4), "12345 (national, ISDN/telephony)");
     EXPECT_EQ(bcd_number_text(from_hex("81ba").data(), 2), "*# (unknown, ISDN/telephony)");
-    EXPECT_EQ(ksvdump::interpret_octets("cause", "value", from_hex("e090").data(), 2), "");
+    EXPECT_EQ(ksvdump::cc_cause_text(from_hex("e090").data(), 2), "Normal call clearing (16); coding standard: Standard defined for the GSM PLMNS; location: User");
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST(Ksvdump, TruncatedAndPassedOverParts) {
     };
     const case_row cases[] = {
         // DETACH ACCEPT without its force-to-standby half octet.
-        {"peer 564 0806", 0, {"spare half octet: 0 (0x0)  (not received)", "Force to standby: 0 (0x0)  (not received)"},
+        {"peer 564 0806", 0, {"spare half octet: 0 (0x0)  = spare  (not received)", "Force to standby: 0 (0x0)  (not received)"},
          "the message ends at bit 16, before its structure does (it needs 24 bits)"},
         // A calling party BCD number cut off after its length octet.
         {"peer 627 03050401a05c08", 0,

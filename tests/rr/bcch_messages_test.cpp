@@ -88,19 +88,19 @@ TEST(BcchCorpus, KnownValuesOfRealBlocks) {
         uint32_t value;
     };
     const check checks[] = {
-        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "cell identity", 0x7617},
-        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "location area identification/LAC", 0x0141},
-        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "location area identification/MCC digit 1", 2},
-        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "control channel description/T3212", 10},
-        {18072, "49061b000a42f6100001c80300254540b800008200055b", "SI 3 rest octets/GPRS indicator/RA COLOUR", 5},
-        {18073, "31061c62f22404d25d40e504002b2b2b2b2b2b2b2b2b2b", "location area identification/LAC", 0x04d2},
-        {18073, "31061c02f810031085407900008000572b2b2b2b2b2b2b", "SI 4 rest octets/GPRS indicator/RA COLOUR", 2},
-        {18067, "5506198fb38000000000000000000000000000e5040083", "SI 1 rest octets/NCH position/present", 1},
+        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "Cell Identity", 0x7617},
+        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "Location Area Identification/LAC", 0x0141},
+        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "Location Area Identification/MCC digit 1", 2},
+        {18072, "49061b761762f2200141c8010a156544b800004e072b2b", "Control Channel Description/T3212", 10},
+        {18072, "49061b000a42f6100001c80300254540b800008200055b", "SI 3 Rest Octets/GPRS Indicator/RA COLOUR", 5},
+        {18073, "31061c62f22404d25d40e504002b2b2b2b2b2b2b2b2b2b", "Location Area Identification/LAC", 0x04d2},
+        {18073, "31061c02f810031085407900008000572b2b2b2b2b2b2b", "SI 4 Rest Octets/GPRS Indicator/RA COLOUR", 2},
+        {18067, "5506198fb38000000000000000000000000000e5040083", "SI 1 Rest Octets/NCH position/present", 1},
         {18068, "59061a00000000000000000000000000000000ffe50400", "NCC permitted", 0xff},
-        {18068, "59061a00000000000000000000000000000000ffe50400", "neighbour cell description/BA-IND", 0},
-        {18081, "010600900dd85a67c9f2b500420feb2b2b2b2b2b2b2b2b", "SI 13 rest octets/PBCCH/PBCCH not present/RAC", 55},
+        {18068, "59061a00000000000000000000000000000000ffe50400", "Neighbour Cell Description/BA-IND", 0},
+        {18081, "010600900dd85a67c9f2b500420feb2b2b2b2b2b2b2b2b", "SI 13 Rest Octets/PBCCH/PBCCH not present/RAC", 55},
         {18081, "01060080005847eb4a93f51a298a16ab2b2b2b2b2b2b2b",
-         "SI 13 rest octets/PBCCH/PBCCH not present/GPRS cell options/extension/extension information/length", 15},
+         "SI 13 Rest Octets/PBCCH/PBCCH not present/GPRS Cell Options/Extension/Extension information/length", 15},
     };
     for (const auto& c : checks) {
         const auto octets = from_hex(c.hex);

@@ -55,9 +55,9 @@ void alpha_gamma(pairs& p, const std::string& at) {
 // The allocation bit and the Dynamic Allocation; false for the fixed
 // allocation of earlier releases, which tshark decodes otherwise.
 bool dynamic(pairs& p, const std::string& at) {
-    p.add("Allocation Type", at + "allocation type/present");
-    if (p.at(at + "allocation type/present") != 0) return false;
-    const std::string d = at + "allocation type/Dynamic Allocation/";
+    p.add("Allocation Type", at + "Allocation type/present");
+    if (p.at(at + "Allocation type/present") != 0) return false;
+    const std::string d = at + "Allocation type/Dynamic Allocation/";
     p.add("USF", d + "USF");
     p.add("USF_granularity", d + "USF_GRANULARITY");
     if (p.flag("P0", d + "P0")) {
@@ -83,13 +83,13 @@ void power_control(pairs& p, const std::string& at, const char* bts_label = "BTS
 }
 
 void ia_rest_octets(pairs& p) {
-    const std::string ro = "IA rest octets/assignment/";
+    const std::string ro = "IA Rest Octets/Assignment/";
     switch (p.at(ro + "tag")) {
     case 0b1100: {
-        const std::string u = ro + "Packet Uplink Assignment/allocation/";
+        const std::string u = ro + "Packet Uplink Assignment/Allocation/";
         p.add("Packet Uplink Assignment", u + "tag");
         if (p.at(u + "tag") == 1) {
-            const std::string n = u + "normal allocation/";
+            const std::string n = u + "Normal allocation/";
             p.add("TFI_Assignment", n + "TFI_ASSIGNMENT");
             p.add("Polling", n + "POLLING");
             if (!dynamic(p, n)) return;
@@ -103,7 +103,7 @@ void ia_rest_octets(pairs& p) {
             alpha_gamma(p, s);
             p.pass("Bit reserved for earlier version of protocol", 2);  // the fixed bits 0 1
             starting_time(p, s + "TBF_STARTING_TIME");
-            power_control(p, s + "power control", "Bit reserved for earlier version of protocol");
+            power_control(p, s + "Power control", "Bit reserved for earlier version of protocol");
         }
         break;
     }
@@ -119,7 +119,7 @@ void ia_rest_octets(pairs& p) {
         }
         timing_advance_index(p, d);
         tbf_starting_time(p, d);
-        power_control(p, d + "power control");
+        power_control(p, d + "Power control");
         // Ended with the block: no L/H bit was read, tshark stops there too.
         if (p.at_block_end) break;
         if (p.flag("Additions in R99", d + "EGPRS")) {
@@ -133,15 +133,15 @@ void ia_rest_octets(pairs& p) {
         const std::string e = ro + "EGPRS Packet Uplink Assignment/";
         p.add("Extended_RA", e + "Extended RA");
         if (p.flag("Access Technologies Request", e + "Access Technologies Request")) {
-            const std::string list = e + "Access Technologies Request/access technology types";
+            const std::string list = e + "Access Technologies Request/Access technology types";
             const uint32_t n = p.at(list + "#items");
             for (uint32_t i = 0; i < n; ++i)
                 p.add("Access_Technology_Type", list + "/[" + std::to_string(i) + "]/Access Technology Type");
             p.pass("Access Technologies Request", int(n));  // the bits after each type
         }
-        p.add("TFI/Multiblock", e + "allocation/tag");
-        if (p.at(e + "allocation/tag") == 1) {
-            const std::string t = e + "allocation/TBF allocation/";
+        p.add("TFI/Multiblock", e + "Allocation/tag");
+        if (p.at(e + "Allocation/tag") == 1) {
+            const std::string t = e + "Allocation/TBF allocation/";
             p.add("TFI_Assignment", t + "TFI_ASSIGNMENT");
             p.add("Polling", t + "POLLING");
             if (!dynamic(p, t)) return;
@@ -154,16 +154,16 @@ void ia_rest_octets(pairs& p) {
             timing_advance_index(p, t);
             tbf_starting_time(p, t);
         } else {
-            const std::string m = e + "allocation/Multi Block Allocation/";
+            const std::string m = e + "Allocation/Multi Block Allocation/";
             alpha_gamma(p, m);
             starting_time(p, m + "TBF_STARTING_TIME");
             p.add("Number_of_Radio_Block_Allocated", m + "NUMBER OF RADIO BLOCKS ALLOCATED");
-            power_control(p, m + "power control");
+            power_control(p, m + "Power control");
         }
         break;
     }
     case 0b10:
-        p.add("MA Length", ro + "Frequency Parameters, before time/frequency parameters#count");
+        p.add("MA Length", ro + "Frequency Parameters, before time/Frequency Parameters#count");
         break;
     default:
         break;
@@ -173,13 +173,13 @@ void ia_rest_octets(pairs& p) {
 // A Packet Channel Description or a Channel Description; tshark names the
 // channel type its own way in a dedicated assignment.
 void channel(pairs& p, const std::string& at, bool packet, bool named_type) {
-    if (named_type) p.add("Channel Type", at + "channel type");
+    if (named_type) p.add("Channel Type", at + "Channel type");
     p.add("Timeslot", at + "TN");
     p.add("Training Sequence", at + "TSC");
     if (!packet) p.add("Hopping Channel", at + "H/tag");
     if (p.at(at + "H/tag") == 0) {
         p.add("Single channel ARFCN",
-              at + (packet ? "H/non-hopping/encoding/single RF channel/ARFCN" : "H/single RF channel/ARFCN"));
+              at + (packet ? "H/Non-hopping/Encoding/single RF channel/ARFCN" : "H/single RF channel/ARFCN"));
     } else {
         p.add("Hopping channel MAIO", at + "H/hopping/MAIO");
         p.add("HSN", at + "H/hopping/HSN");
@@ -209,39 +209,39 @@ bool nln(pairs& p, const std::string& at) {
 std::vector<std::pair<std::string, std::string>> fields_of(uint16_t id, const values_map& ours, bool rest,
                                                            bool block_end) {
     pairs p(ours, block_end);
-    p.add("L2 Pseudo Length value", "L2 pseudo length");
-    p.add("Page Mode", "page mode");
+    p.add("L2 Pseudo Length value", "L2 Pseudo Length");
+    p.add("Page Mode", "Page Mode");
     switch (id) {
     case 18046:
-        channel(p, "packet channel description/", true, ours.at("T/D") == 1);
-        request_reference(p, "request reference/");
-        p.add("Timing advance value", "timing advance");
-        p.add("Length", "mobile allocation#count");
+        channel(p, "Packet Channel Description/", true, ours.at("T/D") == 1);
+        request_reference(p, "Request Reference/");
+        p.add("Timing advance value", "Timing Advance");
+        p.add("Length", "Mobile Allocation#count");
         if (rest) ia_rest_octets(p);
         break;
     case 18047:
-        channel(p, "channel description 1/", false, false);
-        request_reference(p, "request reference 1/");
-        p.add("Timing advance value", "timing advance 1");
-        channel(p, "channel description 2/", false, false);
-        request_reference(p, "request reference 2/");
-        p.add("Timing advance value", "timing advance 2");
-        p.add("Length", "mobile allocation#count");
+        channel(p, "Channel Description 1/", false, false);
+        request_reference(p, "Request Reference 1/");
+        p.add("Timing advance value", "Timing Advance 1");
+        channel(p, "Channel Description 2/", false, false);
+        request_reference(p, "Request Reference 2/");
+        p.add("Timing advance value", "Timing Advance 2");
+        p.add("Length", "Mobile Allocation#count");
         break;
     case 18048:
         for (int i = 0; i < 4; ++i) {
-            const std::string r = "rejected requests/[" + std::to_string(i) + "]/";
-            request_reference(p, r + "request reference/");
-            p.add("Wait Indication", r + "wait indication");
+            const std::string r = "Rejected requests/[" + std::to_string(i) + "]/";
+            request_reference(p, r + "Request Reference/");
+            p.add("Wait Indication", r + "Wait Indication");
         }
         break;
     case 18063: {
-        p.add("Channel 1", "channel needed (first)");
-        p.add("Channel 2", "channel needed (second)");
-        p.add("Length", "mobile identity 1/length");
-        if (p.at("mobile identity 1/type of identity") == 1) p.add("Identity Digit 1", "mobile identity 1/identity digit 1");
-        p.add("Mobile Identity Type", "mobile identity 1/type of identity");
-        const std::string r = "P1 rest octets/";
+        p.add("Channel 1", "Channel Needed (first)");
+        p.add("Channel 2", "Channel Needed (second)");
+        p.add("Length", "Mobile Identity 1/length");
+        if (p.at("Mobile Identity 1/Type of identity") == 1) p.add("Identity Digit 1", "Mobile Identity 1/Identity digit 1");
+        p.add("Mobile Identity Type", "Mobile Identity 1/Type of identity");
+        const std::string r = "P1 Rest Octets/";
         if (!rest) break;
         nln(p, r);
         priorities(p, r, 2);
@@ -252,11 +252,11 @@ std::vector<std::pair<std::string, std::string>> fields_of(uint16_t id, const va
         break;
     }
     case 18064: {
-        p.add("Channel 1", "channel needed (first)");
-        p.add("Channel 2", "channel needed (second)");
-        p.add("TMSI/P-TMSI", "mobile identity 1");
-        p.add("TMSI/P-TMSI", "mobile identity 2");
-        const std::string r = "P2 rest octets/";
+        p.add("Channel 1", "Channel Needed (first)");
+        p.add("Channel 2", "Channel Needed (second)");
+        p.add("TMSI/P-TMSI", "Mobile Identity 1");
+        p.add("TMSI/P-TMSI", "Mobile Identity 2");
+        const std::string r = "P2 Rest Octets/";
         if (!rest) break;
         if (p.flag("Channel Needed 3", r + "CN3")) p.add("Channel 3", r + "CN3/CN3");
         nln(p, r);
@@ -265,10 +265,10 @@ std::vector<std::pair<std::string, std::string>> fields_of(uint16_t id, const va
         break;
     }
     case 18065: {
-        p.add("Channel 1", "channel needed (first)");
-        p.add("Channel 2", "channel needed (second)");
-        for (int i = 1; i <= 4; ++i) p.add("TMSI/P-TMSI", "mobile identity " + std::to_string(i));
-        const std::string r = "P3 rest octets/";
+        p.add("Channel 1", "Channel Needed (first)");
+        p.add("Channel 2", "Channel Needed (second)");
+        for (int i = 1; i <= 4; ++i) p.add("TMSI/P-TMSI", "Mobile Identity " + std::to_string(i));
+        const std::string r = "P3 Rest Octets/";
         if (!rest) break;
         p.flag("Channel Needed 3 & 4", r + "CN3 and CN4");
         nln(p, r);
@@ -429,7 +429,7 @@ TEST(CcchTshark, EncodedRandomStructuresAgree) {
             ++made;
             if (id == 18046) {
                 rr_test::decoded d(id, block.data(), 23);
-                ++rest_codes[d.values().at("IA rest octets/assignment/tag")];
+                ++rest_codes[d.values().at("IA Rest Octets/Assignment/tag")];
             }
             samples.push_back({id, block, "random"});
         }

@@ -473,8 +473,8 @@ struct position {
 };
 template <class Op>
 void describe(Op& op, position& s) {
-    op.field("modulus", s.modulus, 4);
-    op.field_sized("relative position", s.relative_position, s.modulus);
+    op.field("Modulus", s.modulus, 4);
+    op.field_sized("Relative position", s.relative_position, s.modulus);
     op.field("BCCH type", s.bcch_type, 1);
 }
 

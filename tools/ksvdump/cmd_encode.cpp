@@ -76,8 +76,8 @@ private:
 
     static void store_pointer(uint8_t* slot, const uint8_t* target) { std::memcpy(slot, &target, sizeof target); }
 
-    static uint32_t number(const json& j, const std::string& where) {
-        const json& v = ksvdump::json_leaf(j);
+    static uint32_t number(const json& leaf, const std::string& where) {
+        const json& v = ksvdump::json_leaf(leaf);  // the value without its annotations
         if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<int64_t>() >= 0))
             throw ksvdump::usage_error(where + ": expected a number of at most 32 bits");
         const uint64_t n = v.get<uint64_t>();
@@ -85,8 +85,8 @@ private:
         return uint32_t(n);
     }
 
-    static std::vector<uint8_t> octets(const json& j, const std::string& where) {
-        const json& v = ksvdump::json_leaf(j);
+    static std::vector<uint8_t> octets(const json& leaf, const std::string& where) {
+        const json& v = ksvdump::json_leaf(leaf);
         if (!v.is_string()) throw ksvdump::usage_error(where + ": expected a hex string");
         return ksvdump::parse_hex(v.get<std::string>());
     }

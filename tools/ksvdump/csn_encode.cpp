@@ -56,6 +56,7 @@ public:
     const uint8_t* octets(const char* name, size_t* count) override {
         const json* v = take(name);
         buffer_.clear();
+        if (v != nullptr) v = &json_leaf(*v);  // the octets without their annotations
         if (v != nullptr) {
             if (!v->is_string()) throw usage_error(where(name) + ": expected a hex string");
             buffer_ = parse_hex(v->get<std::string>());
@@ -102,7 +103,8 @@ private:
         frames_.pop_back();
     }
 
-    static uint32_t number(const json& v, const std::string& at) {
+    static uint32_t number(const json& leaf, const std::string& at) {
+        const json& v = json_leaf(leaf);
         if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<int64_t>() >= 0))
             throw usage_error(at + ": expected a number of at most 32 bits");
         const uint64_t n = v.get<uint64_t>();

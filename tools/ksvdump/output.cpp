@@ -118,6 +118,22 @@ void append_hex(std::string& out, uint32_t v, int width) {
 }
 }  // namespace
 
+namespace {
+// A layer's fields are read as those of its own structure; the reader of
+// the structure around it comes back when the layer ends.
+void enter_layer(field_reader& reader, std::vector<field_reader>& outer, uint16_t id) {
+    outer.push_back(std::move(reader));
+    reader = field_reader();
+    if (id != 65535) reader.set_structure(id);
+}
+
+void leave_layer(field_reader& reader, std::vector<field_reader>& outer) {
+    if (outer.empty()) return;
+    reader = std::move(outer.back());
+    outer.pop_back();
+}
+}  // namespace
+
 void text_sink::label_into(const char* name) {
     out_.append(2 * levels_.size(), ' ');
     if (!levels_.empty() && levels_.back().is_list) {
@@ -130,6 +146,7 @@ void text_sink::label_into(const char* name) {
 }
 
 void text_sink::begin_group(const char* name) {
+    reader_.begin_group(name);
     if (!levels_.empty()) levels_.back().first = false;
     const size_t start = out_.size();
     label_into(name);
@@ -142,10 +159,18 @@ void text_sink::end_group() {
     if (levels_.empty()) return;
     const level l = levels_.back();
     levels_.pop_back();
-    if (l.absent && !show_absent_) out_.resize(l.start);
+    const std::string reading = reader_.end_group();
+    if (l.absent && !show_absent_) {
+        out_.resize(l.start);
+        return;
+    }
+    // A group's reading stands on its heading line.
+    const size_t heading_end = out_.find('\n', l.start);
+    if (!reading.empty() && heading_end != std::string::npos) out_.insert(heading_end, "  = " + reading);
 }
 
 void text_sink::begin_list(const char* name) {
+    reader_.begin_list(name);
     if (!levels_.empty()) levels_.back().first = false;
     label_into(name);
     out_ += ":\n";
@@ -153,6 +178,7 @@ void text_sink::begin_list(const char* name) {
 }
 
 void text_sink::end_list() {
+    reader_.end_list();
     if (!levels_.empty()) levels_.pop_back();
 }
 
@@ -185,18 +211,19 @@ void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
     *p++ = ')';
     *p++ = '\n';
     out_.append(d, size_t(p - d));
+    append_reading(reader_.value(name, v, width_bits));
 }
 
-std::string text_sink::element_name() const {
-    for (auto l = levels_.rbegin(); l != levels_.rend(); ++l)
-        if (!l->is_list && l->name != nullptr && std::strcmp(l->name, "value") != 0) return l->name;
-    return "";
+void text_sink::append_reading(const std::string& reading) {
+    if (reading.empty() || out_.empty()) return;
+    out_.pop_back();  // the line's end
+    out_ += "  = ";
+    out_ += reading;
+    out_ += '\n';
 }
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     if (!levels_.empty()) levels_.back().first = false;
-    // Readings are chosen by the fields' keys, whatever the family's labels.
-    const std::string reading = interpret_octets(json_key(element_name().c_str()), json_key(name).c_str(), data, count);
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {
@@ -206,8 +233,8 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     out_ += " (";
     append_decimal(out_, uint32_t(count));
     out_ += count == 1 ? " octet)" : " octets)";
-    if (!reading.empty()) out_ += "  = " + reading;
     out_ += '\n';
+    append_reading(reader_.octets(name, data, count));
 }
 
 void text_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
@@ -217,30 +244,31 @@ void text_sink::begin_layer(const char* message, const char* structure, uint16_t
     out_ += structure != nullptr ? heading(id) : std::string(message != nullptr ? message : "?");
     out_ += ":\n";
     levels_.push_back({false, 0, out_.size()});
+    enter_layer(reader_, outer_readers_, id);
 }
 
 void text_sink::end_layer() {
     for (int i = 0; i < 2 && !levels_.empty(); ++i) levels_.pop_back();
+    leave_layer(reader_, outer_readers_);
 }
 
 void text_sink::reading(const std::string& text) {
-    if (out_.empty() || out_.back() != '\n') return;
-    out_.pop_back();
-    out_ += "  = ";
+    std::string line;
+    line.reserve(text.size());
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x20 && u != 0x7F) {
-            out_ += c;
+            line += c;
         } else if (c == '\n') {
-            out_ += "\\n";
+            line += "\\n";
         } else if (c == '\r') {
-            out_ += "\\r";
+            line += "\\r";
         } else {
-            out_ += "\\x";
-            append_hex(out_, u, 2);
+            line += "\\x";
+            append_hex(line, u, 2);
         }
     }
-    out_ += '\n';
+    append_reading(line);
 }
 
 // ---- JSON
@@ -294,41 +322,68 @@ void json_sink::begin_layer(const char* message, const char* structure, uint16_t
     nlohmann::ordered_json& decoded = leaf != nullptr ? ((*leaf)["decoded"] = std::move(layer)) : add("decoded", std::move(layer));
     last_leaf_ = nullptr;
     stack_.push_back(&decoded["fields"]);
+    enter_layer(reader_, outer_readers_, id);
 }
 
 void json_sink::end_layer() {
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
+    leave_layer(reader_, outer_readers_);
 }
 
 void json_sink::reading(const std::string& text) {
-    if (nlohmann::ordered_json* leaf = annotated_leaf()) (*leaf)["text"] = text;
+    if (last_leaf_ != nullptr) annotate(*last_leaf_, text);
 }
 
 void json_sink::begin_group(const char* name) {
+    reader_.begin_group(name);
     stack_.push_back(&add(name, nlohmann::ordered_json::object()));
     last_leaf_ = nullptr;
 }
 
 void json_sink::end_group() {
+    // A group's reading stands beside its last leaf: a group object holds
+    // nothing but fields.
+    const std::string reading = reader_.end_group();
+    nlohmann::ordered_json& group = *stack_.back();
+    if (!reading.empty() && group.is_object() && !group.empty()) annotate(group.back(), reading);
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
 }
 
 void json_sink::begin_list(const char* name) {
+    reader_.begin_list(name);
     stack_.push_back(&add(name, nlohmann::ordered_json::array()));
     last_leaf_ = nullptr;
 }
 
 void json_sink::end_list() {
+    reader_.end_list();
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
 }
 
-void json_sink::value(const char* name, uint32_t v, uint32_t) { last_leaf_ = &add(name, v); }
+void json_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
+    last_leaf_ = &add(name, v);
+    annotate(*last_leaf_, reader_.value(name, v, width_bits));
+}
 
 void json_sink::octets(const char* name, const uint8_t* data, size_t count) {
     last_leaf_ = &add(name, hex_string(data, count));
+    annotate(*last_leaf_, reader_.octets(name, data, count));
+}
+void annotate(nlohmann::ordered_json& leaf, const std::string& reading) {
+    if (reading.empty()) return;
+    if (leaf.is_structured()) {
+        const auto value = leaf.find("value");
+        if (!leaf.is_object() || value == leaf.end() || value->is_structured()) return;
+        leaf["text"] = reading;
+        return;
+    }
+    nlohmann::ordered_json annotated = nlohmann::ordered_json::object();
+    annotated["value"] = std::move(leaf);
+    annotated["text"] = reading;
+    leaf = std::move(annotated);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codec/bits/field_sink.h"
+#include "tools/ksvdump/interpret.h"
 #include "tools/ksvdump/nested.h"
 
 namespace ksvdump {
@@ -47,6 +48,8 @@ public:
     void end_layer() override;
     void reading(const std::string& text) override;
     const std::string& text() const { return out_; }
+    // Readings follow the fields of the structure `id` (set before printing).
+    void read_as(uint16_t id) { reader_.set_structure(id); }
 
 private:
     // The indent and label of the next line: the name, or the item number
@@ -60,12 +63,13 @@ private:
         bool absent = false;
         const char* name = nullptr;
     };
-    // The name of the element the next line belongs to: the nearest open
-    // group not named "value" (a pointed-to part).
-    std::string element_name() const;
+    // "  = reading" at the end of the line just written.
+    void append_reading(const std::string& reading);
     std::vector<level> levels_;
     std::string out_;
     bool show_absent_;
+    field_reader reader_;
+    std::vector<field_reader> outer_readers_;  // of the layers around this one
 };
 
 // Groups become objects, lists arrays, values numbers and octets hex
@@ -89,6 +93,8 @@ public:
     void end_layer() override;
     void reading(const std::string& text) override;
     const nlohmann::ordered_json& document() const { return root_; }
+    // Readings follow the fields of the structure `id` (set before printing).
+    void read_as(uint16_t id) { reader_.set_structure(id); }
 
 private:
     nlohmann::ordered_json& add(const char* name, nlohmann::ordered_json item);
@@ -97,6 +103,8 @@ private:
     nlohmann::ordered_json root_;
     std::vector<nlohmann::ordered_json*> stack_;
     nlohmann::ordered_json* last_leaf_ = nullptr;
+    field_reader reader_;
+    std::vector<field_reader> outer_readers_;  // of the layers around this one
 };
 
 std::string hex_string(const uint8_t* data, size_t count);
@@ -115,5 +123,10 @@ bool is_leaf_annotation(std::string_view key);
 
 // A name as a JSON key: lower case letters, digits and single underscores.
 std::string json_key(const char* name);
+
+// A leaf with its reading beside it: {"value": v, "text": reading} (a leaf
+// that already is an object keeps its annotations). Nothing for an empty
+// reading or for an item that is no leaf.
+void annotate(nlohmann::ordered_json& leaf, const std::string& reading);
 
 }  // namespace ksvdump

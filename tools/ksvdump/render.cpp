@@ -29,6 +29,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     }
     if (json) {
         json_sink sink;
+        sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.document();
         if (received.truncated()) {
@@ -37,6 +38,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             t["structure_bits"] = received.needed_bits;
             if (!ones.empty()) {
                 json_sink other;
+                other.read_as(id);
                 print_with_layers(id, ones.data(), other, other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
             }
@@ -46,10 +48,12 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all);
+        sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
         if (!ones.empty()) {
             text_sink other(all);
+            other.read_as(id);
             print_with_layers(id, ones.data(), other, other);
             mark_not_received(r.text, other.text());
         }

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "api/sms_tpdu_operations.h"
 #include "api/structure_table.h"
 #include "codec/rr/rr_registry.h"
 #include "ksvdll/local_results.h"
@@ -311,58 +312,12 @@ void flatten_into(const std::vector<member>& list, const std::string& path, std:
 // coverage test proves that no byte is left out.
 constexpr member_kind f = member_kind::field;
 
-void list_members(recorder& r, sms_first_octet& s) {
-    r.add("rp", f, s.rp, 1);
-    r.add("udhi", f, s.udhi, 1);
-    r.add("third", f, s.third, 1);
-    r.add("fourth", f, s.fourth, 2);
-    r.add("fifth", f, s.fifth, 1);
-    r.add("mti", f, s.mti, 2);
-}
+// The SMS results are laid out from their TPDU descriptions.
 template <class S>
-void first_octet(recorder& r, S& s) {
-    r.add_element("first", s.first, [&] { list_members(r, s.first); });
-}
-template <class C, class P>
-void buffer(recorder& r, const char* used, C& u, const char* capacity, C& c, const char* items, P& p) {
-    r.add(used, member_kind::count, u, 0);
-    r.add(capacity, member_kind::capacity, c, 0);
-    r.add_pointer(items, nullptr, member_kind::items, p, [](uint8_t&) {});
-}
-void list_members(recorder& r, sms_submit_result& s) {
-    first_octet(r, s);
-    r.add("mr", f, s.mr, 8);
-    buffer(r, "address_used", s.address_used, "address_capacity", s.address_capacity, "address", s.address);
-    r.add("pid", f, s.pid, 8);
-    r.add("dcs", f, s.dcs, 8);
-    buffer(r, "validity_used", s.validity_used, "validity_capacity", s.validity_capacity, "validity", s.validity);
-    r.add("udl", f, s.udl, 8);
-    buffer(r, "user_data_used", s.user_data_used, "user_data_capacity", s.user_data_capacity, "user_data",
-           s.user_data);
-}
-void list_members(recorder& r, sms_deliver_result& s) {
-    first_octet(r, s);
-    buffer(r, "address_used", s.address_used, "address_capacity", s.address_capacity, "address", s.address);
-    r.add("pid", f, s.pid, 8);
-    r.add("dcs", f, s.dcs, 8);
-    r.add_array("scts", s.scts, 8);
-    r.add("udl", f, s.udl, 8);
-    buffer(r, "user_data_used", s.user_data_used, "user_data_capacity", s.user_data_capacity, "user_data",
-           s.user_data);
-}
-void list_members(recorder& r, sms_status_report_result& s) {
-    first_octet(r, s);
-    r.add("mr", f, s.mr, 8);
-    buffer(r, "address_used", s.address_used, "address_capacity", s.address_capacity, "address", s.address);
-    r.add_array("scts", s.scts, 8);
-    r.add_array("dt", s.dt, 8);
-    r.add("st", f, s.st, 8);
-    r.add("pi", f, s.pi, 8);
-    r.add("pid", f, s.pid, 8);
-    r.add("dcs", f, s.dcs, 8);
-    r.add("udl", f, s.udl, 8);
-    buffer(r, "user_data_used", s.user_data_used, "user_data_capacity", s.user_data_capacity, "user_data",
-           s.user_data);
+    requires requires(ksv::api::sms_layout& op, S& s) { ksv::api::describe(op, s); }
+void list_members(recorder& r, S& s) {
+    ksv::api::sms_layout op(r);
+    ksv::api::describe(op, s);
 }
 void list_members(recorder& r, local_result& s) {
     r.add("first_octet", f, s.first_octet, 0);

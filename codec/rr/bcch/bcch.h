@@ -28,13 +28,13 @@ static_assert(sizeof(rach_control_parameters) == 8 && offsetof(rach_control_para
 
 template <class Op>
 void describe(Op& op, rach_control_parameters& s) {
-    op.field("max retrans", s.max_retrans, 2);
+    op.field("Max retrans", s.max_retrans, 2);
     op.field("Tx-integer", s.tx_integer, 4);
     op.field("CELL_BAR_ACCESS", s.cell_barred, 1);
     op.field("RE", s.re, 1);
-    op.field("access classes 15 to 11", s.access_classes_15_11, 5);
+    op.field("Access classes 15 to 11", s.access_classes_15_11, 5);
     op.field("EC", s.ec, 1);
-    op.field("access classes 9 to 0", s.access_classes_9_0, 10);
+    op.field("Access classes 9 to 0", s.access_classes_9_0, 10);
 }
 
 struct cell_selection_parameters {
@@ -181,9 +181,9 @@ static_assert(offsetof(si4_rest_octets_s, cell_identity_present) == 16 &&
 
 template <class Op>
 void describe(Op& op, si4_rest_octets_s& s) {
-    op.optional_lh("LSA parameters", s.lsa_parameters_present, [&](auto& o) { o.element(nullptr, s.lsa); });
-    op.optional_lh("cell identity", s.cell_identity_present,
-                   [&](auto& o) { o.field("cell identity", s.cell_identity, 16); });
+    op.optional_lh("LSA Parameters", s.lsa_parameters_present, [&](auto& o) { o.element(nullptr, s.lsa); });
+    op.optional_lh("Cell Identity", s.cell_identity_present,
+                   [&](auto& o) { o.field("Cell Identity", s.cell_identity, 16); });
     // <LSA identity> { 0 | 1 <LSA identity> } ** : one or more.
     op.optional_lh("LSA ID information", s.lsa_id_information_present, [&](auto& o) {
         o.recursive_list("LSA identities", s.lsa_id_count, s.lsa_id_capacity, s.lsa_id_items, 20,
@@ -212,15 +212,15 @@ static_assert(offsetof(si4_rest_octets, power_offset_present) == 8 &&
 
 template <class Op>
 void describe(Op& op, si4_rest_octets& s) {
-    op.optional_lh("optional selection parameters", s.selection_parameters_present,
+    op.optional_lh("Optional selection parameters", s.selection_parameters_present,
                    [&](auto& o) { o.element(nullptr, s.selection); });
-    op.optional_lh("power offset", s.power_offset_present,
-                   [&](auto& o) { o.field("power offset", s.power_offset, 2); });
-    op.optional_lh("GPRS indicator", s.gprs_indicator_present, [&](auto& o) { o.element(nullptr, s.gprs); });
+    op.optional_lh("Power offset", s.power_offset_present,
+                   [&](auto& o) { o.field("Power offset", s.power_offset, 2); });
+    op.optional_lh("GPRS Indicator", s.gprs_indicator_present, [&](auto& o) { o.element(nullptr, s.gprs); });
     op.choice_lh(
         "SI 4 rest octets second part", s.second_part,
-        [&](auto& o) { o.field("break indicator", s.alt.break_indicator, 1); },
-        [&](auto& o) { o.element("SI 4 rest octets_S", s.alt.s); });
+        [&](auto& o) { o.field("Break indicator", s.alt.break_indicator, 1); },
+        [&](auto& o) { o.element("SI 4 Rest Octets_S", s.alt.s); });
 }
 
 // ------------------------------------------------------------ messages
@@ -249,9 +249,9 @@ static_assert(offsetof(system_information_1, rach) == 22 && offsetof(system_info
 template <class Op>
 void describe(Op& op, system_information_1& s) {
     describe_bcch_header(op, s.header);
-    op.element("cell channel description", s.cell_channels);
-    op.element("RACH control parameters", s.rach);
-    op.element("SI 1 rest octets", s.rest_octets);
+    op.element("Cell Channel Description", s.cell_channels);
+    op.element("RACH Control Parameters", s.rach);
+    op.element("SI 1 Rest Octets", s.rest_octets);
 }
 
 struct system_information_2 {
@@ -266,9 +266,9 @@ static_assert(offsetof(system_information_2, ncc_permitted) == 23 && offsetof(sy
 template <class Op>
 void describe(Op& op, system_information_2& s) {
     describe_bcch_header(op, s.header);
-    op.element("neighbour cell description", s.neighbour_cells);
+    op.element("Neighbour Cell Description", s.neighbour_cells);
     op.field("NCC permitted", s.ncc_permitted, 8);
-    op.element("RACH control parameters", s.rach);
+    op.element("RACH Control Parameters", s.rach);
 }
 
 struct system_information_2bis {
@@ -283,9 +283,9 @@ static_assert(offsetof(system_information_2bis, rach) == 24 && offsetof(system_i
 template <class Op>
 void describe(Op& op, system_information_2bis& s) {
     describe_bcch_header(op, s.header);
-    op.element("neighbour cell description", s.neighbour_cells);
-    op.element("RACH control parameters", s.rach);
-    op.field("SI 2bis rest octets", s.rest_octets, 8);
+    op.element("Neighbour Cell Description", s.neighbour_cells);
+    op.element("RACH Control Parameters", s.rach);
+    op.field("SI 2bis Rest Octets", s.rest_octets, 8);
 }
 
 struct system_information_2ter {
@@ -298,8 +298,8 @@ static_assert(sizeof(system_information_2ter) == 28 && offsetof(system_informati
 template <class Op>
 void describe(Op& op, system_information_2ter& s) {
     describe_bcch_header(op, s.header);
-    op.element("neighbour cell description 2", s.neighbour_cells);
-    op.field("SI 2ter rest octets", s.rest_octets, 32);
+    op.element("Neighbour Cell Description 2", s.neighbour_cells);
+    op.field("SI 2ter Rest Octets", s.rest_octets, 32);
 }
 
 // SYSTEM INFORMATION TYPE 2quater and 19: the rest octets are kept as
@@ -313,7 +313,7 @@ static_assert(sizeof(system_information_2quater) == 24);
 template <class Op>
 void describe(Op& op, system_information_2quater& s) {
     describe_bcch_header(op, s.header);
-    op.fields("rest octets", s.rest_octets, 8);
+    op.fields("Rest octets", s.rest_octets, 8);
 }
 
 struct si3_rest_octets {
@@ -334,14 +334,14 @@ static_assert(offsetof(si3_rest_octets, si2ter_indicator) == 13 && offsetof(si3_
 
 template <class Op>
 void describe(Op& op, si3_rest_octets& s) {
-    op.optional_lh("optional selection parameters", s.selection_parameters_present,
+    op.optional_lh("Optional selection parameters", s.selection_parameters_present,
                    [&](auto& o) { o.element(nullptr, s.selection); });
-    op.optional_lh("power offset", s.power_offset_present,
-                   [&](auto& o) { o.field("power offset", s.power_offset, 2); });
+    op.optional_lh("Power offset", s.power_offset_present,
+                   [&](auto& o) { o.field("Power offset", s.power_offset, 2); });
     op.lh_bit("SI 2ter indicator", s.si2ter_indicator);
-    op.lh_bit("early classmark sending control", s.early_classmark_sending_control);
-    op.optional_lh("scheduling if and where", s.where_present, [&](auto& o) { o.field("WHERE", s.where, 3); });
-    op.optional_lh("GPRS indicator", s.gprs_indicator_present, [&](auto& o) { o.element(nullptr, s.gprs); });
+    op.lh_bit("Early classmark sending control", s.early_classmark_sending_control);
+    op.optional_lh("Scheduling if and where", s.where_present, [&](auto& o) { o.field("WHERE", s.where, 3); });
+    op.optional_lh("GPRS Indicator", s.gprs_indicator_present, [&](auto& o) { o.element(nullptr, s.gprs); });
 }
 
 struct system_information_3 {
@@ -363,13 +363,13 @@ static_assert(offsetof(system_information_3, lai) == 6 && offsetof(system_inform
 template <class Op>
 void describe(Op& op, system_information_3& s) {
     describe_bcch_header(op, s.header);
-    op.field("cell identity", s.cell_identity, 16);
-    op.element("location area identification", s.lai);
-    op.element("control channel description", s.control_channels);
-    op.element("cell options (BCCH)", s.cell_options);
-    op.element("cell selection parameters", s.cell_selection);
-    op.element("RACH control parameters", s.rach);
-    op.element("SI 3 rest octets", s.rest_octets);
+    op.field("Cell Identity", s.cell_identity, 16);
+    op.element("Location Area Identification", s.lai);
+    op.element("Control Channel Description", s.control_channels);
+    op.element("Cell Options (BCCH)", s.cell_options);
+    op.element("Cell Selection Parameters", s.cell_selection);
+    op.element("RACH Control Parameters", s.rach);
+    op.element("SI 3 Rest Octets", s.rest_octets);
 }
 
 // The CBCH IEs are found by one scan each; the CBCH Mobile Allocation is
@@ -396,14 +396,14 @@ static_assert(offsetof(system_information_4, rach) == 18 && offsetof(system_info
 template <class Op>
 void describe(Op& op, system_information_4& s) {
     describe_bcch_header(op, s.header);
-    op.element("location area identification", s.lai);
-    op.element("cell selection parameters", s.cell_selection);
-    op.element("RACH control parameters", s.rach);
+    op.element("Location Area Identification", s.lai);
+    op.element("Cell Selection Parameters", s.cell_selection);
+    op.element("RACH Control Parameters", s.rach);
     op.single_ie(ie_tv(0x64, 3, "CBCH channel description", s.cbch_channel_present,
                        [&](auto& o) { o.element(nullptr, s.cbch_channel); }));
     op.single_ie(ie_tv(0x72, 4, "CBCH mobile allocation", s.cbch_mobile_allocation_present,
                        [&](auto& o) { o.field(nullptr, s.cbch_mobile_allocation, 32); }));
-    op.element("SI 4 rest octets", s.rest_octets);
+    op.element("SI 4 Rest Octets", s.rest_octets);
 }
 
 // SYSTEM INFORMATION TYPE 7 and 8: the SI 4 Rest Octets only.
@@ -416,7 +416,7 @@ static_assert(sizeof(system_information_7) == 72 && offsetof(system_information_
 template <class Op>
 void describe(Op& op, system_information_7& s) {
     describe_bcch_header(op, s.header);
-    op.element("SI 4 rest octets", s.rest_octets);
+    op.element("SI 4 Rest Octets", s.rest_octets);
 }
 
 // A Position of the SI 9 scheduling. Modulus 0 carries no relative position
@@ -431,9 +431,9 @@ static_assert(sizeof(si9_position) == 6 && offsetof(si9_position, relative_posit
 
 template <class Op>
 void describe(Op& op, si9_position& s) {
-    op.field("modulus", s.modulus, 4);
-    op.field_sized_nonzero("relative position", s.relative_position, s.modulus);
-    op.field("bcch_type", s.bcch_type, 1);
+    op.field("Modulus", s.modulus, 4);
+    op.field_sized_nonzero("Relative position", s.relative_position, s.modulus);
+    op.field("BCCH type", s.bcch_type, 1);
 }
 
 struct si9_positions {
@@ -445,8 +445,8 @@ static_assert(sizeof(si9_positions) == 20 && offsetof(si9_positions, second) == 
 
 template <class Op>
 void describe(Op& op, si9_positions& s) {
-    op.element("position", s.first);
-    op.optional("second position", s.second_present, [&](auto& o) { o.element(nullptr, s.second); });
+    op.element("Position", s.first);
+    op.optional("Second position", s.second_present, [&](auto& o) { o.element(nullptr, s.second); });
 }
 
 struct si9_scheduling_entry {
@@ -462,11 +462,11 @@ static_assert(sizeof(si9_scheduling_entry) == 28 && offsetof(si9_scheduling_entr
 
 template <class Op>
 void describe(Op& op, si9_scheduling_entry& s) {
-    op.choice("info type", s.info_type_code, 2,
+    op.choice("Info type", s.info_type_code, 2,
               alternative(0, 1, "Info_type_4", [&](auto& o) { o.field("Info_type_4", s.info_type.info_type_4, 4); }),
               alternative(2, 2, "Info_type_5", [&](auto& o) { o.field("Info_type_5", s.info_type.info_type_5, 5); }),
               alternative(3, 2, "Info_type_6", [&](auto& o) { o.field("Info_type_6", s.info_type.info_type_6, 6); }));
-    op.element("positions", s.positions);
+    op.element("Positions", s.positions);
 }
 
 // <Scheduling info> { 0 | 1 <Scheduling info> }: the first entry, then the
@@ -481,8 +481,8 @@ static_assert(sizeof(si9_scheduling) == 40);
 
 template <class Op>
 void describe(Op& op, si9_scheduling& s) {
-    op.element("scheduling info", s.first);
-    op.continuation_list("further scheduling info", s.further_count, s.further_capacity, s.further_items, 20,
+    op.element("Scheduling info", s.first);
+    op.continuation_list("Further scheduling info", s.further_count, s.further_capacity, s.further_items, 20,
                          [](auto& o, si9_scheduling_entry& e) { o.element(nullptr, e); });
 }
 
@@ -498,8 +498,8 @@ static_assert(sizeof(system_information_9) == 56 && offsetof(system_information_
 template <class Op>
 void describe(Op& op, system_information_9& s) {
     describe_bcch_header(op, s.header);
-    op.element("RACH control parameters", s.rach);
-    op.optional("scheduling", s.scheduling_present, [&](auto& o) { o.element(nullptr, s.scheduling); });
+    op.element("RACH Control Parameters", s.rach);
+    op.optional("Scheduling", s.scheduling_present, [&](auto& o) { o.element(nullptr, s.scheduling); });
 }
 
 // ----------------------------------------------------- SI 13 and GPRS
@@ -542,7 +542,7 @@ void describe(Op& op, gprs_mobile_allocation& s) {
                       [](auto& p, uint8_t& n) { p.field(nullptr, n, 4); });
     });
     op.choice("MA", s.kind, 1,
-              alternative(0, 1, "bitmap", [&](auto& o) {
+              alternative(0, 1, "Bitmap", [&](auto& o) {
                   o.counted_string("MA_BITMAP", s.alt.bitmap.count, s.alt.bitmap.capacity, s.alt.bitmap.items, 6, 64,
                                    true, 1);
               }),
@@ -618,8 +618,8 @@ void describe(Op& op, gprs_cell_options& s) {
         o.field("PAN_INC", s.pan_inc, 3);
         o.field("PAN_MAX", s.pan_max, 3);
     });
-    op.optional("extension", s.extension_present, [&](auto& o) {
-        o.bits_prefixed("extension information", s.extension_length, 6,
+    op.optional("Extension", s.extension_present, [&](auto& o) {
+        o.bits_prefixed("Extension information", s.extension_length, 6,
                         [&](auto& p) { p.element(nullptr, s.extension); });
     });
 }
@@ -666,7 +666,7 @@ void describe(Op& op, pbcch_description& s) {
     op.field("Pb", s.pb, 4);
     op.field("TSC", s.tsc, 3);
     op.field("TN", s.tn, 3);
-    op.choice("carrier", s.hopping, 1, alternative(0, 1, "BCCH carrier or ARFCN", [&](auto& o) {
+    op.choice("Carrier", s.hopping, 1, alternative(0, 1, "BCCH carrier or ARFCN", [&](auto& o) {
                   o.optional("ARFCN", s.alt.carrier.arfcn_present,
                              [&](auto& p) { p.field("ARFCN", s.alt.carrier.arfcn, 10); });
               }),
@@ -713,7 +713,7 @@ void describe(Op& op, si13_rest_octets& s) {
     op.field("SI_CHANGE_FIELD", s.si_change_field, 4);
     op.optional("SI13_CHANGE_MARK and GPRS mobile allocation", s.mobile_allocation_present, [&](auto& o) {
         o.field("SI13_CHANGE_MARK", s.si13_change_mark, 2);
-        o.element("GPRS mobile allocation", s.mobile_allocation);
+        o.element("GPRS Mobile Allocation", s.mobile_allocation);
     });
     op.choice("PBCCH", s.pbcch_present, 1,
               alternative(0, 1, "PBCCH not present", [&](auto& o) {
@@ -722,15 +722,15 @@ void describe(Op& op, si13_rest_octets& s) {
                   o.field("SPGC_CCCH_SUP", a.spgc_ccch_sup, 1);
                   o.field("PRIORITY_ACCESS_THR", a.priority_access_thr, 3);
                   o.field("NETWORK_CONTROL_ORDER", a.network_control_order, 2);
-                  o.element("GPRS cell options", a.cell_options);
-                  o.element("GPRS power control parameters", a.power_control);
+                  o.element("GPRS Cell Options", a.cell_options);
+                  o.element("GPRS Power Control Parameters", a.power_control);
               }),
               alternative(1, 1, "PBCCH present", [&](auto& o) {
                   auto& a = s.alt.pbcch;
                   o.field("PSI1_REPEAT_PERIOD", a.psi1_repeat_period, 4);
-                  o.element("PBCCH description", a.pbcch);
+                  o.element("PBCCH Description", a.pbcch);
               }));
-    op.optional_lh("release 99 additions", s.release_99_present, [&](auto& o) { o.field("SGSNR", s.sgsnr, 1); });
+    op.optional_lh("Release 99 additions", s.release_99_present, [&](auto& o) { o.field("SGSNR", s.sgsnr, 1); });
 }
 
 struct system_information_13 {
@@ -743,7 +743,7 @@ static_assert(sizeof(system_information_13) == 120 && offsetof(system_informatio
 template <class Op>
 void describe(Op& op, system_information_13& s) {
     describe_bcch_header(op, s.header);
-    op.optional_lh("SI 13 rest octets", s.rest_octets_present, [&](auto& o) { o.element(nullptr, s.rest_octets); });
+    op.optional_lh("SI 13 Rest Octets", s.rest_octets_present, [&](auto& o) { o.element(nullptr, s.rest_octets); });
 }
 
 // ---------------------------------------------------- SI 16 to SI 20
@@ -763,7 +763,7 @@ template <class Op>
 void describe(Op& op, system_information_16& s) {
     describe_bcch_header(op, s.header);
     op.constant("LSA parameters present", 1, 1);  // H at the first bit of an octet
-    op.element("LSA parameters", s.lsa);
+    op.element("LSA Parameters", s.lsa);
 }
 
 struct non_gsm_message {
@@ -780,7 +780,7 @@ void describe(Op& op, non_gsm_message& s) {
     op.field("Non-GSM protocol discriminator", s.protocol_discriminator, 3);
     op.field("NR_OF_CONTAINER_OCTETS", s.length_field, 5);
     // The library reads the container as a string of its own octet count.
-    op.counted_string("container", s.count, s.capacity, s.items, 8, 31);
+    op.counted_string("Container", s.count, s.capacity, s.items, 8, 31);
 }
 
 // SYSTEM INFORMATION TYPE 18 and 20: an octet length, then Non-GSM

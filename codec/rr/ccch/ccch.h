@@ -117,7 +117,7 @@ template <class Op>
 void describe(Op& op, normal_allocation& s) {
     op.field("TFI_ASSIGNMENT", s.tfi_assignment, 5);
     op.field("POLLING", s.polling, 1);
-    op.optional_inverted("allocation type", s.allocation_type,
+    op.optional_inverted("Allocation type", s.allocation_type,
                          [&](auto& o) { o.element("Dynamic Allocation", s.dynamic); });
     op.field("CHANNEL_CODING_COMMAND", s.channel_coding_command, 2);
     op.field("TLLI_BLOCK_CHANNEL_CODING", s.tlli_block_channel_coding, 1);
@@ -147,9 +147,9 @@ template <class Op>
 void describe(Op& op, single_block_allocation& s) {
     op.optional("ALPHA", s.alpha_present, [&](auto& o) { o.field("ALPHA", s.alpha, 4); });
     op.field("GAMMA", s.gamma, 5);
-    op.field("fixed bits", s.fixed_bits, 2);
+    op.field("Fixed bits", s.fixed_bits, 2);
     op.element("TBF_STARTING_TIME", s.starting_time);
-    op.optional_lh("power control", s.power_control_present,
+    op.optional_lh("Power control", s.power_control_present,
                    [&](auto& o) { o.element(nullptr, s.power_control); });
     op.length_check(single_block_allocation_type_code);
 }
@@ -165,8 +165,8 @@ static_assert(sizeof(packet_uplink_assignment) == 52);
 
 template <class Op>
 void describe(Op& op, packet_uplink_assignment& s) {
-    op.choice("allocation", s.allocation, 1,
-              alternative(1, 1, "normal allocation", [&](auto& o) { o.element(nullptr, s.alt.normal); }),
+    op.choice("Allocation", s.allocation, 1,
+              alternative(1, 1, "Normal allocation", [&](auto& o) { o.element(nullptr, s.alt.normal); }),
               alternative(0, 1, "Single Block Allocation", [&](auto& o) { o.element(nullptr, s.alt.single_block); }));
     op.length_check(packet_uplink_assignment_type_code);
 }
@@ -209,7 +209,7 @@ static_assert(sizeof(access_technologies_request) == 8 + sizeof(void*));
 
 template <class Op>
 void describe(Op& op, access_technologies_request& s) {
-    op.recursive_list("access technology types", s.count, s.capacity, s.items, 20,
+    op.recursive_list("Access technology types", s.count, s.capacity, s.items, 20,
                       [](auto& o, access_technology& t) { o.element(nullptr, t); });
     op.length_check(access_technologies_request_type_code);
 }
@@ -242,7 +242,7 @@ template <class Op>
 void describe(Op& op, egprs_tbf_allocation& s) {
     op.field("TFI_ASSIGNMENT", s.tfi_assignment, 5);
     op.field("POLLING", s.polling, 1);
-    op.optional_inverted("allocation type", s.allocation_type,
+    op.optional_inverted("Allocation type", s.allocation_type,
                          [&](auto& o) { o.element("Dynamic Allocation", s.dynamic); });
     op.element(nullptr, s.channel_coding_command);
     op.field("TLLI_BLOCK_CHANNEL_CODING", s.tlli_block_channel_coding, 1);
@@ -276,7 +276,7 @@ void describe(Op& op, multi_block_allocation& s) {
     op.field("GAMMA", s.gamma, 5);
     op.element("TBF_STARTING_TIME", s.starting_time);
     op.field("NUMBER OF RADIO BLOCKS ALLOCATED", s.number_of_radio_blocks_allocated, 2);
-    op.optional("power control", s.power_control_present, [&](auto& o) { o.element(nullptr, s.power_control); });
+    op.optional("Power control", s.power_control_present, [&](auto& o) { o.element(nullptr, s.power_control); });
     op.length_check(multi_block_allocation_type_code);
 }
 
@@ -299,7 +299,7 @@ void describe(Op& op, egprs_packet_uplink_assignment& s) {
     op.field("Extended RA", s.extended_ra, 5);
     op.optional("Access Technologies Request", s.access_technologies_request_present,
                 [&](auto& o) { o.element(nullptr, s.access_technologies); });
-    op.choice("allocation", s.allocation, 1,
+    op.choice("Allocation", s.allocation, 1,
               alternative(1, 1, "TBF allocation", [&](auto& o) { o.element(nullptr, s.alt.tbf); }),
               alternative(0, 1, "Multi Block Allocation", [&](auto& o) { o.element(nullptr, s.alt.multi_block); }));
     op.length_check(egprs_packet_uplink_assignment_type_code);
@@ -315,7 +315,7 @@ static_assert(sizeof(frequency_parameters_before_time) == 4 + sizeof(void*));
 
 template <class Op>
 void describe(Op& op, frequency_parameters_before_time& s) {
-    op.counted_string("frequency parameters", s.count, s.capacity, s.items, 6, 61);
+    op.counted_string("Frequency Parameters", s.count, s.capacity, s.items, 6, 61);
     op.length_check(frequency_parameters_before_time_type_code);
 }
 
@@ -385,7 +385,7 @@ void describe(Op& op, packet_downlink_assignment& s) {
                 [&](auto& o) { o.field("TIMING_ADVANCE_INDEX", s.timing_advance_index, 4); });
     op.optional("TBF_STARTING_TIME", s.tbf_starting_time_present,
                 [&](auto& o) { o.element(nullptr, s.starting_time); });
-    op.optional("power control", s.power_control_present, [&](auto& o) { o.element(nullptr, s.power_control); });
+    op.optional("Power control", s.power_control_present, [&](auto& o) { o.element(nullptr, s.power_control); });
     // An absent part is left out at the end of the room when encoding too.
     if (op.budget_used_up() && s.egprs_present == 0) return;
     op.optional_lh("EGPRS", s.egprs_present, [&](auto& o) { o.element(nullptr, s.egprs); });
@@ -410,7 +410,7 @@ static_assert(offsetof(ia_rest_octets, alt) == 4);
 template <class Op>
 void describe(Op& op, ia_rest_octets& s) {
     auto nothing = [](auto&) {};
-    op.choice("assignment", s.code, 4, alternative(0b00, 2, "no packet assignment", nothing),
+    op.choice("Assignment", s.code, 4, alternative(0b00, 2, "No packet assignment", nothing),
               alternative(0b0100, 4, "EGPRS Packet Uplink Assignment",
                           [&](auto& o) { o.element(nullptr, s.alt.egprs_uplink); }),
               alternative(0b0101, 4, "Multiple Blocks Packet Downlink Assignment", nothing),
@@ -468,21 +468,21 @@ static_assert(offsetof(packet_channel_description, hopping) == 4 && offsetof(pac
 
 template <class Op>
 void describe(Op& op, packet_channel_description& s) {
-    op.field("channel type", s.channel_type, 5);
+    op.field("Channel type", s.channel_type, 5);
     op.field("TN", s.tn, 3);
     op.field("TSC", s.tsc, 3);
-    op.choice("H", s.hopping, 1, alternative(0, 1, "non-hopping", [&](auto& o) {
+    op.choice("H", s.hopping, 1, alternative(0, 1, "Non-hopping", [&](auto& o) {
                   auto& n = s.alt.non_hopping;
-                  o.choice("encoding", n.indirect, 1, alternative(0, 1, "single RF channel", [&](auto& p) {
+                  o.choice("Encoding", n.indirect, 1, alternative(0, 1, "single RF channel", [&](auto& p) {
                                p.field("spare", n.alt.single.spare, 1);
                                p.field("ARFCN", n.alt.single.arfcn, 10);
                            }),
-                           alternative(1, 1, "indirect encoding", [&](auto& p) {
+                           alternative(1, 1, "Indirect encoding", [&](auto& p) {
                                auto& i = n.alt.indirect;
                                p.field("spare", i.spare, 1);
                                p.field("MAIO", i.maio, 6);
                                p.field("MA_NUMBER_IND", i.ma_number_ind, 1);
-                               p.choice("change mark", i.change_mark_1_present, 1,
+                               p.choice("Change mark", i.change_mark_1_present, 1,
                                         alternative(0, 1, "spare",
                                                     [&](auto& q) { q.field("spare", i.change_mark.spare, 2); }),
                                         alternative(1, 1, "CHANGE_MARK_1", [&](auto& q) {
@@ -525,16 +525,16 @@ void describe(Op& op, immediate_assignment& s) {
     describe_ccch_header(op, s.header);
     op.field("spare", s.dedicated_spare, 1);
     op.field("TMA", s.tma, 1);
-    op.field("downlink", s.downlink, 1);
+    op.field("Downlink", s.downlink, 1);
     op.field("T/D", s.td, 1);
-    op.field("page mode spare", s.page_mode_spare, 2);
-    op.field("page mode", s.page_mode, 2);
-    op.element("packet channel description", s.channel);
-    op.element("request reference", s.reference);
-    op.field("timing advance", s.timing_advance, 8);
-    op.counted_string("mobile allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
+    op.field("Page Mode spare", s.page_mode_spare, 2);
+    op.field("Page Mode", s.page_mode, 2);
+    op.element("Packet Channel Description", s.channel);
+    op.element("Request Reference", s.reference);
+    op.field("Timing Advance", s.timing_advance, 8);
+    op.counted_string("Mobile Allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
                       s.mobile_allocation_items, 8, 9);
-    op.element("IA rest octets", s.rest_octets);
+    op.element("IA Rest Octets", s.rest_octets);
 }
 
 // IMMEDIATE ASSIGNMENT EXTENDED: two assignments; the IAX Rest Octets are
@@ -567,18 +567,18 @@ static_assert(offsetof(immediate_assignment_extended, channel_1) == 8 &&
 template <class Op>
 void describe(Op& op, immediate_assignment_extended& s) {
     describe_ccch_header(op, s.header);
-    op.field("spare half octet", s.spare_half_octet, 4);
-    op.field("page mode spare", s.page_mode_spare, 2);
-    op.field("page mode", s.page_mode, 2);
-    op.element("channel description 1", s.channel_1);
-    op.element("request reference 1", s.reference_1);
-    op.field("timing advance 1", s.timing_advance_1, 8);
-    op.element("channel description 2", s.channel_2);
-    op.element("request reference 2", s.reference_2);
-    op.field("timing advance 2", s.timing_advance_2, 8);
-    op.counted_string("mobile allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
+    op.field("Spare Half Octet", s.spare_half_octet, 4);
+    op.field("Page Mode spare", s.page_mode_spare, 2);
+    op.field("Page Mode", s.page_mode, 2);
+    op.element("Channel Description 1", s.channel_1);
+    op.element("Request Reference 1", s.reference_1);
+    op.field("Timing Advance 1", s.timing_advance_1, 8);
+    op.element("Channel Description 2", s.channel_2);
+    op.element("Request Reference 2", s.reference_2);
+    op.field("Timing Advance 2", s.timing_advance_2, 8);
+    op.counted_string("Mobile Allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
                       s.mobile_allocation_items, 8, 9);
-    op.counted_string("IAX rest octets", s.rest_octets_count, s.rest_octets_capacity, s.rest_octets_items, 8, 4);
+    op.counted_string("IAX Rest Octets", s.rest_octets_count, s.rest_octets_capacity, s.rest_octets_items, 8, 4);
 }
 
 struct rejected_request {
@@ -589,8 +589,8 @@ static_assert(sizeof(rejected_request) == 5);
 
 template <class Op>
 void describe(Op& op, rejected_request& s) {
-    op.element("request reference", s.reference);
-    op.field("wait indication", s.wait_indication, 8);
+    op.element("Request Reference", s.reference);
+    op.field("Wait Indication", s.wait_indication, 8);
 }
 
 struct immediate_assignment_reject {
@@ -608,11 +608,11 @@ static_assert(offsetof(immediate_assignment_reject, requests) == 8 &&
 template <class Op>
 void describe(Op& op, immediate_assignment_reject& s) {
     describe_ccch_header(op, s.header);
-    op.field("spare half octet", s.spare_half_octet, 4);
-    op.field("page mode spare", s.page_mode_spare, 2);
-    op.field("page mode", s.page_mode, 2);
-    op.elements("rejected requests", s.requests);
-    op.field("IAR rest octets", s.rest_octets, 24);
+    op.field("Spare Half Octet", s.spare_half_octet, 4);
+    op.field("Page Mode spare", s.page_mode_spare, 2);
+    op.field("Page Mode", s.page_mode, 2);
+    op.elements("Rejected requests", s.requests);
+    op.field("IAR Rest Octets", s.rest_octets, 24);
 }
 
 // ------------------------------------------------------ paging requests
@@ -719,19 +719,19 @@ static_assert(sizeof(paging_mobile_identity) == 11);
 template <class Op>
 void describe(Op& op, paging_mobile_identity& s) {
     op.field("length", s.length, 8);
-    op.field("identity digit 1", s.identity_digit_1, 4);
-    op.field("odd/even indicator", s.odd_even, 1);
-    op.field("type of identity", s.type_of_identity, 3);
-    op.fields_sized("identity digits", s.octets, 8, s.length, 1);
+    op.field("Identity digit 1", s.identity_digit_1, 4);
+    op.field("Odd/even indicator", s.odd_even, 1);
+    op.field("Type of identity", s.type_of_identity, 3);
+    op.fields_sized("Identity digits", s.octets, 8, s.length, 1);
 }
 
 // Channel Needed (high half: the second channel in the higher bits) and
 // Page Mode (low half), as every paging request starts.
 #define KSV_RR_PAGING_MODE_FIELDS(op, s)                                   \
-    op.field("channel needed (second)", (s).channel_needed_second, 2);     \
-    op.field("channel needed (first)", (s).channel_needed_first, 2);       \
-    op.field("page mode spare", (s).page_mode_spare, 2);                   \
-    op.field("page mode", (s).page_mode, 2)
+    op.field("Channel Needed (second)", (s).channel_needed_second, 2);     \
+    op.field("Channel Needed (first)", (s).channel_needed_first, 2);       \
+    op.field("Page Mode spare", (s).page_mode_spare, 2);                   \
+    op.field("Page Mode", (s).page_mode, 2)
 
 // PAGING REQUEST TYPE 1: no Mobile Identity 2 member; the octets after
 // Mobile Identity 1 are the P1 Rest Octets.
@@ -752,8 +752,8 @@ template <class Op>
 void describe(Op& op, paging_request_type_1& s) {
     describe_ccch_header(op, s.header);
     KSV_RR_PAGING_MODE_FIELDS(op, s);
-    op.element("mobile identity 1", s.mobile_identity_1);
-    op.element("P1 rest octets", s.rest_octets);
+    op.element("Mobile Identity 1", s.mobile_identity_1);
+    op.element("P1 Rest Octets", s.rest_octets);
 }
 
 // PAGING REQUEST TYPE 2: two TMSI/P-TMSI values; no Mobile Identity 3 member.
@@ -775,9 +775,9 @@ template <class Op>
 void describe(Op& op, paging_request_type_2& s) {
     describe_ccch_header(op, s.header);
     KSV_RR_PAGING_MODE_FIELDS(op, s);
-    op.field("mobile identity 1", s.mobile_identity_1, 32);
-    op.field("mobile identity 2", s.mobile_identity_2, 32);
-    op.element("P2 rest octets", s.rest_octets);
+    op.field("Mobile Identity 1", s.mobile_identity_1, 32);
+    op.field("Mobile Identity 2", s.mobile_identity_2, 32);
+    op.element("P2 Rest Octets", s.rest_octets);
 }
 
 // PAGING REQUEST TYPE 3: four TMSI/P-TMSI values.
@@ -800,11 +800,11 @@ template <class Op>
 void describe(Op& op, paging_request_type_3& s) {
     describe_ccch_header(op, s.header);
     KSV_RR_PAGING_MODE_FIELDS(op, s);
-    op.field("mobile identity 1", s.mobile_identity_1, 32);
-    op.field("mobile identity 2", s.mobile_identity_2, 32);
-    op.field("mobile identity 3", s.mobile_identity_3, 32);
-    op.field("mobile identity 4", s.mobile_identity_4, 32);
-    op.element("P3 rest octets", s.rest_octets);
+    op.field("Mobile Identity 1", s.mobile_identity_1, 32);
+    op.field("Mobile Identity 2", s.mobile_identity_2, 32);
+    op.field("Mobile Identity 3", s.mobile_identity_3, 32);
+    op.field("Mobile Identity 4", s.mobile_identity_4, 32);
+    op.element("P3 Rest Octets", s.rest_octets);
 }
 
 #undef KSV_RR_PAGING_MODE_FIELDS

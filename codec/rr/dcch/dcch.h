@@ -38,8 +38,8 @@ static_assert(sizeof(ciphering_mode_command) == 6);
 template <class Op>
 void describe(Op& op, ciphering_mode_command& s) {
     describe_dcch_header(op, s.header);
-    op.field("cipher response", s.cipher_response, 4);
-    op.element("cipher mode setting", s.setting);
+    op.field("Cipher Response", s.cipher_response, 4);
+    op.element("Cipher Mode Setting", s.setting);
 }
 
 struct ciphering_mode_complete {
@@ -54,7 +54,7 @@ static_assert(offsetof(ciphering_mode_complete, identity) == 4);
 template <class Op>
 void describe(Op& op, ciphering_mode_complete& s) {
     describe_dcch_header(op, s.header);
-    op.ies(ie_tlv(0x17, "mobile equipment identity", s.mobile_equipment_identity_present,
+    op.ies(ie_tlv(0x17, "Mobile Equipment Identity", s.mobile_equipment_identity_present,
                   value_element(s.identity)));
 }
 
@@ -71,10 +71,10 @@ static_assert(sizeof(additional_assignment) == 32);
 template <class Op>
 void describe(Op& op, additional_assignment& s) {
     describe_dcch_header(op, s.header);
-    op.element("channel description", s.channel);
-    op.ies(ie_tlv(0x72, "mobile allocation", s.mobile_allocation_present,
+    op.element("Channel Description", s.channel);
+    op.ies(ie_tlv(0x72, "Mobile Allocation", s.mobile_allocation_present,
                   tlv_octets(s.mobile_allocation_count, s.mobile_allocation_capacity, s.mobile_allocation_items, 9)),
-           ie_tv(0x7C, 2, "starting time", s.starting_time_present, value_element(s.start_time)));
+           ie_tv(0x7C, 2, "Starting Time", s.starting_time_present, value_element(s.start_time)));
 }
 
 // Channel modes of channel sets 1 to 8 (IEIs 0x63, 0x11, 0x13 to 0x18).
@@ -122,11 +122,11 @@ static_assert(sizeof(assignment_command) == 196);
 // function cost the inlining of the scan (a tenth more code, twice the
 // encode time). The channel after the starting time and its channel sets:
 #define KSV_RR_CHANNEL_AFTER_TIME_IES(s)                                                                        \
-    ie_tlv(0x05, "frequency list after time", (s).frequency_list_after_present,                                 \
+    ie_tlv(0x05, "Frequency List after time", (s).frequency_list_after_present,                                 \
            tlv_octets((s).frequency_list_after_count, (s).frequency_list_after_capacity,                        \
                       (s).frequency_list_after_items, 16)),                                                     \
-        ie_tv(0x62, 16, "cell channel description", (s).cell_channel_present, value_element((s).cell_channel)), \
-        ie_tlv(0x10, "multislot allocation", (s).multislot_allocation_present,                                  \
+        ie_tv(0x62, 16, "Cell Channel Description", (s).cell_channel_present, value_element((s).cell_channel)), \
+        ie_tlv(0x10, "Multislot Allocation", (s).multislot_allocation_present,                                  \
                tlv_octets((s).multislot_allocation_count, (s).multislot_allocation_capacity,                    \
                           (s).multislot_allocation_items, 11)),                                                 \
         KSV_RR_CHANNEL_SET_MODE_IES(s)
@@ -138,43 +138,43 @@ static_assert(sizeof(assignment_command) == 196);
         KSV_RR_CHANNEL_SET_MODE_IE(s, 0x15, 5), KSV_RR_CHANNEL_SET_MODE_IE(s, 0x16, 6), \
         KSV_RR_CHANNEL_SET_MODE_IE(s, 0x17, 7), KSV_RR_CHANNEL_SET_MODE_IE(s, 0x18, 8)
 #define KSV_RR_CHANNEL_SET_MODE_IE(s, iei, set)                                          \
-    ie_tv(iei, 1, "channel mode of channel set " #set, (s).channel_set[set - 1].present, \
+    ie_tv(iei, 1, "Channel Mode of channel set " #set, (s).channel_set[set - 1].present, \
           value_field((s).channel_set[set - 1].mode, 8))
 
 // The channel before the starting time, ciphering, VGCS target mode and
 // multi-rate configuration, which close both messages.
 #define KSV_RR_CHANNEL_BEFORE_TIME_IES(s)                                                                          \
-    ie_tlv(0x19, "frequency list before time", (s).frequency_list_before_present,                                  \
+    ie_tlv(0x19, "Frequency List before time", (s).frequency_list_before_present,                                  \
            tlv_octets((s).frequency_list_before_count, (s).frequency_list_before_capacity,                         \
                       (s).frequency_list_before_items, 16)),                                                       \
-        ie_tv(0x1C, 3, "channel description 2 before time", (s).channel_2_before_present,                          \
+        ie_tv(0x1C, 3, "Channel Description 2 before time", (s).channel_2_before_present,                          \
               value_element((s).channel_2_before)),                                                                \
-        ie_tv(0x1D, 3, "channel description before time", (s).channel_before_present,                              \
+        ie_tv(0x1D, 3, "Channel Description before time", (s).channel_before_present,                              \
               value_element((s).channel_before)),                                                                  \
-        ie_tv(0x1E, 9, "frequency channel sequence before time", (s).frequency_channel_sequence_before_present,    \
+        ie_tv(0x1E, 9, "Frequency Channel Sequence before time", (s).frequency_channel_sequence_before_present,    \
               value_element((s).frequency_channel_sequence_before)),                                               \
-        ie_tlv(0x21, "mobile allocation before time", (s).mobile_allocation_before_present,                        \
+        ie_tlv(0x21, "Mobile Allocation before time", (s).mobile_allocation_before_present,                        \
                tlv_octets((s).mobile_allocation_before_count, (s).mobile_allocation_before_capacity,               \
                           (s).mobile_allocation_before_items, 8)),                                                 \
-        ie_type1(0x90, "cipher mode setting", (s).cipher_mode_setting_present, value_element((s).cipher_setting)), \
+        ie_type1(0x90, "Cipher Mode Setting", (s).cipher_mode_setting_present, value_element((s).cipher_setting)), \
         ie_tlv(0x01, "VGCS target mode indication", (s).vgcs_target_mode_present,                                  \
                value_element((s).vgcs_target_mode)),                                                               \
-        ie_tlv(0x03, "multi-rate configuration", (s).multi_rate_configuration_present,                             \
+        ie_tlv(0x03, "Multi-Rate configuration", (s).multi_rate_configuration_present,                             \
                tlv_octets((s).multi_rate_configuration_count, (s).multi_rate_configuration_capacity,               \
                           (s).multi_rate_configuration_items, 8))
 
 template <class Op>
 void describe(Op& op, assignment_command& s) {
     describe_dcch_header(op, s.header);
-    op.element("channel description 2", s.channel);
-    op.element("power command", s.power);
+    op.element("Channel Description 2", s.channel);
+    op.element("Power Command", s.power);
     op.ies(KSV_RR_CHANNEL_AFTER_TIME_IES(s),
-           ie_tv(0x64, 3, "channel description of the second channel", s.second_channel_present,
+           ie_tv(0x64, 3, "Channel Description of the second channel", s.second_channel_present,
                  value_element(s.second_channel)),
-           ie_tv(0x66, 1, "channel mode 2", s.channel_mode_2_present, value_field(s.channel_mode_2, 8)),
-           ie_tlv(0x72, "mobile allocation", s.mobile_allocation_present,
+           ie_tv(0x66, 1, "Channel Mode 2", s.channel_mode_2_present, value_field(s.channel_mode_2, 8)),
+           ie_tlv(0x72, "Mobile Allocation", s.mobile_allocation_present,
                   tlv_octets(s.mobile_allocation_count, s.mobile_allocation_capacity, s.mobile_allocation_items, 8)),
-           ie_tv(0x7C, 2, "starting time", s.starting_time_present, value_element(s.start_time)),
+           ie_tv(0x7C, 2, "Starting Time", s.starting_time_present, value_element(s.start_time)),
            KSV_RR_CHANNEL_BEFORE_TIME_IES(s));
 }
 
@@ -197,7 +197,7 @@ struct real_time_difference {
 template <class Op>
 void describe(Op& op, real_time_difference& s) {
     op.field("length", s.length, 8);
-    op.field("real time difference", s.value, 8);
+    op.field("Real Time Difference", s.value, 8);
 }
 
 struct handover_command {
@@ -248,26 +248,26 @@ static_assert(sizeof(handover_command) == 248);
 template <class Op>
 void describe(Op& op, handover_command& s) {
     describe_dcch_header(op, s.header);
-    op.element("cell description", s.cell);
-    op.element("channel description 2", s.channel);
-    op.field("handover reference", s.handover_reference, 8);
-    op.element("power command and access type", s.power);
-    op.ies(ie_type1(0xD0, "synchronization indication", s.synchronization_present, value_element(s.synchronization)),
-           ie_tlv(0x02, "frequency short list after time", s.frequency_short_list_after_present,
+    op.element("Cell Description", s.cell);
+    op.element("Channel Description 2", s.channel);
+    op.field("Handover Reference", s.handover_reference, 8);
+    op.element("Power Command and Access type", s.power);
+    op.ies(ie_type1(0xD0, "Synchronization Indication", s.synchronization_present, value_element(s.synchronization)),
+           ie_tlv(0x02, "Frequency Short List after time", s.frequency_short_list_after_present,
                   tlv_octets(s.frequency_short_list_after_count, s.frequency_short_list_after_capacity,
                              s.frequency_short_list_after_items, 9)),
            KSV_RR_CHANNEL_AFTER_TIME_IES(s),
-           ie_tv(0x64, 3, "channel description", s.second_channel_present, value_element(s.second_channel)),
-           ie_tv(0x66, 1, "channel mode 2", s.channel_mode_2_present, value_field(s.channel_mode_2, 8)),
-           ie_tv(0x69, 9, "frequency channel sequence", s.frequency_channel_sequence_present,
+           ie_tv(0x64, 3, "Channel Description", s.second_channel_present, value_element(s.second_channel)),
+           ie_tv(0x66, 1, "Channel Mode 2", s.channel_mode_2_present, value_field(s.channel_mode_2, 8)),
+           ie_tv(0x69, 9, "Frequency Channel Sequence", s.frequency_channel_sequence_present,
                  value_element(s.channel_sequence)),
-           ie_tlv(0x72, "mobile allocation", s.mobile_allocation_present,
+           ie_tlv(0x72, "Mobile Allocation", s.mobile_allocation_present,
                   tlv_octets(s.mobile_allocation_count, s.mobile_allocation_capacity, s.mobile_allocation_items, 8)),
-           ie_tv(0x7C, 2, "starting time", s.starting_time_present, value_element(s.start_time)),
-           ie_tlv(0x7B, "real time difference", s.real_time_difference_present,
+           ie_tv(0x7C, 2, "Starting Time", s.starting_time_present, value_element(s.start_time)),
+           ie_tlv(0x7B, "Real Time Difference", s.real_time_difference_present,
                   value_element(s.time_difference)),
-           ie_tv(0x7D, 1, "timing advance", s.timing_advance_present, value_field(s.timing_advance, 8)),
-           ie_tlv(0x12, "frequency short list before time", s.frequency_short_list_before_present,
+           ie_tv(0x7D, 1, "Timing Advance", s.timing_advance_present, value_field(s.timing_advance, 8)),
+           ie_tlv(0x12, "Frequency Short List before time", s.frequency_short_list_before_present,
                   tlv_octets(s.frequency_short_list_before_count, s.frequency_short_list_before_capacity,
                              s.frequency_short_list_before_items, 9)),
            KSV_RR_CHANNEL_BEFORE_TIME_IES(s));
@@ -283,7 +283,7 @@ static_assert(sizeof(mobile_observed_time_difference) == 12);
 template <class Op>
 void describe(Op& op, mobile_observed_time_difference& s) {
     op.field("length", s.length, 8);
-    op.field("mobile observed time difference", s.value, 21);
+    op.field("Mobile Observed Time Difference", s.value, 21);
     op.field("spare", s.spare, 3);
 }
 
@@ -298,7 +298,7 @@ static_assert(offsetof(handover_complete, motd) == 4);
 template <class Op>
 void describe(Op& op, handover_complete& s) {
     describe_dcch_header(op, s.header);
-    op.ies(ie_tlv(0x77, "mobile observed time difference", s.motd_present, value_element(s.motd)));
+    op.ies(ie_tlv(0x77, "Mobile Observed Time Difference", s.motd_present, value_element(s.motd)));
 }
 
 struct rr_cell_change_order {
@@ -313,8 +313,8 @@ static_assert(sizeof(rr_cell_change_order) == 10);
 template <class Op>
 void describe(Op& op, rr_cell_change_order& s) {
     describe_dcch_header(op, s.header);
-    op.element("cell description", s.cell);
-    op.field("spare half octet", s.spare_half_octet, 4);
+    op.element("Cell Description", s.cell);
+    op.field("Spare Half Octet", s.spare_half_octet, 4);
     op.field("NC mode spare", s.nc_mode_spare, 2);
     op.field("NC mode", s.nc_mode, 2);
 }
@@ -372,7 +372,7 @@ void describe(Op& op, group_channel_description& s) {
                   o.field("MAIO", s.alt.hopping.maio, 6);
                   o.field("HSN", s.alt.hopping.hsn, 6);
               }));
-    op.octets_sized("mobile allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
+    op.octets_sized("Mobile Allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
                     s.mobile_allocation_items, s.length, 3, 20);
 }
 
@@ -388,7 +388,7 @@ struct ba_list_pref {
 template <class Op>
 void describe(Op& op, ba_list_pref& s) {
     op.length_prefixed("BA list pref", 8, [&](auto& o) {
-        o.continuation_list("ranges", s.range_count, s.range_capacity, s.range_items, 9,
+        o.continuation_list("Ranges", s.range_count, s.range_capacity, s.range_items, 9,
                             [](auto& p, ba_range& r) { p.element(nullptr, r); });
         o.continuation_list("BA frequencies", s.frequency_count, s.frequency_capacity, s.frequency_items, 9,
                             [](auto& p, uint16_t& f) { p.field("BA_FREQ", f, 10); });
@@ -428,19 +428,19 @@ static_assert(sizeof(channel_release) == 76);
 template <class Op>
 void describe(Op& op, channel_release& s) {
     describe_dcch_header(op, s.header);
-    op.field("RR cause", s.rr_cause, 8);
+    op.field("RR Cause", s.rr_cause, 8);
     // BA Range: the length, the Number of Ranges octet, the ranges of 20
     // bits each, spare bits to the end of the last octet.
     op.ies(ie_tlv(0x73, "BA range", s.ba_range_present,
                   [&](auto& o) {
                       o.length_prefixed(nullptr, 8, [&](auto& v) {
-                          v.counted_array("ranges", s.ba_range_count, s.ba_range_capacity, s.ba_range_items, 8, 9,
+                          v.counted_array("Ranges", s.ba_range_count, s.ba_range_capacity, s.ba_range_items, 8, 9,
                                           [](auto& p, ba_range& r) { p.element(nullptr, r); });
                           v.spare_to_octet("spare");
                       });
                   }),
-           ie_tlv(0x74, "group channel description", s.group_channel_present, value_element(s.group_channel)),
-           ie_type1(0x80, "group cipher key number", s.group_cipher_key_number_present,
+           ie_tlv(0x74, "Group Channel Description", s.group_channel_present, value_element(s.group_channel)),
+           ie_type1(0x80, "Group Cipher Key Number", s.group_cipher_key_number_present,
                     value_field(s.group_cipher_key_number, 4)),
            ie_type1(0xC0, "GPRS resumption", s.gprs_resumption_present, value_element(s.resumption)),
            ie_tlv(0x75, "BA list pref", s.ba_list_pref_present, value_element(s.ba_pref)),
@@ -457,7 +457,7 @@ static_assert(sizeof(partial_release) == 16);
 template <class Op>
 void describe(Op& op, partial_release& s) {
     describe_dcch_header(op, s.header);
-    op.element("channel description", s.channel);
+    op.element("Channel Description", s.channel);
 }
 
 struct partial_release_complete {
@@ -483,10 +483,10 @@ static_assert(sizeof(channel_mode_modify) == 32);
 template <class Op>
 void describe(Op& op, channel_mode_modify& s) {
     describe_dcch_header(op, s.header);
-    op.element("channel description 2", s.channel);
-    op.field("channel mode", s.channel_mode, 8);
+    op.element("Channel Description 2", s.channel);
+    op.field("Channel Mode", s.channel_mode, 8);
     op.ies(ie_tlv(0x01, "VGCS target mode indication", s.vgcs_target_mode_present, value_element(s.vgcs_target_mode)),
-           ie_tlv(0x03, "multi-rate configuration", s.multi_rate_configuration_present,
+           ie_tlv(0x03, "Multi-Rate configuration", s.multi_rate_configuration_present,
                   tlv_octets(s.multi_rate_configuration_count, s.multi_rate_configuration_capacity,
                              s.multi_rate_configuration_items, 8)));
 }
@@ -501,8 +501,8 @@ static_assert(sizeof(channel_mode_modify_acknowledge) == 20);
 template <class Op>
 void describe(Op& op, channel_mode_modify_acknowledge& s) {
     describe_dcch_header(op, s.header);
-    op.element("channel description", s.channel);
-    op.field("channel mode", s.channel_mode, 8);
+    op.element("Channel Description", s.channel);
+    op.field("Channel Mode", s.channel_mode, 8);
 }
 
 struct mobile_station_classmark_2 {
@@ -534,7 +534,7 @@ template <class Op>
 void describe(Op& op, mobile_station_classmark_2& s) {
     op.field("length", s.length, 8);
     op.field("spare", s.spare_1, 1);
-    op.field("revision level", s.revision_level, 2);
+    op.field("Revision level", s.revision_level, 2);
     op.field("ES IND", s.es_ind, 1);
     op.field("A5/1", s.a5_1, 1);
     op.field("RF power capability", s.rf_power_capability, 3);
@@ -566,8 +566,8 @@ static_assert(offsetof(classmark_change, classmark_3_present) == 24);
 template <class Op>
 void describe(Op& op, classmark_change& s) {
     describe_dcch_header(op, s.header);
-    op.element("mobile station classmark 2", s.classmark_2);
-    op.ies(ie_tlv(0x20, "mobile station classmark 3", s.classmark_3_present,
+    op.element("Mobile Station Classmark 2", s.classmark_2);
+    op.ies(ie_tlv(0x20, "Mobile Station Classmark 3", s.classmark_3_present,
                   tlv_octets(s.classmark_3_count, s.classmark_3_capacity, s.classmark_3_items, 13)));
 }
 
@@ -578,7 +578,7 @@ struct classmark_enquiry_mask {
 template <class Op>
 void describe(Op& op, classmark_enquiry_mask& s) {
     op.field("length", s.length, 8);
-    op.field("classmark enquiry mask", s.mask, 8);
+    op.field("Classmark Enquiry Mask", s.mask, 8);
 }
 
 struct classmark_enquiry {
@@ -591,7 +591,7 @@ static_assert(sizeof(classmark_enquiry) == 6);
 template <class Op>
 void describe(Op& op, classmark_enquiry& s) {
     describe_dcch_header(op, s.header);
-    op.ies(ie_tlv(0x10, "classmark enquiry mask", s.mask_present, value_element(s.mask)));
+    op.ies(ie_tlv(0x10, "Classmark Enquiry Mask", s.mask_present, value_element(s.mask)));
 }
 
 struct frequency_redefinition {
@@ -609,11 +609,11 @@ static_assert(sizeof(frequency_redefinition) == 48);
 template <class Op>
 void describe(Op& op, frequency_redefinition& s) {
     describe_dcch_header(op, s.header);
-    op.element("channel description", s.channel);
-    op.counted_string("mobile allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
+    op.element("Channel Description", s.channel);
+    op.counted_string("Mobile Allocation", s.mobile_allocation_count, s.mobile_allocation_capacity,
                       s.mobile_allocation_items, 8, 9);
-    op.element("starting time", s.start_time);
-    op.ies(ie_tv(0x62, 16, "cell channel description", s.cell_channel_present, value_element(s.cell_channel)));
+    op.element("Starting Time", s.start_time);
+    op.ies(ie_tv(0x62, 16, "Cell Channel Description", s.cell_channel_present, value_element(s.cell_channel)));
 }
 
 struct configuration_change_command {
@@ -628,7 +628,7 @@ static_assert(sizeof(configuration_change_command) == 28);
 template <class Op>
 void describe(Op& op, configuration_change_command& s) {
     describe_dcch_header(op, s.header);
-    op.counted_string("multislot allocation", s.multislot_allocation_count, s.multislot_allocation_capacity,
+    op.counted_string("Multislot Allocation", s.multislot_allocation_count, s.multislot_allocation_capacity,
                       s.multislot_allocation_items, 8, 11);
     op.ies(KSV_RR_CHANNEL_SET_MODE_IES(s));
 }

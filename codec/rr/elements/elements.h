@@ -25,9 +25,9 @@ static_assert(sizeof(dcch_header) == 3);
 
 template <class Op>
 void describe_dcch_header(Op& op, dcch_header& s) {
-    op.field("skip indicator", s.skip_indicator, 4);
-    op.field("protocol discriminator", s.protocol_discriminator, 4);
-    op.field("message type", s.message_type, 8);
+    op.field("Skip Indicator", s.skip_indicator, 4);
+    op.field("Protocol Discriminator", s.protocol_discriminator, 4);
+    op.field("Message Type", s.message_type, 8);
 }
 
 // CCCH messages split the L2 pseudo length octet: the length in its six
@@ -43,11 +43,11 @@ static_assert(sizeof(ccch_header) == 5);
 
 template <class Op>
 void describe_ccch_header(Op& op, ccch_header& s) {
-    op.field("L2 pseudo length", s.l2_pseudo_length, 6);
-    op.field("L2 pseudo length low bits", s.l2_pseudo_length_low_bits, 2);
-    op.field("skip indicator", s.skip_indicator, 4);
-    op.field("protocol discriminator", s.protocol_discriminator, 4);
-    op.field("message type", s.message_type, 8);
+    op.field("L2 Pseudo Length", s.l2_pseudo_length, 6);
+    op.field("L2 Pseudo Length low bits", s.l2_pseudo_length_low_bits, 2);
+    op.field("Skip Indicator", s.skip_indicator, 4);
+    op.field("Protocol Discriminator", s.protocol_discriminator, 4);
+    op.field("Message Type", s.message_type, 8);
 }
 
 // BCCH and SACCH messages start with the whole L2 pseudo length octet.
@@ -61,10 +61,10 @@ static_assert(sizeof(bcch_header) == 4);
 
 template <class Op>
 void describe_bcch_header(Op& op, bcch_header& s) {
-    op.field("L2 pseudo length", s.l2_pseudo_length, 8);
-    op.field("skip indicator", s.skip_indicator, 4);
-    op.field("protocol discriminator", s.protocol_discriminator, 4);
-    op.field("message type", s.message_type, 8);
+    op.field("L2 Pseudo Length", s.l2_pseudo_length, 8);
+    op.field("Skip Indicator", s.skip_indicator, 4);
+    op.field("Protocol Discriminator", s.protocol_discriminator, 4);
+    op.field("Message Type", s.message_type, 8);
 }
 
 // ------------------------------------------------------------ elements
@@ -182,7 +182,7 @@ static_assert(sizeof(cell_channel_description) == 18);
 
 template <class Op>
 void describe(Op& op, cell_channel_description& s) {
-    op.field("format", s.format, 2);
+    op.field("Format", s.format, 2);
     op.field("spare", s.spare, 2);
     op.field("ARFCN bits 124 to 121", s.bits_124_121, 4);
     op.fields("octets", s.octets, 8);
@@ -199,7 +199,7 @@ static_assert(sizeof(neighbour_cell_description) == 19);
 
 template <class Op>
 void describe(Op& op, neighbour_cell_description& s) {
-    op.field("format", s.format, 2);
+    op.field("Format", s.format, 2);
     op.field("EXT-IND", s.ext_ind, 1);
     op.field("BA-IND", s.ba_ind, 1);
     op.field("ARFCN bits 124 to 121", s.bits_124_121, 4);
@@ -218,7 +218,7 @@ static_assert(sizeof(neighbour_cell_description_2) == 19);
 template <class Op>
 void describe(Op& op, neighbour_cell_description_2& s) {
     op.field("spare", s.spare, 1);
-    op.field("multiband reporting", s.multiband_reporting, 2);
+    op.field("Multiband reporting", s.multiband_reporting, 2);
     op.field("BA-IND", s.ba_ind, 1);
     op.field("ARFCN bits 124 to 121", s.bits_124_121, 4);
     op.fields("octets", s.octets, 8);
@@ -254,7 +254,7 @@ void describe(Op& op, power_command& s) {
     op.field("spare", s.spare, 1);
     op.field("EPC mode", s.epc_mode, 1);
     op.field("FPC_EPC", s.fpc_epc, 1);
-    op.field("power level", s.power_level, 5);
+    op.field("Power level", s.power_level, 5);
 }
 
 struct power_command_access_type {
@@ -270,7 +270,7 @@ void describe(Op& op, power_command_access_type& s) {
     op.field("ATC", s.atc, 1);
     op.field("EPC mode", s.epc_mode, 1);
     op.field("FPC_EPC", s.fpc_epc, 1);
-    op.field("power level", s.power_level, 5);
+    op.field("Power level", s.power_level, 5);
 }
 
 // Frequency Channel Sequence: lowest ARFCN and sixteen increment skips.
@@ -297,7 +297,7 @@ static_assert(sizeof(cipher_mode_setting) == 2);
 
 template <class Op>
 void describe(Op& op, cipher_mode_setting& s) {
-    op.field("algorithm identifier", s.algorithm, 3);
+    op.field("Algorithm identifier", s.algorithm, 3);
     op.field("SC", s.sc, 1);
 }
 
@@ -313,8 +313,8 @@ static_assert(sizeof(vgcs_target_mode_indication) == 4);
 template <class Op>
 void describe(Op& op, vgcs_target_mode_indication& s) {
     op.field("length", s.length, 8);
-    op.field("target mode", s.target_mode, 2);
-    op.field("group cipher key number", s.group_cipher_key_number, 4);
+    op.field("Target mode", s.target_mode, 2);
+    op.field("Group Cipher Key Number", s.group_cipher_key_number, 4);
     op.field("spare", s.spare, 2);
 }
 
@@ -332,10 +332,10 @@ static_assert(sizeof(mobile_equipment_identity) == 12);
 template <class Op>
 void describe(Op& op, mobile_equipment_identity& s) {
     op.field("length", s.length, 8);
-    op.field("identity digit 1", s.identity_digit_1, 4);
-    op.field("odd/even indicator", s.odd_even, 1);
-    op.field("type of identity", s.type_of_identity, 3);
-    op.fields("identity digits", s.octets, 8);
+    op.field("Identity digit 1", s.identity_digit_1, 4);
+    op.field("Odd/even indicator", s.odd_even, 1);
+    op.field("Type of identity", s.type_of_identity, 3);
+    op.fields("Identity digits", s.octets, 8);
 }
 
 // Location Area Identification: six digits and the LAC.
@@ -420,9 +420,9 @@ void describe(Op& op, mac_header_downlink& s) {
         o.field("S/P", s.alt.control.sp, 1);
         o.field("USF", s.alt.control.usf, 3);
     };
-    op.choice("Payload Type", s.payload_type, 2, alternative(0, 2, "data block", control),
-              alternative(1, 2, "control block", control),
-              alternative(2, 2, "control block with optional octets", [&](auto& o) {
+    op.choice("Payload Type", s.payload_type, 2, alternative(0, 2, "Data block", control),
+              alternative(1, 2, "Control block", control),
+              alternative(2, 2, "Control block with optional octets", [&](auto& o) {
                   auto& e = s.alt.extended;
                   o.field("RRBP", e.rrbp, 2);
                   o.field("S/P", e.sp, 1);
@@ -453,8 +453,8 @@ constexpr uint32_t global_tfi_type_code = 28;
 template <class Op>
 void describe(Op& op, global_tfi& s) {
     op.choice("Global TFI", s.direction, 1,
-              alternative(0, 1, "uplink", [&](auto& o) { o.field("UPLINK_TFI", s.alt.uplink_tfi, 5); }),
-              alternative(1, 1, "downlink", [&](auto& o) { o.field("DOWNLINK_TFI", s.alt.downlink_tfi, 5); }));
+              alternative(0, 1, "Uplink", [&](auto& o) { o.field("UPLINK_TFI", s.alt.uplink_tfi, 5); }),
+              alternative(1, 1, "Downlink", [&](auto& o) { o.field("DOWNLINK_TFI", s.alt.downlink_tfi, 5); }));
     op.length_check(global_tfi_type_code);
 }
 

@@ -179,7 +179,7 @@ struct ms_ra_capability_entry {
 template <class Op>
 void describe(Op& op, ms_ra_capability_entry& s) {
     op.field("Access Technology Type", s.access_technology_type, 4);
-    op.counted_string("capabilities", s.bit_count, s.bit_capacity, s.bits, 7, 16, false, 1);
+    op.counted_string("Capabilities", s.bit_count, s.bit_capacity, s.bits, 7, 16, false, 1);
 }
 
 struct ms_radio_access_capability {
@@ -192,7 +192,7 @@ struct ms_radio_access_capability {
 template <class Op>
 void describe(Op& op, ms_radio_access_capability& s) {
     op.element("MS RA capability value part", s.first);
-    op.continuation_list("further value parts", s.further_count, s.further_capacity, s.further_items, 2,
+    op.continuation_list("Further value parts", s.further_count, s.further_capacity, s.further_items, 2,
                          [](auto& o, ms_ra_capability_entry& e) { o.element(nullptr, e); });
 }
 
@@ -224,7 +224,7 @@ void describe(Op& op, packet_resource_request& s) {
     op.element("MAC header", s.header);
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.optional("ACCESS_TYPE", s.access_type_present, [&](auto& o) { o.field("ACCESS_TYPE", s.access_type, 2); });
-    op.choice("identity", s.identity, 1,
+    op.choice("Identity", s.identity, 1,
               alternative(0, 1, "Global TFI", [&](auto& o) { o.element(nullptr, s.id.tfi); }),
               alternative(1, 1, "TLLI", [&](auto& o) { o.field("TLLI", s.id.tlli, 32); }));
     op.optional("MS Radio Access Capability", s.ms_radio_access_capability_present,
@@ -294,7 +294,7 @@ template <class Op>
 void describe(Op& op, ext_measurement_report& s) {
     op.field("EXT_REPORTING_TYPE", s.ext_reporting_type, 2);
     op.optional("I_LEVEL", s.i_levels_present, [&](auto& o) { o.element(nullptr, s.i_levels); });
-    op.length_list("measurements", s.count, s.capacity, s.items, 5, 31,
+    op.length_list("Measurements", s.count, s.capacity, s.items, 5, 31,
                    [](auto& o, nc_measurement& m) { o.element(nullptr, m); });
 }
 
@@ -378,13 +378,13 @@ void describe(Op& op, packet_measurement_report& s) {
     op.field("TLLI", s.tlli, 32);
     op.optional("PSI5_CHANGE_MARK", s.psi5_change_mark_present,
                 [&](auto& o) { o.field("PSI5_CHANGE_MARK", s.psi5_change_mark, 2); });
-    op.choice("measurement report", s.report_type, 1,
+    op.choice("Measurement report", s.report_type, 1,
               alternative(0, 1, "NC Measurement Report",
                           [&](auto& o) { o.element(nullptr, s.report.nc); }),
               alternative(1, 1, "EXT Measurement Report",
                           [&](auto& o) { o.element(nullptr, s.report.ext); }));
     op.optional("additions", s.additions_present, [&](auto& o) { o.element(nullptr, s.additions); });
-    op.constant("no further additions", 0, 1);
+    op.constant("No further additions", 0, 1);
 }
 
 struct packet_mobile_tbf_status {
@@ -421,7 +421,7 @@ template <class Op>
 void describe(Op& op, psi_message& s) {
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.field("PSIX_CHANGE_MARK", s.psix_change_mark, 2);
-    op.optional("instances", s.instances_present, [&](auto& o) {
+    op.optional("Instances", s.instances_present, [&](auto& o) {
         o.counted_string("Instance bitmap", s.instance_count, s.instance_capacity, s.instance_bitmap, 4, 2, true, 1);
     });
 }

@@ -15,7 +15,7 @@ static_assert(sizeof(system_information_5) == 23);
 template <class Op>
 void describe(Op& op, system_information_5& s) {
     describe_bcch_header(op, s.header);
-    op.element("neighbour cell description", s.neighbour_cells);
+    op.element("Neighbour Cell Description", s.neighbour_cells);
 }
 
 // SYSTEM INFORMATION TYPE 5ter: the same size, its own split of the first octet.
@@ -28,7 +28,7 @@ static_assert(sizeof(system_information_5ter) == 23);
 template <class Op>
 void describe(Op& op, system_information_5ter& s) {
     describe_bcch_header(op, s.header);
-    op.element("neighbour cell description 2", s.neighbour_cells);
+    op.element("Neighbour Cell Description 2", s.neighbour_cells);
 }
 
 struct pch_nch_info {
@@ -39,9 +39,9 @@ struct pch_nch_info {
 };
 template <class Op>
 void describe(Op& op, pch_nch_info& s) {
-    op.field("paging channel restructuring", s.paging_channel_restructuring, 1);
+    op.field("Paging channel restructuring", s.paging_channel_restructuring, 1);
     op.field("NLN(SACCH)", s.nln_sacch, 2);
-    op.field("call priority", s.call_priority, 3);
+    op.field("Call priority", s.call_priority, 3);
     op.field("NLN status(SACCH)", s.nln_status_sacch, 1);
 }
 
@@ -76,11 +76,11 @@ static_assert(offsetof(system_information_6, rest_octets) == 16);
 template <class Op>
 void describe(Op& op, system_information_6& s) {
     describe_bcch_header(op, s.header);
-    op.field("cell identity", s.cell_identity, 16);
-    op.element("location area identification", s.lai);
-    op.field("cell options (SACCH)", s.cell_options, 8);
+    op.field("Cell Identity", s.cell_identity, 16);
+    op.element("Location Area Identification", s.lai);
+    op.field("Cell Options (SACCH)", s.cell_options, 8);
     op.field("NCC permitted", s.ncc_permitted, 8);
-    op.element("SI 6 rest octets", s.rest_octets);
+    op.element("SI 6 Rest Octets", s.rest_octets);
 }
 
 }  // namespace ksv::rr

@@ -1,0 +1,304 @@
+// Decode plans: the program's structures compiled into flat steps, and the
+// walk that decodes with them. The compiler lays each block out by the
+// engine's own rules (a store reserves 8 octets and aligns to its width
+// class, a pointer slot is 4 octets aligned to 4, an inline structure
+// continues in its parent's block) and runs the arena's growth rule over the
+// block's reservations, which do not depend on the input: every field is
+// stored whether its element is present or not. A block opened at that
+// final capacity never grows, and since every block then has the size and
+// the opening order it would have had, every block lands where the
+// interpreter's relocations would have left it.
+#include "codec/bytecode/unpack_plan.h"
+
+#include <cstring>
+#include <vector>
+
+#include "codec/bytecode/opcodes.h"
+#include "codec/bytecode/program.h"
+#include "codec/bytecode/width_classes.h"
+
+namespace ksv::bytecode::unpacking {
+
+namespace {
+
+// The arena's constants (unpack_engine.cpp): blocks of sub-structures and
+// the first block open with 16 octets and grow by at least 16.
+constexpr uint32_t initial_block_size = 16;
+constexpr uint32_t grow_step = 16;
+constexpr uint32_t record_size = sizeof(block_record);
+constexpr uint32_t max_depth = 32;
+constexpr uint32_t decode_mode = mode_read | mode_write;
+
+constexpr uint64_t round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
+
+// A block as the compiler follows it: offsets from its start.
+struct block_model {
+    uint32_t fill = 0;
+    uint32_t capacity = initial_block_size;
+
+    void reserve(uint64_t need) {
+        const uint64_t q = round4(need);
+        if (!(fill + q < capacity)) capacity += uint32_t(q > grow_step ? q : grow_step);
+    }
+    void align(uint32_t alignment) { fill = (fill + alignment - 1) & ~(alignment - 1); }
+    uint32_t field(uint32_t width_class) {
+        reserve(8);
+        align(class_alignment[width_class]);
+        const uint32_t at = fill;
+        fill += class_size[width_class];
+        return at;
+    }
+};
+
+constexpr int32_t plan_unknown = -1;
+constexpr int32_t plan_in_progress = -2;
+constexpr int32_t plan_none = -3;
+
+class plan_compiler {
+public:
+    std::vector<plan_step> steps;
+    std::vector<structure_plan> plans;
+    std::vector<int32_t> index = std::vector<int32_t>(program_size, plan_unknown);
+
+    int32_t plan(uint32_t id) {
+        if (id >= program_size) return plan_none;
+        if (index[id] != plan_unknown) return index[id] == plan_in_progress ? plan_none : index[id];
+        index[id] = plan_in_progress;
+        block_model block;
+        std::vector<plan_step> own;
+        int32_t result = plan_none;
+        if (structure(id, block, own, 0)) {
+            result = int32_t(plans.size());
+            plans.push_back({uint32_t(steps.size()), uint32_t(own.size()), block.capacity});
+            steps.insert(steps.end(), own.begin(), own.end());
+        }
+        index[id] = result;
+        return result;
+    }
+
+private:
+    static bool fits(const block_model& b) { return b.fill < 0x10000 && b.capacity < 0x10000; }
+
+    bool structure(uint32_t id, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
+        if (depth > max_depth) return false;
+        uint32_t pc = id;
+        while (pc < program_size && codec_program[pc] != static_cast<uint8_t>(opcode::end))
+            if (!instruction(pc, b, out, depth)) return false;
+        return pc < program_size;
+    }
+
+    static plan_step step(step_kind kind, uint32_t width = 0, uint32_t offset = 0, uint32_t value = 0) {
+        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value};
+    }
+
+    bool instruction(uint32_t& pc, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
+        const uint32_t size = instruction_size(codec_program, pc, program_size);
+        if (size == 0) return false;
+        const uint8_t* p = codec_program + pc;
+        const uint32_t next = pc + size;
+        switch (static_cast<opcode>(p[0])) {
+            case opcode::nop:
+                break;
+            case opcode::bits:
+                out.push_back(step(step_kind::bits, p[1], b.field(width_class(p[1]))));
+                break;
+            case opcode::bits_array:
+                for (uint32_t i = 0; i < p[2]; ++i) out.push_back(step(step_kind::bits, p[1], b.field(width_class(p[1]))));
+                break;
+            case opcode::octets: {
+                const uint32_t n = operand_32(p + 1);
+                if (n >= 0x10000) return false;
+                b.reserve(n);
+                out.push_back(step(step_kind::octets, 0, b.fill, n));
+                b.fill += n;
+                break;
+            }
+            case opcode::var_octets: {
+                plan_step s = step(step_kind::var_octets, p[1], b.field(width_class(p[1])), operand_32(p + 2));
+                s.slot = uint16_t(b.field(class_pointer));
+                out.push_back(s);
+                break;
+            }
+            case opcode::pointer: {
+                plan_step s = step(step_kind::pointer);
+                s.slot = uint16_t(b.field(class_pointer));
+                const int32_t sub = plan(operand_16(p + 1));
+                if (sub < 0) return false;
+                s.value = uint32_t(sub);
+                out.push_back(s);
+                break;
+            }
+            case opcode::inline_struct:
+                b.reserve(8);
+                b.align(class_alignment[p[1] > 3 ? 3 : p[1]]);
+                if (!structure(operand_16(p + 2), b, out, depth + 1)) return false;
+                break;
+            case opcode::optional_ie: {
+                const size_t at = out.size();
+                out.push_back(step(step_kind::optional, p[1], b.field(class_byte), operand_32(p + 2)));
+                pc = next;
+                if (pc < program_size && codec_program[pc] == static_cast<uint8_t>(opcode::nop))
+                    ++pc;
+                else if (!instruction(pc, b, out, depth))
+                    return false;
+                if (pc >= program_size || codec_program[pc] != mark_optional_ie_end) return false;
+                ++pc;
+                if (out.size() - at - 1 >= 0x10000) return false;
+                out[at].skip = uint16_t(out.size() - at - 1);
+                return fits(b);
+            }
+            case opcode::ie_list:
+                out.push_back(step(step_kind::ie_list, p[1], 0, pc + 2));
+                break;
+            case opcode::align:
+                out.push_back(step(step_kind::align));
+                break;
+            case opcode::constant:
+                out.push_back(step(step_kind::constant, p[1], 0, operand_32(p + 2)));
+                break;
+            default:
+                return false;
+        }
+        pc = next;
+        return fits(b);
+    }
+};
+
+struct plan_table {
+    std::vector<plan_step> steps;
+    std::vector<structure_plan> plans;
+    std::vector<int32_t> index;
+};
+
+const plan_table& plans() {
+    static const plan_table table = [] {
+        plan_compiler compiler;
+        const uint16_t* ids = structure_ids();
+        for (uint32_t i = 0; i < structure_count; ++i) compiler.plan(ids[i]);
+        return plan_table{std::move(compiler.steps), std::move(compiler.plans), std::move(compiler.index)};
+    }();
+    return table;
+}
+
+// One decode along a plan.
+struct plan_walk {
+    unpack_run& run;
+    const plan_step* steps;
+    const structure_plan* plans;
+    uint8_t* top;        // first octet above the blocks
+    uint8_t* context;    // where the block records would start below
+    uint32_t records;    // blocks opened
+
+    // A zeroed block of `capacity` octets, or null when the interpreter,
+    // with its record for the block below the context, would run out of room.
+    uint8_t* open(uint64_t capacity) {
+        const uintptr_t record = address(context) - uintptr_t(records) * record_size;
+        if (record < address(top) || capacity > record - address(top)) return nullptr;
+        uint8_t* block = top;
+        std::memset(block, 0, size_t(capacity));
+        top += size_t(capacity);
+        ++records;
+        return block;
+    }
+
+    bool walk(const plan_step* s, const plan_step* end, uint8_t* block);
+};
+
+void mark_seen(codec_context& c, uint32_t bit) {
+    if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
+}
+
+bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
+    codec_context& c = *run.context;
+    for (; s < end; ++s) {
+        switch (s->kind) {
+            case step_kind::bits:
+                write_field(block + s->offset, read_bits(run, s->width), s->width);
+                break;
+            case step_kind::octets:
+                copy_bits_in(run, block + s->offset, 8 * uint64_t(s->value));
+                break;
+            case step_kind::var_octets: {
+                const uint32_t length = read_bits(run, s->width);
+                if (length > s->value) return false;  // over-long: the interpreter's
+                write_field(block + s->offset, length, s->width);
+                // Opened at the length and then reserving it, the block grows once.
+                const uint64_t r = round4(length);
+                uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+                if (!octets) return false;
+                write_pointer(block + s->slot, octets);
+                copy_bits_in(run, octets, 8 * uint64_t(length));
+                break;
+            }
+            case step_kind::pointer: {
+                const structure_plan& sub = plans[s->value];
+                uint8_t* target = open(sub.capacity);
+                if (!target) return false;
+                write_pointer(block + s->slot, target);
+                if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target)) return false;
+                break;
+            }
+            case step_kind::optional: {
+                if (c.ie_count != 0 && !scan_remembered(run, decode_mode)) {
+                    if (!element_scan(run, decode_mode) || c.error != error_none) return false;
+                }
+                read_position after{};
+                uint32_t peeked = ~s->value;
+                if (before_end(run) && !peek_octet_bits(run, s->width, &peeked, &after))
+                    peeked = peek_bits(run, s->width, &after);
+                if (peeked != s->value) {
+                    s += s->skip;  // absent: its zeros are in place
+                    break;
+                }
+                block[s->offset] = 1;
+                if (c.ie_count != 0) mark_seen(c, c.matched_ie);
+                restore_position(run, after);
+                break;
+            }
+            case step_kind::ie_list:
+                run.overlength_mode = 0;
+                if (c.ie_count == 0) {
+                    c.seen_ies[0] = c.seen_ies[1] = 0;
+                    const uint32_t room = s->value < run.program_size ? (run.program_size - s->value) / 2 : 0;
+                    c.ie_count = uint8_t(s->width < room ? s->width : room);
+                    c.ie_list = run.program + s->value;
+                }
+                break;
+            case step_kind::align:
+                if (c.bit_offset != 0) read_bits(run, 8 - c.bit_offset);
+                break;
+            case step_kind::constant: {
+                if (read_bits(run, s->width) != s->value) return false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const structure_plan* plan_of(uint16_t structure_id) {
+    const plan_table& t = plans();
+    if (structure_id >= t.index.size() || t.index[structure_id] < 0) return nullptr;
+    return &t.plans[size_t(t.index[structure_id])];
+}
+
+bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result) {
+    codec_context& c = *run.context;
+    const plan_table& t = plans();
+    plan_walk w{run, t.steps.data(), t.plans.data(), output, output + room, 0};
+    uint8_t* first = w.open(plan.capacity);
+    if (!first) return false;
+    if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
+        return false;
+    // Past the input end after an instruction, the interpreter fails; the
+    // final scan comes after that check.
+    if (beyond_end(run)) return false;
+    if (c.ie_count != 0 && !element_scan(run, decode_mode)) return false;
+    if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
+    *result = int32_t(8 * uint32_t(w.top - output));
+    return true;
+}
+
+}  // namespace ksv::bytecode::unpacking

@@ -1,0 +1,57 @@
+// The decode plans: per structure of the library's program, its instructions
+// compiled once into flat steps with the fields' offsets in their blocks and
+// each block's final capacity, so that a decode opens every block once at
+// the size the arena's growth rule gives it, zeroes it once, and stores only
+// what the input holds (an absent element costs its identifier's peek).
+//
+// The program stays the one description: plans are derived from it, and
+// only for the structures whose instructions the plan steps cover. Every
+// other structure, and every decode a plan cannot finish the way the
+// interpreter would (a failure of any kind, an over-long length, a buffer
+// too small), is decoded by the interpreter from the start.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/bytecode/unpack_engine.h"
+
+namespace ksv::bytecode::unpacking {
+
+enum class step_kind : uint8_t {
+    bits,        // read `width` bits, store them at `offset`
+    octets,      // copy `value` octets to `offset`
+    var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
+    pointer,     // a block of structure plan `value` for the slot at `slot`
+    optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow
+    ie_list,     // the element list whose pairs start at program position `value`, `width` pairs
+    align,       // to the next octet boundary
+    constant,    // `width` bits that must read `value`
+};
+
+struct plan_step {
+    step_kind kind;
+    uint8_t width;
+    uint16_t offset;
+    uint16_t slot;
+    uint16_t skip;
+    uint32_t value;
+};
+static_assert(sizeof(plan_step) == 12);
+
+struct structure_plan {
+    uint32_t first_step;
+    uint32_t step_count;
+    uint32_t capacity;  // the block's final size
+};
+
+// The plan of `structure_id` of the library's program, or null when the
+// interpreter decodes it.
+const structure_plan* plan_of(uint16_t structure_id);
+
+// Decodes with `plan` into `output` (a multiple of 4, `room` octets before
+// the context, which `run` has placed) as the interpreter would. True with
+// the call's result in `result`; false when the interpreter must decide,
+// the buffer then holding nothing the host may read.
+bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result);
+
+}  // namespace ksv::bytecode::unpacking
