@@ -15,6 +15,7 @@
 #include "api/message_tables.h"
 #include "api/pending_csn_results.h"
 #include "api/structure_table.h"
+#include "codec/bits/field_trace.h"
 #include "codec/bits/runtime_services.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "ksvdll/abi_checks.h"
@@ -66,6 +67,7 @@ bool decode_csn_copy(const structure_entry& row, const uint8_t* radio, uint8_t* 
     void* s = decode_csn(row, radio, radio_block_octets);
     if (s == nullptr) return false;
     std::memcpy(room, s, row.size);
+    if (field_trace* trace = active_field_trace()) trace->moved(s, row.size, room);
     if (pending_record(room, s)) return true;
     csn::result_release(s);
     std::memset(room, 0, row.size);

@@ -11,6 +11,7 @@
 #include "api/message_tables.h"
 #include "api/sms_tpdu.h"
 #include "api/structure_table.h"
+#include "codec/bits/field_trace.h"
 #include "codec/bits/runtime_services.h"
 #include "codec/bytecode/bytecode.h"
 #include "ksvdll/buffers.h"
@@ -177,6 +178,8 @@ int32_t raw_path(void* buffer, size_t buffer_octets, uint16_t* out_id, void** ou
     uint8_t block[radio_block_octets];
     std::memset(block, spare_padding, sizeof block);
     if (available != 0) std::memcpy(block, raw + raw_tag_offset + tag_span, available);
+    if (field_trace* trace = active_field_trace(); trace != nullptr && available != 0)
+        trace->input_copied(raw + raw_tag_offset + tag_span, available, block);
 
     const uint32_t payload_type = block[0] >> 6;
     const uint32_t rbsn = block[1] >> 7;

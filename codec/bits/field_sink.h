@@ -17,7 +17,15 @@ public:
     virtual void begin_list(const char* name) = 0;
     virtual void end_list() = 0;
     virtual void value(const char* name, uint32_t v, uint32_t width_bits) = 0;
+    // Octets are known by `data`: where the structure keeps them.
     virtual void octets(const char* name, const uint8_t* data, size_t count) = 0;
+    // A value stored at `stored` in the structure: printers give the address
+    // of every member they print, so that a sink that knows where the
+    // decoder took each stored field from (field_positions) can show it.
+    virtual void value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) {
+        (void)stored;
+        value(name, v, width_bits);
+    }
 };
 
 }  // namespace ksv

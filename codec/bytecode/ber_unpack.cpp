@@ -123,6 +123,7 @@ bool fixed_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t second_
     if (storing(m)) {
         block_record* r = reserve(run, run.context->current_block, n);
         if (!r) return false;
+        trace_field(run, m, r->fill, save_position(run), 8 * uint64_t(n));
         // An absent string's octets are zeros like its other fields.
         if (reading(m))
             copy_bits_in(run, r->fill, 8 * uint64_t(n));
@@ -162,6 +163,7 @@ bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t secon
         }
         block_record* b = open_block(run, slot, octets);
         if (!b || !(b = reserve(run, b->start, octets))) return false;
+        trace_field(run, m, b->fill, save_position(run), 8 * octets);
         copy_bits_in(run, b->fill, 8 * octets);
         b->fill += size_t(octets);
         if (indefinite) remove_contents_end(run);
@@ -175,6 +177,8 @@ bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t secon
 
 bool number(unpack_run& run, uint32_t mode, uint32_t tag, bool sign_extend) {
     uint32_t v = 0;
+    read_position from{};
+    uint32_t read_width = 0;
     if (reading(mode)) {
         ber_length length{};
         if (!ber_header(run, mode, tag, 0, &length)) {
@@ -182,12 +186,16 @@ bool number(unpack_run& run, uint32_t mode, uint32_t tag, bool sign_extend) {
             return false;
         }
         if (length.value >= 1 && length.value <= 4) {
+            from = save_position(run);
+            read_width = 8 * length.value;
             v = read_bits(run, 8 * length.value);
             const uint32_t bits = 8 * length.value;
             if (sign_extend && bits < 32 && ((v >> (bits - 1)) & 1)) v |= ~((1u << bits) - 1);
         }
     }
-    return !storing(mode) || store_field(run, v, 32);
+    if (!storing(mode)) return true;
+    if (read_width == 0) return store_field(run, v, 32);
+    return store_read_field(run, mode, v, 32, from, read_width);
 }
 
 // Runs the elements of a constructed element up to `mark`, stopping to read
@@ -276,12 +284,19 @@ bool op_ber_enumerated(unpack_run& run, uint32_t mode) { return number(run, mode
 bool op_ber_boolean(unpack_run& run, uint32_t mode) {
     uint32_t v = 0;
     bool present = true;
+    read_position from{};
+    uint32_t read_width = 0;
     if (reading(mode)) {
         ber_length length{};
         present = ber_header(run, mode, tag_boolean, 0, &length);
-        if (present && length.value >= 1 && length.value <= 4) v = read_bits(run, 8 * length.value);
+        if (present && length.value >= 1 && length.value <= 4) {
+            from = save_position(run);
+            read_width = 8 * length.value;
+            v = read_bits(run, read_width);
+        }
     }
-    if (storing(mode) && !store_field(run, v & 0xFF, 8)) return false;
+    if (storing(mode) && read_width == 0 && !store_field(run, v & 0xFF, 8)) return false;
+    if (storing(mode) && read_width != 0 && !store_read_field(run, mode, v & 0xFF, 8, from, read_width)) return false;
     return present;
 }
 
@@ -491,6 +506,7 @@ bool op_rest_octets(unpack_run& run, uint32_t mode) {
     if (reading(mode) && (mode & mode_write)) {
         block_record* b = open_block(run, slot, kept);
         if (!b) return false;
+        trace_field(run, mode, b->fill, save_position(run), 8 * kept);
         copy_bits_in(run, b->fill, 8 * kept);
         b->fill += size_t(kept);
         advance_position(run, length - kept);

@@ -59,7 +59,7 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
             case field_kind::integer:
             case field_kind::flag:
             case field_kind::length:
-                sink.value(leaf.c_str(), load_field_value(base, f), f.kind == field_kind::flag ? 1 : f.width);
+                sink.value_at(base + f.offset, leaf.c_str(), load_field_value(base, f), f.kind == field_kind::flag ? 1 : f.width);
                 break;
             case field_kind::octet_array:
                 sink.octets(leaf.c_str(), base + f.offset, f.count);

@@ -182,6 +182,7 @@ bool grow_block(unpack_run& run, uint32_t index, uint64_t n) {
         if (in_range(held, low, high)) write_pointer(r->owner, held + step);
         if (in_range(r->owner, low, high)) r->owner += step;
     }
+    if (run.trace != nullptr) run.trace->moved(s, moved, s + step);
     std::memmove(s + step, s, moved);
     // The room the block gains held the start of the moved blocks; clear it
     // so that no stale copy of them (pointers among it) stays behind.
@@ -379,16 +380,18 @@ bool op_nop(unpack_run&, uint32_t) { return true; }
 
 bool op_bits(unpack_run& run, uint32_t mode) {
     const uint32_t w = fetch_8(run);
+    const read_position from = save_position(run);
     const uint32_t v = reading(mode) ? read_bits(run, w) : 0;
-    return !storing(mode) || store_field(run, v, w);
+    return !storing(mode) || store_read_field(run, mode, v, w, from, w);
 }
 
 bool op_bits_array(unpack_run& run, uint32_t mode) {
     const uint32_t w = fetch_8(run);
     const uint32_t n = fetch_8(run);
     for (uint32_t i = 0; i < n; ++i) {
+        const read_position from = save_position(run);
         const uint32_t v = reading(mode) ? read_bits(run, w) : 0;
-        if (storing(mode) && !store_field(run, v, w)) return false;
+        if (storing(mode) && !store_read_field(run, mode, v, w, from, w)) return false;
     }
     return true;
 }
@@ -400,6 +403,7 @@ bool fixed_octets(unpack_run& run, uint32_t mode, uint64_t n, uint64_t reservati
         block_record* r = reserve(run, run.context->current_block, reservation);
         if (!r) return false;
         r->fill = align_up(r->fill, alignment);
+        trace_field(run, mode, r->fill, save_position(run), 8 * n);
         // An absent element's octets are zeros like its other fields.
         if (reading(mode))
             copy_bits_in(run, r->fill, 8 * n);
@@ -425,24 +429,28 @@ bool op_words(unpack_run& run, uint32_t mode) {
 bool op_length_value(unpack_run& run, uint32_t mode) {
     const uint32_t w = fetch_8(run);
     fetch_8(run);
+    const read_position length_from = save_position(run);
     const uint32_t length = reading(mode) ? read_bits(run, w) : 0;
-    if (storing(mode) && !store_field(run, length, 8)) return false;
+    if (storing(mode) && !store_read_field(run, mode, length, 8, length_from, w)) return false;
+    const read_position from = save_position(run);
     const uint32_t v = reading(mode) ? read_bits(run, length) : 0;
-    return !storing(mode) || store_field(run, v, 32);
+    return !storing(mode) || store_read_field(run, mode, v, 32, from, length);
 }
 
 // The length-prefixed octet runs: a length field, a pointer slot and a block
 // of the octets.
 bool counted_octets(unpack_run& run, uint32_t mode, uint32_t stored_length, uint32_t w, uint64_t octets,
-                    uint64_t size_bound) {
+                    uint64_t size_bound, read_position length_from) {
     uint8_t* slot = nullptr;
-    if (storing(mode) && (!store_field(run, stored_length, w) || !pointer_slot(run, &slot))) return false;
+    if (storing(mode) && (!store_read_field(run, mode, stored_length, w, length_from, w) || !pointer_slot(run, &slot)))
+        return false;
     if (sizing(mode)) return open_sized_block(run, slot, size_bound);
     if (reading(mode) && (mode & mode_write)) {
         block_record* b = open_block(run, slot, octets);
         if (!b) return false;
         b = reserve(run, b->start, octets);
         if (!b) return false;
+        trace_field(run, mode, b->fill, save_position(run), 8 * octets);
         copy_bits_in(run, b->fill, 8 * octets);
         b->fill += size_t(octets);
         return true;
@@ -454,17 +462,19 @@ bool counted_octets(unpack_run& run, uint32_t mode, uint32_t stored_length, uint
 bool op_var_octets(unpack_run& run, uint32_t mode) {
     const uint32_t w = fetch_8(run);
     const uint32_t max = fetch_32(run);
+    const read_position from = save_position(run);
     const uint32_t length = reading(mode) ? read_bits(run, w) : 0;
     if (reading(mode) && length > max) return overlong(run, mode, length, w);
-    return counted_octets(run, mode, length, w, length, max);
+    return counted_octets(run, mode, length, w, length, max, from);
 }
 
 bool op_var_words(unpack_run& run, uint32_t mode) {
     const uint32_t w = fetch_8(run);
     const uint64_t max_octets = 2 * uint64_t(fetch_32(run));
+    const read_position from = save_position(run);
     uint64_t length = reading(mode) ? read_bits(run, w) : 0;
     if (length > max_octets) length = max_octets;  // the excess stays unread
-    return counted_octets(run, mode, uint32_t(length / 2), w, length, max_octets);
+    return counted_octets(run, mode, uint32_t(length / 2), w, length, max_octets, from);
 }
 
 bool op_choice(unpack_run& run, uint32_t mode) {
@@ -671,8 +681,9 @@ bool op_constant(unpack_run& run, uint32_t mode) {
 
 bool op_lh_bit(unpack_run& run, uint32_t mode) {
     const uint32_t L = padding_bit(run.context->bit_offset);
+    const read_position from = save_position(run);
     const uint32_t b = reading(mode) ? read_bits(run, 1) : 0;
-    return !storing(mode) || store_field(run, b != L ? 1 : 0, 8);
+    return !storing(mode) || store_read_field(run, mode, b != L ? 1 : 0, 8, from, 1);
 }
 
 bool op_unknown(unpack_run&, uint32_t) { return false; }
@@ -847,6 +858,7 @@ unpack_run start_unpack(const uint8_t* program, uint32_t program_size, uint16_t 
     run.current_codeset = 0;
     run.saved_codeset = 0;
     if (program == codec_program) run.quiet_structures = quiet_structure_table();
+    run.trace = active_field_trace();
     if (structure_id == call_control_setup_structure) run.codeset_mode = codeset_mode_call_control;
     run.context = place_context(output, output_octets, room);
     if (!run.context) return run;
@@ -873,8 +885,10 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
     // The structure's plan decodes what it can; anything else, and every
     // decode the plan leaves to it, the interpreter does from the start.
     // Plans assume blocks at multiples of 4 and leave the codeset shifts of
-    // the call-control setup to the interpreter.
-    if (program == codec_program && structure_id != call_control_setup_structure && address(output) % 4 == 0) {
+    // the call-control setup to the interpreter; a decode with a field trace
+    // is the interpreter's too (plans tell no trace where fields went).
+    if (program == codec_program && structure_id != call_control_setup_structure && address(output) % 4 == 0 &&
+        active_field_trace() == nullptr) {
         if (const structure_plan* plan = plan_of(structure_id)) {
             unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
             if (!run.context) return failed;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codec/bits/field_trace.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/unpack_context.h"
 #include "codec/bytecode/width_classes.h"
@@ -47,6 +48,8 @@ struct unpack_run {
     // Per structure of the library's own program: whether running it with
     // neither reading nor storing only moves pc (null for other programs).
     const uint8_t* quiet_structures;
+    // Told where each field read from the input is stored (null: nobody).
+    field_trace* trace;
 };
 
 constexpr uint8_t codeset_mode_off = 255;
@@ -255,6 +258,21 @@ inline bool store_field_at(unpack_run& run, uint32_t value, uint32_t width, uint
 // Appends a field of `width` bits to the current block.
 inline bool store_field(unpack_run& run, uint32_t value, uint32_t width) {
     return store_field_at(run, value, width, nullptr);
+}
+// Tells the trace that `read_width` bits of the input from `from` on went to
+// `destination`, when there is a trace and the mode read them.
+inline void trace_field(const unpack_run& run, uint32_t mode, const uint8_t* destination, read_position from,
+                        uint64_t read_width) {
+    if (run.trace != nullptr && reading(mode)) [[unlikely]]
+        run.trace->field(destination, from.position, from.bit_offset, uint32_t(read_width));
+}
+// store_field for a value read from `from` (`read_width` bits of the input).
+inline bool store_read_field(unpack_run& run, uint32_t mode, uint32_t value, uint32_t width, read_position from,
+                             uint32_t read_width) {
+    uint8_t* at;
+    if (!store_field_at(run, value, width, &at)) return false;
+    trace_field(run, mode, at, from, read_width);
+    return true;
 }
 // Appends a null pointer slot to the current block; `slot` receives its address.
 inline bool pointer_slot(unpack_run& run, uint8_t** slot) {

@@ -19,6 +19,7 @@
 #include "tools/ksvdump/capture/gsmtap.h"
 #include "tools/ksvdump/capture/lapdm.h"
 #include "tools/ksvdump/capture/packets.h"
+#include "tools/ksvdump/output.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ int bytecode_message_type(uint16_t id) {
 const nlohmann::json* leaf(const nlohmann::json& fields, const std::string& key) {
     if (fields.is_object()) {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (it.key() == key && !it->is_structured()) return &*it;
+            if (it.key() == key && !ksvdump::json_leaf(*it).is_structured()) return &ksvdump::json_leaf(*it);
             if (const nlohmann::json* found = leaf(*it, key)) return found;
         }
     } else if (fields.is_array()) {

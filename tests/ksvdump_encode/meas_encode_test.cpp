@@ -51,9 +51,12 @@ TEST(ksvdump_encode_meas, printed_messages_encode_back_to_their_octets) {
 
 TEST(ksvdump_encode_meas, edits_show_and_bad_documents_are_refused) {
     std::string json = peer_json("4598", "0634c430946102f81003100106");
-    const size_t at = json.find("\"suspension_cause\": 6");
+    // The cause is a leaf with its position: {"value": 6, "bits": [...]}.
+    const size_t key = json.find("\"suspension_cause\": {");
+    ASSERT_NE(key, std::string::npos);
+    const size_t at = json.find("\"value\": 6,", key);
     ASSERT_NE(at, std::string::npos);
-    json.replace(at, 21, "\"suspension_cause\": 7");
+    json.replace(at, 11, "\"value\": 7,");
     EXPECT_EQ(encode("18098", json), "0634c430946102f81003100107\n");
 
     const std::string path = temp_path("bad.json");

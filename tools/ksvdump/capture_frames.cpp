@@ -150,9 +150,10 @@ std::string frame_splitter::closing_summary(uint64_t frames) const {
     return s;
 }
 
-presented run_job(const frame_job& job, output_form form, bool all) {
+presented run_job(const frame_job& job, output_form form, bool all, bool bits) {
     if (!job.content) return present_note(job.frame, job.note, form);
-    return present(decode(*job.content), job.frame, form, all);
+    return present(decode(*job.content, form == output_form::json || (bits && form == output_form::text)), job.frame,
+                   form, all);
 }
 
 }  // namespace ksvdump

@@ -42,6 +42,7 @@ private:
     uint64_t messages_ = 0;
 };
 
-presented run_job(const frame_job& job, output_form form, bool all = false);
+// With `bits` the text shows where each field lies (the JSON always does).
+presented run_job(const frame_job& job, output_form form, bool all = false, bool bits = false);
 
 }  // namespace ksvdump

@@ -30,15 +30,16 @@ struct capture_options {
     unsigned jobs = 1;
     uint64_t frame = 0;  // 0: every frame
     bool all = false;
+    bool bits = false;
 };
 
 // Decodes and formats a batch of frames, on several threads when asked;
 // the outputs keep the frames' order.
 std::vector<ksvdump::presented> decode_batch(const std::vector<ksvdump::frame_job>& batch,
-                                             ksvdump::output_form form, unsigned threads, bool all) {
+                                             ksvdump::output_form form, unsigned threads, bool all, bool bits) {
     std::vector<ksvdump::presented> out(batch.size());
     auto work = [&](size_t first, size_t step) {
-        for (size_t i = first; i < batch.size(); i += step) out[i] = ksvdump::run_job(batch[i], form, all);
+        for (size_t i = first; i < batch.size(); i += step) out[i] = ksvdump::run_job(batch[i], form, all, bits);
     };
     if (threads <= 1 || batch.size() < 2) {
         work(0, 1);
@@ -71,13 +72,13 @@ void run_capture(const capture_options& o) {
     std::future<std::vector<ksvdump::presented>> decoding;
     auto flush = [&] {
         if (o.jobs <= 1) {
-            print(decode_batch(batch, form, 1, o.all));
+            print(decode_batch(batch, form, 1, o.all, o.bits));
             batch.clear();
             return;
         }
         if (decoding.valid()) print(decoding.get());
-        decoding = std::async(std::launch::async, [b = std::move(batch), form, jobs = o.jobs, all = o.all] {
-            return decode_batch(b, form, jobs, all);
+        decoding = std::async(std::launch::async, [b = std::move(batch), form, jobs = o.jobs, all = o.all, bits = o.bits] {
+            return decode_batch(b, form, jobs, all, bits);
         });
         batch = {};
     };
@@ -107,6 +108,7 @@ const ksvdump::command_registrar capture_command([](CLI::App& app) {
     sub->add_flag("--json", o.json, "one JSON object per frame (JSON Lines)");
     sub->add_flag("--summary", o.summary, "one line per frame");
     sub->add_flag("--all", o.all, "show absent optional elements too");
+    sub->add_flag("--bits", o.bits, "begin each line with where its field lies in the message, [offset+width] in bits");
     sub->add_option("--frame", o.frame, "print only this frame (numbered from 1, as Wireshark does)");
     sub->add_option("-j,--jobs", o.jobs, "decode on N threads (output stays in frame order)")
         ->check(CLI::Range(1u, 256u));

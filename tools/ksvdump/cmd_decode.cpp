@@ -19,6 +19,7 @@ struct decode_options {
     bool json = false;
     bool summary = false;
     bool all = false;
+    bool bits = false;
     std::string input;
 };
 
@@ -73,7 +74,7 @@ void run_decode(const decode_options& o) {
     bool failed = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const ksvdump::message m = form_for(o, ksvdump::parse_hex(lines[i]));
-        const ksvdump::decoded d = ksvdump::decode(m);
+        const ksvdump::decoded d = ksvdump::decode(m, o.json || (o.bits && form == ksvdump::output_form::text));
         ksvdump::frame_context f;
         f.channel = o.channel.empty() ? ksvdump::form_name(m.form) : o.channel;
         f.uplink = o.uplink;
@@ -103,6 +104,7 @@ const ksvdump::command_registrar decode_command([](CLI::App& app) {
     sub->add_flag("--json", o.json, "one JSON object per message (JSON Lines)");
     sub->add_flag("--summary", o.summary, "one line per message");
     sub->add_flag("--all", o.all, "show absent optional elements too");
+    sub->add_flag("--bits", o.bits, "begin each line with where its field lies in the message, [offset+width] in bits");
     sub->callback([] { run_decode(o); });
 });
 

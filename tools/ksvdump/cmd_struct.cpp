@@ -4,6 +4,7 @@
 // release it with struct_dealloc.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,16 +25,24 @@ namespace {
 struct print_options {
     bool json = false;
     bool all = false;
+    bool bits = false;
 };
+
+// The positions of a decode kept when they are shown: always in JSON, in
+// the text with --bits.
+std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& options) {
+    if (!options.json && !options.bits) return nullptr;
+    return std::make_unique<ksv::field_positions>();
+}
 
 // Prints and releases a decoded result; a result without a printer is still
 // released before the error goes out. For a byte-code structure `message`
 // is what it was decoded from: what the message lacked, or held beyond the
 // structure, is said too.
 void print_result(uint16_t id, void* structure, const print_options& options,
-                  const std::vector<uint8_t>* message = nullptr) {
+                  const std::vector<uint8_t>* message = nullptr, const ksv::field_positions* positions = nullptr) {
     const std::string name = ksvdump::structure_name(id, "structure");
-    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all);
+    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all, positions);
     std::string output;
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
@@ -61,10 +70,17 @@ void decode_structure(const std::string& structure, const std::string& hex, cons
     const size_t given = input.size();
     if (input.size() < 23) input.resize(23, 0x2B);
     void* out = nullptr;
-    if (ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out) != 1 || out == nullptr)
+    const auto positions = wanted_positions(options);
+    if (positions) positions->message(input.data(), given);
+    int decoded;
+    {
+        ksv::field_trace_scope scope(positions.get());
+        decoded = ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out);
+    }
+    if (decoded != 1 || out == nullptr)
         throw std::runtime_error("structure " + structure + " (" + std::to_string(id) + ") did not decode");
     input.resize(given);
-    print_result(id, out, options, &input);
+    print_result(id, out, options, &input, positions.get());
 }
 
 void decode_peer(const std::string& message_id_text, const std::string& hex, const print_options& options) {
@@ -88,9 +104,16 @@ void decode_peer(const std::string& message_id_text, const std::string& hex, con
     std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
     uint16_t out_id = KSV_ID_NONE;
     void* out = nullptr;
-    if (ksv::api::msg_peer_unpack(message_id, buffer.data(), &out_id, &out) != 1 || out == nullptr)
+    const auto positions = wanted_positions(options);
+    if (positions) positions->message(buffer.data() + 8, pdu.size());
+    int decoded;
+    {
+        ksv::field_trace_scope scope(positions.get());
+        decoded = ksv::api::msg_peer_unpack(message_id, buffer.data(), &out_id, &out);
+    }
+    if (decoded != 1 || out == nullptr)
         throw std::runtime_error("peer message " + message_id_text + " did not decode");
-    print_result(out_id, out, options, &pdu);
+    print_result(out_id, out, options, &pdu, positions.get());
 }
 
 // Each message the argument names in turn; a message that does not decode
@@ -125,6 +148,7 @@ const ksvdump::command_registrar struct_commands([](CLI::App& app) {
         ->required();
     st->add_flag("--json", options.json, "print JSON instead of text");
     st->add_flag("--all", options.all, "show absent optional elements too");
+    st->add_flag("--bits", options.bits, "begin each line with where its field lies in the message, [offset+width] in bits");
     st->callback([] { for_each_input(hex, [](const std::string& h) { decode_structure(structure, h, options); }); });
 
     auto* peer = app.add_subcommand("peer", "decode a captured peer message (a PDU) and print it field by field");
@@ -133,6 +157,7 @@ const ksvdump::command_registrar struct_commands([](CLI::App& app) {
         ->required();
     peer->add_flag("--json", options.json, "print JSON instead of text");
     peer->add_flag("--all", options.all, "show absent optional elements too");
+    peer->add_flag("--bits", options.bits, "begin each line with where its field lies in the message, [offset+width] in bits");
     peer->callback([] { for_each_input(hex, [](const std::string& h) { decode_peer(message_id, h, options); }); });
 });
 

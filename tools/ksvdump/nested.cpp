@@ -339,6 +339,14 @@ public:
 
     void value(const char* name, uint32_t v, uint32_t width_bits) override {
         out_.value(name, v, width_bits);
+        read_value(name, v);
+    }
+    void value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) override {
+        out_.value_at(stored, name, v, width_bits);
+        read_value(name, v);
+    }
+
+    void read_value(const char* name, uint32_t v) {
         if (json_key(name) != "value") return;
         const std::string element = element_key();
         if (element == "local_operation_code") {

@@ -134,7 +134,54 @@ void leave_layer(field_reader& reader, std::vector<field_reader>& outer) {
 }
 }  // namespace
 
+// The column is as wide as the positions of a radio block need; wider ones
+// push their line to the right.
+constexpr size_t position_column = 12;
+
+void text_sink::position_into() {
+    if (positions_ == nullptr) return;
+    const size_t line = out_.size();
+    if (next_) {
+        out_ += '[';
+        append_decimal(out_, next_->bit_offset);
+        out_ += '+';
+        append_decimal(out_, next_->width_bits);
+        out_ += ']';
+        for (level& l : levels_) {
+            if (next_->bit_offset < l.first_bit) l.first_bit = next_->bit_offset;
+            if (next_->bit_offset + next_->width_bits > l.end_bit) l.end_bit = next_->bit_offset + next_->width_bits;
+        }
+        next_.reset();
+    }
+    const size_t used = out_.size() - line;
+    out_.append(used < position_column ? position_column - used : 1, ' ');
+}
+
+void text_sink::field_stored_at(const void* stored, size_t octets) {
+    if (positions_ != nullptr && octets != 0) next_ = positions_->find(stored);
+}
+
+void text_sink::close_span(size_t line) {
+    if (positions_ == nullptr || levels_.empty()) return;
+    const level& l = levels_.back();
+    if (l.first_bit >= l.end_bit) return;
+    std::string span = "[";
+    append_decimal(span, l.first_bit);
+    span += '+';
+    append_decimal(span, l.end_bit - l.first_bit);
+    span += ']';
+    if (span.size() < position_column) span.append(position_column - span.size(), ' ');
+    else span += ' ';
+    out_.replace(line, position_column, span);
+}
+
+void text_sink::value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) {
+    field_stored_at(stored);
+    value(name, v, width_bits);
+}
+
 void text_sink::label_into(const char* name) {
+    position_into();
     out_.append(2 * levels_.size(), ' ');
     if (!levels_.empty() && levels_.back().is_list) {
         out_ += '[';
@@ -149,14 +196,17 @@ void text_sink::begin_group(const char* name) {
     reader_.begin_group(name);
     if (!levels_.empty()) levels_.back().first = false;
     const size_t start = out_.size();
+    next_.reset();
     label_into(name);
     out_ += ":\n";
     levels_.push_back({false, 0, start});
     levels_.back().name = name;
+    levels_.back().line = start;
 }
 
 void text_sink::end_group() {
     if (levels_.empty()) return;
+    close_span(levels_.back().line);
     const level l = levels_.back();
     levels_.pop_back();
     const std::string reading = reader_.end_group();
@@ -172,14 +222,19 @@ void text_sink::end_group() {
 void text_sink::begin_list(const char* name) {
     reader_.begin_list(name);
     if (!levels_.empty()) levels_.back().first = false;
+    const size_t line = out_.size();
+    next_.reset();
     label_into(name);
     out_ += ":\n";
     levels_.push_back({true, 0, out_.size()});
+    levels_.back().line = line;
 }
 
 void text_sink::end_list() {
     reader_.end_list();
-    if (!levels_.empty()) levels_.pop_back();
+    if (levels_.empty()) return;
+    close_span(levels_.back().line);
+    levels_.pop_back();
 }
 
 void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
@@ -224,6 +279,7 @@ void text_sink::append_reading(const std::string& reading) {
 
 void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     if (!levels_.empty()) levels_.back().first = false;
+    field_stored_at(data, count);
     label_into(name);
     out_ += ':';
     for (size_t i = 0; i < count; ++i) {
@@ -275,7 +331,24 @@ void text_sink::reading(const std::string& text) {
 
 std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
 
-json_sink::json_sink() : root_(nlohmann::ordered_json::object()) { stack_.push_back(&root_); }
+json_sink::json_sink(const ksv::field_positions* positions)
+    : positions_(positions), root_(nlohmann::ordered_json::object()) {
+    stack_.push_back(&root_);
+}
+
+nlohmann::ordered_json json_sink::positioned(nlohmann::ordered_json value, const void* stored) const {
+    const auto at = positions_ != nullptr ? positions_->find(stored) : std::nullopt;
+    if (!at) return value;
+    nlohmann::ordered_json leaf = nlohmann::ordered_json::object();
+    leaf["value"] = std::move(value);
+    leaf["bits"] = {at->bit_offset, at->width_bits};
+    return leaf;
+}
+
+void json_sink::value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) {
+    last_leaf_ = &add(name, positioned(v, stored));
+    annotate(*last_leaf_, reader_.value(name, v, width_bits));
+}
 
 nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json item) {
     nlohmann::ordered_json& top = *stack_.back();
@@ -363,13 +436,11 @@ void json_sink::end_list() {
     last_leaf_ = nullptr;
 }
 
-void json_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
-    last_leaf_ = &add(name, v);
-    annotate(*last_leaf_, reader_.value(name, v, width_bits));
-}
+void json_sink::value(const char* name, uint32_t v, uint32_t width_bits) { value_at(nullptr, name, v, width_bits); }
 
 void json_sink::octets(const char* name, const uint8_t* data, size_t count) {
-    last_leaf_ = &add(name, hex_string(data, count));
+    nlohmann::ordered_json hex = hex_string(data, count);
+    last_leaf_ = &add(name, count != 0 ? positioned(std::move(hex), data) : std::move(hex));
     annotate(*last_leaf_, reader_.octets(name, data, count));
 }
 void annotate(nlohmann::ordered_json& leaf, const std::string& reading) {

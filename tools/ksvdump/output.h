@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "codec/bits/field_sink.h"
+#include "codec/bits/field_trace.h"
 #include "tools/ksvdump/interpret.h"
 #include "tools/ksvdump/nested.h"
 
@@ -32,17 +34,24 @@ uint32_t parse_number(std::string_view text, const char* what);
 // lists open with "name:" and list items are numbered "[i]". An optional
 // element or part that is absent (a group whose first value is "present"
 // with 0) is left out unless `show_absent`.
+// With `positions` every line starts with where its field lies in the
+// message, "[offset+width]" in bits (a group or list: the bits its fields
+// span), blank for what did not come from the message.
 // A nested layer is an indented sub-tree under the octets that carry it,
 // headed by its message; a reading follows its value after "  = ", with
 // control characters escaped so that every field stays one line.
 class text_sink final : public ksv::field_sink, public layer_target {
 public:
-    explicit text_sink(bool show_absent = true) : show_absent_(show_absent) { out_.reserve(2048); }
+    explicit text_sink(bool show_absent = true, const ksv::field_positions* positions = nullptr)
+        : show_absent_(show_absent), positions_(positions) {
+        out_.reserve(2048);
+    }
     void begin_group(const char* name) override;
     void end_group() override;
     void begin_list(const char* name) override;
     void end_list() override;
     void value(const char* name, uint32_t v, uint32_t width_bits) override;
+    void value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) override;
     void octets(const char* name, const uint8_t* data, size_t count) override;
     void begin_layer(const char* message, const char* structure, uint16_t id) override;
     void end_layer() override;
@@ -52,6 +61,12 @@ public:
     void read_as(uint16_t id) { reader_.set_structure(id); }
 
 private:
+    // The position column of the line label_into starts.
+    void position_into();
+    // The next line's field, by where the structure keeps it.
+    void field_stored_at(const void* stored, size_t octets = 1);
+    // A group's or list's line gets the span of its fields once it closes.
+    void close_span(size_t line);
     // The indent and label of the next line: the name, or the item number
     // in a list.
     void label_into(const char* name);
@@ -62,12 +77,18 @@ private:
         bool first = true;   // nothing printed in it yet
         bool absent = false;
         const char* name = nullptr;
+        // The bits its fields span (positions only): [first_bit, end_bit).
+        uint32_t first_bit = UINT32_MAX;
+        uint32_t end_bit = 0;
+        size_t line = 0;  // where its own line starts
     };
     // "  = reading" at the end of the line just written.
     void append_reading(const std::string& reading);
     std::vector<level> levels_;
     std::string out_;
     bool show_absent_;
+    const ksv::field_positions* positions_;
+    std::optional<ksv::field_position> next_;
     field_reader reader_;
     std::vector<field_reader> outer_readers_;  // of the layers around this one
 };
@@ -77,17 +98,20 @@ private:
 // structure it came from. Keys are the names in lower snake case ASCII
 // ("cell identity" and "BA-IND" become cell_identity and ba_ind, the same
 // words in every family); a key repeated inside one object gets "_2", "_3".
+// With `positions` a field from the message is a leaf object with its
+// "bits": [offset, width] (see json_leaf).
 // A nested layer becomes the annotation "decoded" of the octets' leaf,
 // {"message": ..., "structure": ..., "id": ..., "fields": {...}}, and a
 // reading its annotation "text".
 class json_sink final : public ksv::field_sink, public layer_target {
 public:
-    json_sink();
+    explicit json_sink(const ksv::field_positions* positions = nullptr);
     void begin_group(const char* name) override;
     void end_group() override;
     void begin_list(const char* name) override;
     void end_list() override;
     void value(const char* name, uint32_t v, uint32_t width_bits) override;
+    void value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) override;
     void octets(const char* name, const uint8_t* data, size_t count) override;
     void begin_layer(const char* message, const char* structure, uint16_t id) override;
     void end_layer() override;
@@ -100,6 +124,10 @@ private:
     nlohmann::ordered_json& add(const char* name, nlohmann::ordered_json item);
     // The leaf added last as an object holding it under "value".
     nlohmann::ordered_json* annotated_leaf();
+    // The leaf of a field kept at `stored`: the value, or an object with the
+    // value and its bits when the field came from the message.
+    nlohmann::ordered_json positioned(nlohmann::ordered_json value, const void* stored) const;
+    const ksv::field_positions* positions_;
     nlohmann::ordered_json root_;
     std::vector<nlohmann::ordered_json*> stack_;
     nlohmann::ordered_json* last_leaf_ = nullptr;

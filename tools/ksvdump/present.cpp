@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/ksvdump/output.h"
 #include "tools/ksvdump/render.h"
 #include "tools/ksvdump/structures.h"
 
@@ -48,12 +49,13 @@ void key_fields(const nlohmann::ordered_json& j, const std::string& path, std::s
         const std::string key = j.is_array() ? "[" + std::to_string(it - j.begin()) + "]" : it.key();
         if (j.is_object() && path.empty() && is_header_field(key)) continue;
         const std::string p = path.empty() ? key : path + "." + key;
-        if (it->is_structured()) {
+        const nlohmann::ordered_json& v = json_leaf(*it);
+        if (v.is_structured()) {
             key_fields(*it, p, out, left);
             continue;
         }
         if (it.key() == "present" || it.key() == "tag") continue;
-        out += "  " + p + "=" + (it->is_string() ? it->get<std::string>() : it->dump());
+        out += "  " + p + "=" + (v.is_string() ? v.get<std::string>() : v.dump());
         --left;
     }
 }
@@ -100,7 +102,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
     presented p;
     const std::string name = structure_name(d.id, "structure");
     const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
-    const rendered r = render(d.id, d.structure, message, form != output_form::text, all);
+    const rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get());
     p.warning = r.warning;
     if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
     switch (form) {

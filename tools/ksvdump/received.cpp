@@ -123,6 +123,12 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 void collect(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b, const std::string& path,
              std::vector<std::string>& out) {
+    // A leaf with annotations compares by its value (a field beyond the
+    // message has no bits in one of the two).
+    if (const auto &va = json_leaf(a), &vb = json_leaf(b); &va != &a || &vb != &b) {
+        if (va != vb) out.push_back(path);
+        return;
+    }
     if (a.is_object() && b.is_object()) {
         for (auto it = a.begin(); it != a.end(); ++it) {
             const std::string p = path.empty() ? it.key() : path + "/" + it.key();

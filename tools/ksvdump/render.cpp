@@ -10,25 +10,34 @@ namespace ksvdump {
 
 namespace {
 // The byte-code structure decoded again from the message with its missing
-// bits as ones; empty when that decode fails.
-std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits) {
+// bits as ones; empty when that decode fails. With `positions` they are
+// those of this decode, counted in the extended message.
+std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits,
+                                       ksv::field_positions* positions) {
     std::vector<uint8_t> ones = extended_with_ones(message, bits);
     std::vector<uint32_t> block(4096 / 4, 0);
+    ksv::field_trace_scope scope(positions);
+    if (positions != nullptr) positions->message(ones.data(), ones.size());
     if (ksv::bytecode::unpack(id, block.data(), 4096, ones.data(), uint32_t(8 * ones.size())) < 0) return {};
     return block;
 }
 }  // namespace
 
-rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all) {
+rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all,
+                const ksv::field_positions* positions) {
     rendered r;
     reception received;
     std::vector<uint32_t> ones;
+    // The decode with ones shows its positions too, so that only what was
+    // not received differs.
+    ksv::field_positions ones_positions;
+    ksv::field_positions* const other_positions = positions != nullptr ? &ones_positions : nullptr;
     if (message != nullptr && is_bytecode_id(id)) {
         received = examine(id, structure, *message);
-        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
+        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits, other_positions);
     }
     if (json) {
-        json_sink sink;
+        json_sink sink(positions);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.document();
@@ -37,7 +46,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             t["message_bits"] = received.given_bits;
             t["structure_bits"] = received.needed_bits;
             if (!ones.empty()) {
-                json_sink other;
+                json_sink other(other_positions);
                 other.read_as(id);
                 print_with_layers(id, ones.data(), other, other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
@@ -47,12 +56,12 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (!received.skipped.empty()) r.json["not_decoded"] = skipped_json(received);
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
-        text_sink sink(all);
+        text_sink sink(all, positions);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
         if (!ones.empty()) {
-            text_sink other(all);
+            text_sink other(all, other_positions);
             other.read_as(id);
             print_with_layers(id, ones.data(), other, other);
             mark_not_received(r.text, other.text());

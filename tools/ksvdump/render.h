@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "codec/bits/field_trace.h"
+
 namespace ksvdump {
 
 struct rendered {
@@ -18,8 +20,11 @@ struct rendered {
     std::string warning;        // for standard error, empty when none
 };
 
-// Absent optional elements are left out of the text unless `all`.
+// Absent optional elements are left out of the text unless `all`. With
+// `positions` (of the decode that made the structure) every field from the
+// message shows where it lies: in the text a column of "[offset+width]", in
+// the JSON its "bits".
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json,
-                bool all = false);
+                bool all = false, const ksv::field_positions* positions = nullptr);
 
 }  // namespace ksvdump

@@ -24,6 +24,13 @@ constexpr uint8_t spare_padding = 0x2B;
 constexpr uint8_t kind_rlcmac = 0;
 constexpr uint8_t kind_rr = 0x40;
 
+// The positions a decode on this thread keeps (decode with positions), and
+// where the given message lies in the buffer a call is made with.
+thread_local ksv::field_positions* kept_positions = nullptr;
+void place_message(const uint8_t* first_octet, size_t octets) {
+    if (kept_positions != nullptr) kept_positions->message(first_octet, octets);
+}
+
 // The uplink RLC/MAC control messages by their 6-bit message type.
 uint16_t uplink_rlcmac_structure(uint32_t type) {
     switch (type) {
@@ -53,6 +60,7 @@ decoded local_4115(const std::vector<uint8_t>& octets, uint8_t kind, const char*
     b.channel_kind = kind;
     const std::vector<uint8_t> block = padded_block(octets);
     std::memcpy(b.radio_block, block.data(), radio_block_octets);
+    place_message(b.radio_block, std::min(octets.size(), radio_block_octets));
     uint16_t id = KSV_ID_NONE;
     void* out = nullptr;
     if (ksv::api::msg_local_unpack_with_length(KSV_LOCAL_RADIO_BLOCK, &b, &id, &out, sizeof b) != 1 || out == nullptr) {
@@ -85,11 +93,14 @@ decoded peer_buffer_call(uint32_t peer_id, std::vector<uint8_t>& buffer, std::st
     return d;
 }
 
-decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu) {
+// `lead`: octets the PDU has in front of the message given (an L2 pseudo
+// length put before it: 1; a length octet taken off it: -1).
+decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu, int lead = 0) {
     std::vector<uint8_t> buffer(8 + pdu.size(), 0);
     buffer[0] = uint8_t(pdu.size());
     buffer[1] = uint8_t(pdu.size() >> 8);
     std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
+    place_message(buffer.data() + 8 + lead, size_t(int(pdu.size()) - lead));
     decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
                                  "peer message " + std::to_string(peer_id) + " did not decode");
     if (d.ok() && is_bytecode_id(d.id)) d.layer3 = pdu;
@@ -109,6 +120,7 @@ decoded raw_rlcmac(const std::vector<uint8_t>& octets) {
     std::memcpy(buffer.data() + 8, &length, 4);
     std::memcpy(buffer.data() + 12, KSV_RAW_MAC_TAG, KSV_RAW_MAC_TAG_SIZE);
     std::memcpy(buffer.data() + 12 + span, block.data(), radio_block_octets);
+    place_message(buffer.data() + 12 + span, std::min(octets.size(), radio_block_octets));
     return peer_buffer_call(KSV_PEER_RAW_RLCMAC, buffer, "peer 0xFEFEFEFE (raw RLC/MAC)",
                             "the raw RLC/MAC path did not decode the block");
 }
@@ -134,6 +146,7 @@ decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
     const size_t given = input.size();
     if (!is_bytecode_id(id)) input = padded_block(input);
     void* out = nullptr;
+    place_message(input.data(), given);
     if (ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out) != 1 || out == nullptr) {
         d.why = std::string(structure_name(id, "structure")) + " did not decode";
         return d;
@@ -202,6 +215,7 @@ decoded& decoded::operator=(decoded&& o) noexcept {
         id = o.id;
         structure = o.structure;
         layer3 = std::move(o.layer3);
+        positions = std::move(o.positions);
         result_id_ = o.result_id_;
         result_ = o.result_;
         o.result_ = nullptr;
@@ -222,7 +236,28 @@ void decoded::release() {
     structure = nullptr;
 }
 
-decoded decode(const message& m) {
+namespace {
+decoded decode_as_host(const message& m);
+}  // namespace
+
+decoded decode(const message& m, bool positions) {
+    if (!positions) return decode_as_host(m);
+    auto kept = std::make_unique<ksv::field_positions>();
+    decoded d;
+    {
+        struct keeping {
+            explicit keeping(ksv::field_positions* p) { kept_positions = p; }
+            ~keeping() { kept_positions = nullptr; }
+        } keep(kept.get());
+        ksv::field_trace_scope scope(kept.get());
+        d = decode_as_host(m);
+    }
+    if (d.ok()) d.positions = std::move(kept);
+    return d;
+}
+
+namespace {
+decoded decode_as_host(const message& m) {
     switch (m.form) {
         case message_form::rr_block: return local_4115(m.octets, kind_rr, "RR");
         case message_form::rlcmac_block: {
@@ -245,14 +280,14 @@ decoded decode(const message& m) {
             if (o.size() >= 2 && (o[0] & 3) == 1 && (o[1] & 0x0F) == 6) {
                 if (!m.uplink) return peer(KSV_PEER_RR_SACCH_DL, o);
                 // An uplink message behind a length octet.
-                return peer(KSV_PEER_RR_SACCH_UL, std::vector<uint8_t>(o.begin() + 1, o.end()));
+                return peer(KSV_PEER_RR_SACCH_UL, std::vector<uint8_t>(o.begin() + 1, o.end()), -1);
             }
             if (o.size() >= 2 && (o[0] & 0x0F) == 6) {
                 if (m.uplink) return peer(KSV_PEER_RR_SACCH_UL, o);
                 std::vector<uint8_t> with_length(o.size() + 1);
                 with_length[0] = uint8_t(o.size() << 2 | 1);
                 std::copy(o.begin(), o.end(), with_length.begin() + 1);
-                return peer(KSV_PEER_RR_SACCH_DL, with_length);
+                return peer(KSV_PEER_RR_SACCH_DL, with_length, 1);
             }
             return layer3(o, m.uplink, true);
         }
@@ -261,6 +296,7 @@ decoded decode(const message& m) {
     }
     return {};
 }
+}  // namespace
 
 message_form guess_form(const std::vector<uint8_t>& o) {
     if (o.size() == radio_block_octets && (o[0] & 3) == 1 && (o[0] >> 2) <= 22 && o[1] == 0x06)

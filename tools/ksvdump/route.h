@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "codec/bits/field_trace.h"
 
 namespace ksvdump {
 
@@ -40,6 +43,8 @@ public:
     uint16_t id = 65535;              // the structure shown
     const void* structure = nullptr;  // (for a local result, the message inside it)
     std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
+    // Where the structure's fields lie in the message (decode with positions).
+    std::unique_ptr<ksv::field_positions> positions;
 
     void hold(uint16_t result_id, void* result);
     void release();
@@ -49,7 +54,8 @@ private:
     void* result_ = nullptr;
 };
 
-decoded decode(const message& m);
+// With `positions` the decode keeps where each field lies in m.octets.
+decoded decode(const message& m, bool positions = false);
 
 // The form a message given on its own most likely has: a 23-octet block
 // with L2 pseudo length and RR discriminator is a CCCH/BCCH block, one with

@@ -22,6 +22,7 @@
 #include "codec/bits/bits.h"
 #include "codec/bits/decode_status.h"
 #include "codec/bits/field_sink.h"
+#include "codec/bits/field_trace.h"
 #include "codec/bits/runtime_services.h"
 #include "codec/bits/struct_layout.h"
 
@@ -176,6 +177,8 @@ struct decode_run {
     // Bits at or past this position read as 0: the end of a part whose
     // length in bits its sender gives (bits_prefixed).
     uint32_t bit_end = 0xFFFFFFFFu;
+    // Told where each field read from the buffer is stored (null: nobody).
+    field_trace* trace = nullptr;
 };
 
 class decoder {
@@ -191,21 +194,28 @@ public:
 
     template <class M>
     void field(const char*, M& member, uint32_t width) {
+        traced(member, width);
         member = M(read(width));
     }
     // A field whose width is the value of an earlier field plus one.
     template <class M, class W>
     void field_sized(const char*, M& member, const W& width_field) {
+        traced(member, uint32_t(width_field) + 1);
         member = M(read(uint32_t(width_field) + 1));
     }
     // As field_sized, but a width field of 0 means no bits at all.
     template <class M, class W>
     void field_sized_nonzero(const char*, M& member, const W& width_field) {
+        if (width_field != 0) traced(member, uint32_t(width_field) + 1);
         member = width_field == 0 ? M(0) : M(read(uint32_t(width_field) + 1));
     }
     template <class M, size_t N>
     void fields(const char*, M (&members)[N], uint32_t width) {
-        for (auto& m : members) m = M(read(width));
+        if (octet_run<M>(width)) traced(members[0], 8 * uint32_t(N));
+        for (auto& m : members) {
+            if (!octet_run<M>(width)) traced(m, width);
+            m = M(read(width));
+        }
     }
     // A fixed room of N members of which the length field says how many
     // are sent (its value less `less`); the ones sent beyond the room are
@@ -213,7 +223,11 @@ public:
     template <class M, size_t N, class W>
     void fields_sized(const char*, M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
         const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
-        for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
+        if (octet_run<M>(width) && sent != 0) traced(members[0], 8 * (sent < N ? sent : uint32_t(N)));
+        for (uint32_t i = 0; i < N; ++i) {
+            if (i < sent && !octet_run<M>(width)) traced(members[i], width);
+            members[i] = i < sent ? M(read(width)) : M(0);
+        }
         if (sent > N) pos_ += (sent - uint32_t(N)) * width;
     }
     // Bits whose value is fixed: read and passed over.
@@ -223,6 +237,7 @@ public:
     template <class M>
     void lh_bit(const char*, M& member) {
         const uint32_t offset = pos_ % 8;
+        traced(member, 1);
         member = M(read(1) != padding_bit(offset) ? 1 : 0);
     }
     template <class T>
@@ -242,17 +257,20 @@ public:
 
     template <class M, class F>
     void optional(const char*, M& flag, F&& part) {
+        traced(flag, 1);
         flag = M(read(1));
         if (flag == 1) run_part(part);
     }
     template <class M, class F>
     void optional_inverted(const char*, M& flag, F&& part) {
+        traced(flag, 1);
         flag = M(read(1));
         if (flag == 0) run_part(part);
     }
     template <class M, class F>
     void optional_lh(const char*, M& flag, F&& part) {
         const uint32_t offset = pos_ % 8;
+        traced(flag, 1);
         flag = M(read(1) != padding_bit(offset) ? 1 : 0);
         if (flag == 1) run_part(part);
     }
@@ -267,6 +285,7 @@ public:
     template <class Tag, class FL, class FH>
     void choice_lh(const char*, Tag& tag, FL&& low, FH&& high) {
         const uint32_t offset = pos_ % 8;
+        traced(tag, 1);
         tag = Tag(read(1) != padding_bit(offset) ? 1 : 0);
         if (tag == 0) run_part(low);
         else run_part(high);
@@ -277,7 +296,7 @@ public:
         count = 0;
         while (read(1) == 1) {
             if ((count >= capacity || capacity == 0) &&
-                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                !grow(capacity, items, chunk))
                 return;
             item(*this, items[count]);
             ++count;
@@ -290,7 +309,7 @@ public:
         count = 0;
         do {
             if ((count >= capacity || capacity == 0) &&
-                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                !grow(capacity, items, chunk))
                 return;
             item(*this, items[count]);
             ++count;
@@ -299,6 +318,8 @@ public:
     template <class C, class T>
     void counted_string(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t,
                         bool minus_one = false, uint32_t item_width = 8) {
+        // A count sent less one is the decoder's, not the message's.
+        if (!minus_one) traced(count, count_width);
         take_octets(count, capacity, items, read(count_width) + (minus_one ? 1 : 0), item_width);
     }
     // Octets whose number an earlier field gives (value - `less`, at least 0).
@@ -321,6 +342,7 @@ public:
     // sender may truncate it), what it leaves unread is passed over.
     template <class M, class F>
     void bits_prefixed(const char*, M& length, uint32_t length_width, F&& part) {
+        traced(length, length_width);
         length = M(read(length_width));
         const uint32_t end = pos_ + uint32_t(length) + 1;
         const uint32_t outer = run_.bit_end;
@@ -336,7 +358,7 @@ public:
         count = 0;
         for (uint32_t i = 0; i < n; ++i) {
             if ((count >= capacity || capacity == 0) &&
-                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                !grow(capacity, items, chunk))
                 return;
             item(*this, items[count]);
             ++count;
@@ -351,7 +373,7 @@ public:
         const uint32_t first_octet = pos_ / 8;
         for (;;) {
             if ((count >= capacity || capacity == 0) &&
-                !detail::grow(capacity, items, chunk, run_.allocation_failed))
+                !grow(capacity, items, chunk))
                 return;
             const uint32_t before = pos_ / 8;
             item(*this, items[count]);
@@ -419,6 +441,27 @@ public:
     }
 
 private:
+    // Octets kept one per member: traced as one run of octets.
+    template <class M>
+    static constexpr bool octet_run(uint32_t width) {
+        return sizeof(M) == 1 && width == 8;
+    }
+    // Tells the trace that the next `width` bits go to `member`.
+    template <class M>
+    [[gnu::always_inline]] void traced(const M& member, uint32_t width) const {
+        if (run_.trace != nullptr) [[unlikely]]
+            run_.trace->field(&member, run_.base, pos_, width);
+    }
+    // detail::grow, telling the trace where the items went.
+    template <class C, class T>
+    bool grow(C& capacity, T*& items, uint32_t chunk) {
+        const T* const before = items;
+        const uint32_t held = uint32_t(capacity);
+        if (!detail::grow(capacity, items, chunk, run_.allocation_failed)) return false;
+        if (run_.trace != nullptr && before != nullptr && before != items) [[unlikely]]
+            run_.trace->moved(before, held * sizeof(T), items);
+        return true;
+    }
     // A counted string is resized once, to exactly its count, when it does
     // not fit (or has no buffer yet).
     template <class C, class T>
@@ -436,6 +479,7 @@ private:
             capacity = C(n);
         }
         count = C(n);
+        if (item_width == 8 && n != 0) traced(items[0], 8 * n);
         uint32_t i = 0;
         // Whole octets inside the buffer and the part: taken as they are.
         if (item_width == 8 && pos_ % 8 == 0 && uint64_t(pos_) + 8 * uint64_t(n) <= run_.bit_end &&
@@ -499,6 +543,7 @@ private:
     void try_alternative(Tag& tag, uint32_t peeked, uint32_t widest, alternative_t<F>& a, bool& matched) {
         if (matched || (peeked >> (widest - a.width)) != a.code) return;
         matched = true;
+        traced(tag, a.width);
         tag = Tag(read(a.width));
         run_part(a.part);
     }
@@ -1124,15 +1169,15 @@ public:
 
     template <class M>
     void field(const char* name, const M& member, uint32_t width) {
-        sink_.value(named(name), uint32_t(member), width);
+        sink_.value_at(&member, named(name), uint32_t(member), width);
     }
     template <class M, class W>
     void field_sized(const char* name, const M& member, const W& width_field) {
-        sink_.value(named(name), uint32_t(member), uint32_t(width_field) + 1);
+        sink_.value_at(&member, named(name), uint32_t(member), uint32_t(width_field) + 1);
     }
     template <class M, class W>
     void field_sized_nonzero(const char* name, const M& member, const W& width_field) {
-        if (width_field != 0) sink_.value(name, uint32_t(member), uint32_t(width_field) + 1);
+        if (width_field != 0) sink_.value_at(&member, name, uint32_t(member), uint32_t(width_field) + 1);
     }
     template <class M, size_t N>
     void fields(const char* name, const M (&members)[N], uint32_t width) {
@@ -1141,7 +1186,7 @@ public:
             if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), N);
         }
         sink_.begin_list(name);
-        for (const auto& m : members) sink_.value(nullptr, uint32_t(m), width);
+        for (const auto& m : members) sink_.value_at(&m, nullptr, uint32_t(m), width);
         sink_.end_list();
     }
     // Only the members the length field says were sent.
@@ -1154,12 +1199,12 @@ public:
             if (width == 8) return sink_.octets(name, reinterpret_cast<const uint8_t*>(members), n);
         }
         sink_.begin_list(name);
-        for (uint32_t i = 0; i < n; ++i) sink_.value(nullptr, uint32_t(members[i]), width);
+        for (uint32_t i = 0; i < n; ++i) sink_.value_at(&members[i], nullptr, uint32_t(members[i]), width);
         sink_.end_list();
     }
     template <class M>
     void lh_bit(const char* name, const M& member) {
-        sink_.value(named(name), uint32_t(member), 1);
+        sink_.value_at(&member, named(name), uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
     void spare_to_octet(const char*) {}
@@ -1191,20 +1236,20 @@ public:
     // when the flag selects them.
     template <class M, class F>
     void optional(const char* name, const M& flag, F&& part) {
-        flagged(name, uint32_t(flag), flag == 1, part);
+        flagged(name, flag, flag == 1, part);
     }
     template <class M, class F>
     void optional_inverted(const char* name, const M& flag, F&& part) {
-        flagged(name, uint32_t(flag), flag == 0, part);
+        flagged(name, flag, flag == 0, part);
     }
     template <class M, class F>
     void optional_lh(const char* name, const M& flag, F&& part) {
-        flagged(name, uint32_t(flag), flag == 1, part);
+        flagged(name, flag, flag == 1, part);
     }
     template <class Tag, class... F>
     void choice(const char* name, const Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
         sink_.begin_group(named(name));
-        sink_.value("tag", uint32_t(tag), widest);
+        sink_.value_at(&tag, "tag", uint32_t(tag), widest);
         bool matched = false;
         ((matched || uint32_t(tag) != alternatives.code ? void()
                                                         : (matched = true, group(alternatives.name, alternatives.part))),
@@ -1214,7 +1259,7 @@ public:
     template <class Tag, class FL, class FH>
     void choice_lh(const char* name, const Tag& tag, FL&& low, FH&& high) {
         sink_.begin_group(named(name));
-        sink_.value("tag", uint32_t(tag), 1);
+        sink_.value_at(&tag, "tag", uint32_t(tag), 1);
         if (tag == 0) group("L", low);
         else if (tag == 1) group("H", high);
         sink_.end_group();
@@ -1246,7 +1291,7 @@ public:
     template <class M, class F>
     void bits_prefixed(const char* name, const M& length, uint32_t length_width, F&& part) {
         sink_.begin_group(name);
-        sink_.value("length", uint32_t(length), length_width);
+        sink_.value_at(&length, "length", uint32_t(length), length_width);
         part(*this);
         sink_.end_group();
     }
@@ -1272,10 +1317,10 @@ public:
     void length_check(uint32_t) {}
 
 private:
-    template <class F>
-    void flagged(const char* name, uint32_t flag, bool selected, F& part) {
+    template <class M, class F>
+    void flagged(const char* name, const M& flag, bool selected, F& part) {
         sink_.begin_group(named(name));
-        sink_.value("present", flag, 1);
+        sink_.value_at(&flag, "present", uint32_t(flag), 1);
         if (selected) part(*this);
         sink_.end_group();
     }
@@ -1512,6 +1557,7 @@ struct type_codec {
     static void init(void* s) { init_structure(*static_cast<T*>(s)); }
     static uint32_t decode(void* s, const uint8_t* p, uint32_t bit, uint32_t remaining, decode_status* status) {
         decode_run run{p, remaining, status, false};
+        run.trace = active_field_trace();
         decoder op(run, bit % 8, remaining);
         describe(op, *static_cast<T*>(s));
         if (run.allocation_failed) decode_status_fail(status, allocation_failure_code);

@@ -22,11 +22,11 @@ public:
 
     template <class U>
     void field(const char* name, const U& member, uint32_t n) {
-        sink.value(name, uint32_t(member), n);
+        sink.value_at(&member, name, uint32_t(member), n);
     }
     template <class U>
     void named_field(const char*, const char* name, const U& member, uint32_t n) {
-        sink.value(name, uint32_t(member), n);
+        sink.value_at(&member, name, uint32_t(member), n);
     }
     void fixed(uint32_t, uint32_t) {}
     void spare(uint32_t) {}
@@ -38,35 +38,35 @@ public:
     }
     template <class F>
     void optional(const char* name, const uint32_t& present, F&& body) {
-        sink.value(name, present, 1);
+        sink.value_at(&present, name, present, 1);
         if (present == 1) body();
     }
     template <uint32_t N, class F>
     void choice(const char* name, const uint32_t& word, const csn_code (&)[N], F&& alternative) {
-        sink.value(name, word, 32);
+        sink.value_at(&word, name, word, 32);
         if (word < N) alternative(word);
     }
     template <uint32_t N, class U, class F>
     void value_choice(const char* name, const uint32_t& word, const csn_value_range (&)[N], const U& member,
                       uint32_t n, F&& alternative) {
-        sink.value(name, uint32_t(member), n);
+        sink.value_at(&member, name, uint32_t(member), n);
         if (word < N) alternative(word);
     }
     template <uint32_t N, class U, class F>
     void named_value_choice(const char*, const char* name, const uint32_t& word, const csn_value_range (&)[N],
                             const U& member, uint32_t n, F&& alternative) {
-        sink.value(name, uint32_t(member), n);
+        sink.value_at(&member, name, uint32_t(member), n);
         if (word < N) alternative(word);
     }
     template <class F>
     void lh_choice(const char* name, const uint32_t& word, F&& body) {
-        sink.value(name, word, 32);
+        sink.value_at(&word, name, word, 32);
         if (word == 2) body();
     }
     template <class F>
     void additions(const char* name, const uint32_t& word, const uint16_t& earlier_count, const uint8_t* earlier,
                    F&& body) {
-        sink.value(name, word, 32);
+        sink.value_at(&word, name, word, 32);
         if (word == 1) print_bits("earlier_release_bits", earlier, earlier_count);
         if (word == 2) body();
     }
@@ -92,7 +92,7 @@ public:
     }
     template <class U, class F>
     void tagged_element(const char* name, const U& tag, uint32_t, uint32_t n, F&& body) {
-        sink.value(name, uint32_t(tag), n);
+        sink.value_at(&tag, name, uint32_t(tag), n);
         if (tag != 0) body();
     }
     template <class F>
@@ -114,7 +114,7 @@ public:
     template <uint32_t K>
     void inline_bits(const char* name, const uint8_t (&items)[K], uint32_t n) {
         sink.begin_list(name);
-        for (uint8_t item : items) sink.value(nullptr, uint32_t(item) >> (8 - n), n);
+        for (const uint8_t& item : items) sink.value_at(&item, nullptr, uint32_t(item) >> (8 - n), n);
         sink.end_list();
     }
     template <class T, uint32_t K, class F>
@@ -129,7 +129,7 @@ public:
     }
     template <class T, class F>
     void chain(const char* name, const uint32_t& present, T* const& next, F&& link) {
-        sink.value(name, present, 1);
+        sink.value_at(&present, name, present, 1);
         if (present == 1 && next != nullptr) {
             sink.begin_group(name);
             link(*next);
@@ -147,11 +147,11 @@ public:
     void spare_rest() {}
     template <class U>
     void extension_skip(const char* name, const U& length, uint32_t n) {
-        sink.value(name, uint32_t(length), n);
+        sink.value_at(&length, name, uint32_t(length), n);
     }
     template <class U, class F>
     void sub_window(const char*, const char* name, const U& length, uint32_t n, csn_window_unit, F&& contents) {
-        sink.value(name, uint32_t(length), n);
+        sink.value_at(&length, name, uint32_t(length), n);
         contents();
     }
 

@@ -9,6 +9,8 @@ uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* inpu
     op.base = input;
     op.pos = bit % 8;
     op.origin = op.pos;
+    op.trace = active_field_trace();
+    op.trace_base = input;
     if (context != nullptr) {
         // Inside a run of the caller's: its window, its list, its exit.
         op.context = context;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "codec/bits/bits.h"
+#include "codec/bits/field_trace.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -17,6 +18,12 @@ public:
     // Where an overrun inside a repetition to the end of the message goes
     // (the element is dropped there); null: an overrun fails the run.
     std::jmp_buf* overrun = nullptr;
+    // Told where each field read from the message is stored (null: nobody).
+    // Bit `pos` of the window is bit pos + trace_shift of trace_base: a
+    // sub-window is a copy of the message's bits.
+    field_trace* trace = nullptr;
+    const uint8_t* trace_base = nullptr;
+    uint32_t trace_shift = 0;
 
     static constexpr bool decoding = true;
     static constexpr bool encoding = false;
@@ -59,11 +66,25 @@ public:
         csn_alloc(context, &block, size);
         return block;
     }
+    // Tells the trace that the next n bits go to `member`.
+    template <class U>
+    [[gnu::always_inline]] void traced(const U& member, uint32_t n) const {
+        if (trace != nullptr) [[unlikely]]
+            trace->field(&member, trace_base, pos + trace_shift, n);
+    }
+    // csn_realloc of list items, telling the trace where they went.
+    void reallocate(void*& block, uint32_t old_size, uint32_t size) {
+        void* const before = block;
+        csn_realloc(context, &block, size);
+        if (trace != nullptr && before != block) [[unlikely]]
+            trace->moved(before, old_size, block);
+    }
     void take_bits(uint16_t& count, uint8_t*& data, uint32_t n) {
         need(n);
         if (n > 0xFFFF) fail(csn_decode_file, __LINE__);
         count = uint16_t(n);
         data = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        if (n > 0) traced(*data, n);
         if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, data, n);
         pos += n;
     }
@@ -79,6 +100,7 @@ public:
     template <class U>
     [[gnu::always_inline]] void field(const char*, U& member, uint32_t n) {
         enter();
+        traced(member, n);
         member = U(read(n));
         leave();
     }
@@ -87,6 +109,7 @@ public:
     void named_field(const char* key, const char*, U& member, uint32_t n) {
         enter();
         const uint32_t start = pos;
+        traced(member, n);
         member = U(read(n));
         auto* block = static_cast<uint8_t*>(alloc((n + 7) / 8));
         csn_bits_to_bytes(base + start / 8, start % 8, block, n);
@@ -113,6 +136,7 @@ public:
     template <class F>
     void optional(const char*, uint32_t& present, F&& body) {
         enter();
+        traced(present, 1);
         present = read(1);
         if (present != 0) body();
         leave();
@@ -201,7 +225,7 @@ public:
             element(items[count]);
             if (++count == room) {
                 if (room + 2 > 0xFFFF) fail(csn_decode_file, __LINE__);
-                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
+                reallocate(block, room * uint32_t(sizeof(T)), (room + 2) * uint32_t(sizeof(T)));
                 items = static_cast<T*>(block);
                 room += 2;
             }
@@ -248,6 +272,7 @@ public:
             const uint8_t* const outer_start = context->startOctet;
             const uint8_t* const outer_stop = context->endOctet;
             const uint32_t outer_depth = depth;
+            const uint32_t outer_shift = trace_shift;
             if (setjmp(drop) == 0) {
                 overrun = &drop;
                 while (left() > 0 && !stop()) {
@@ -256,7 +281,7 @@ public:
                     element(list_items[count]);
                     if (++count == room) {
                         void* block = items;
-                        csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
+                        reallocate(block, room * uint32_t(sizeof(T)), (room + 2) * uint32_t(sizeof(T)));
                         items = block;
                         list_items = static_cast<T*>(block);
                         room = room + 2;
@@ -269,6 +294,7 @@ public:
                 context->startOctet = outer_start;
                 context->endOctet = outer_stop;
                 depth = outer_depth;
+                trace_shift = outer_shift;
                 pos = start;
             }
             overrun = outer;
@@ -290,7 +316,7 @@ public:
             element(items[count]);
             if (++count == room) {
                 if (room + 2 > 0xFFFF) fail(csn_decode_file, __LINE__);
-                csn_realloc(context, &block, (room + 2) * uint32_t(sizeof(T)));
+                reallocate(block, room * uint32_t(sizeof(T)), (room + 2) * uint32_t(sizeof(T)));
                 items = static_cast<T*>(block);
                 room += 2;
             }
@@ -305,6 +331,7 @@ public:
     void tagged_element(const char*, U& tag, uint32_t value, uint32_t n, F&& body) {
         enter();
         if (left() >= n && peek(n) == value) {
+            traced(tag, n);
             tag = U(read(n));
             body();
         }
@@ -340,6 +367,7 @@ public:
         need_octets(n);
         count = uint16_t(n);
         data = static_cast<uint8_t*>(alloc(n));
+        if (n > 0) traced(*data, 8 * n);
         if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, data, 8 * n);
         pos += 8 * n;
         leave();
@@ -356,6 +384,7 @@ public:
         const uint32_t n = rest();
         count = uint16_t(n / 8);
         data = static_cast<uint8_t*>(alloc((n + 7) / 8));
+        if (n >= 8) traced(*data, 8 * (n / 8));
         if (n > 0) csn_bits_to_bytes(base + pos / 8, pos % 8, data, n);
         pos += n;
         leave();
@@ -364,7 +393,10 @@ public:
     template <uint32_t K>
     void inline_bits(const char*, uint8_t (&items)[K], uint32_t n) {
         enter();
-        for (uint8_t& item : items) item = uint8_t(read(n) << (8 - n));
+        for (uint8_t& item : items) {
+            traced(item, n);
+            item = uint8_t(read(n) << (8 - n));
+        }
         leave();
     }
     template <class T, uint32_t K, class F>
@@ -377,6 +409,7 @@ public:
     template <class T, class F>
     void chain(const char*, uint32_t& present, T*& next, F&& link) {
         enter();
+        traced(present, 1);
         present = read(1);
         if (present != 0) {
             next = static_cast<T*>(alloc(sizeof(T)));
@@ -434,6 +467,8 @@ public:
         const uint32_t outer_end = end;
         const uint8_t* const outer_start = context->startOctet;
         const uint8_t* const outer_stop = context->endOctet;
+        const uint32_t outer_shift = trace_shift;
+        trace_shift = outer_shift + outer_pos - first;  // modulo 2^32, as pos + trace_shift is taken
         base = static_cast<const uint8_t*>(block);
         pos = first;
         end = 8 * size;
@@ -444,6 +479,7 @@ public:
         base = outer_base;
         pos = outer_pos + consumed;
         end = outer_end;
+        trace_shift = outer_shift;
         context->startOctet = outer_start;
         context->endOctet = outer_stop;
         csn_discard(context, block);

@@ -1,0 +1,103 @@
+// Where the fields of a decoded structure came from in the message.
+//
+// A decoder that is given a field_trace tells it, for every field it stores
+// from the message, where the stored value (or the first of the stored
+// octets) lies and which bits of its input it was read from. Without one a
+// decoder only tests a pointer once per field.
+//
+// A trace is given to the decoders of one thread by a field_trace_scope
+// around the call (the library's entry points are left as hosts know them):
+// each family's top-level decoder takes the trace in scope when it starts.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace ksv {
+
+class field_trace {
+public:
+    virtual ~field_trace() = default;
+    // The field stored at `destination` holds `width_bits` bits of the input
+    // from bit `bit_offset` on, counted from the first (most significant)
+    // bit of the octet `input`. Octets copied from the message are one field:
+    // `destination` is where the first of them is kept.
+    virtual void field(const void* destination, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) = 0;
+    // The `bytes` of decoded structure at `from` now lie at `to` (a decoder
+    // moved or reallocated them after storing fields there).
+    virtual void moved(const void* from, size_t bytes, const void* to) = 0;
+    // What follows reads, at `to`, a copy of the `octets` input octets at
+    // `from` (a dispatcher padded or realigned the message first).
+    virtual void input_copied(const uint8_t* from, size_t octets, const uint8_t* to) = 0;
+};
+
+namespace detail {
+extern std::atomic<uint32_t> field_traces_in_scope;
+field_trace* field_trace_of_thread();
+}  // namespace detail
+
+// The trace the decoders of this thread are to tell, or null. Decoders read
+// it once per top-level decode: while no trace is in scope anywhere it costs
+// one load.
+inline field_trace* active_field_trace() {
+    if (detail::field_traces_in_scope.load(std::memory_order_relaxed) == 0) [[likely]]
+        return nullptr;
+    return detail::field_trace_of_thread();
+}
+
+// Makes `trace` the active trace of this thread for its lifetime (null: none),
+// then restores the one before.
+class field_trace_scope {
+public:
+    explicit field_trace_scope(field_trace* trace);
+    ~field_trace_scope();
+    field_trace_scope(const field_trace_scope&) = delete;
+    field_trace_scope& operator=(const field_trace_scope&) = delete;
+
+private:
+    field_trace* outer_;
+};
+
+// Where a field lies in a message: its first bit counted from the message's
+// first bit, and its width.
+struct field_position {
+    uint32_t bit_offset;
+    uint32_t width_bits;
+};
+
+// A trace that keeps every position it is told, by destination, and gives
+// them relative to one message: the octets the caller handed to the decoder
+// (or the copy of them it decoded). Fields read from anything else (a
+// length octet the caller put in front, padding it added behind) have none.
+class field_positions final : public field_trace {
+public:
+    // The message: `octets` octets whose first is at `first_octet`. The
+    // address only places the fields; nothing is read from it.
+    void message(const void* first_octet, size_t octets);
+    void field(const void* destination, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override;
+    void moved(const void* from, size_t bytes, const void* to) override;
+    void input_copied(const uint8_t* from, size_t octets, const uint8_t* to) override;
+    // The position of the field stored at `destination` within the message,
+    // or none when no field from the message is stored there.
+    std::optional<field_position> find(const void* destination) const;
+    bool empty() const { return fields_.empty(); }
+
+private:
+    struct source {
+        uint64_t bit_address;  // 8 x the input octet's address + the bit offset
+        uint32_t width_bits;
+    };
+    std::unordered_map<uintptr_t, source> fields_;
+    struct copy {
+        uint64_t from_bit, to_bit, bits;
+    };
+    std::vector<copy> copies_;  // the newest last
+    uint64_t first_bit_ = 0;
+    uint64_t message_bits_ = 0;
+};
+
+}  // namespace ksv

@@ -1,0 +1,225 @@
+// Bit positions of decoded fields: every field the JSON gives "bits" holds
+// exactly the message's bits there, in every family, on real messages; the
+// position record follows structures that move; --bits in the text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "codec/bits/bits.h"
+#include "codec/bits/field_trace.h"
+#include "tests/support/ksvdump_run.h"
+#include "tools/ksvdump/output.h"
+#include "tools/ksvdump/render.h"
+#include "tools/ksvdump/route.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct corpus_row {
+    std::string family, direction, name;
+    std::vector<uint8_t> octets;
+};
+
+std::vector<corpus_row> read_corpus() {
+    std::ifstream in(std::string(KSV_SOURCE_DIR) + "/tests/data/positions_corpus.tsv");
+    std::vector<corpus_row> rows;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::stringstream fields(line);
+        corpus_row r;
+        std::string hex;
+        std::getline(fields, r.family, '\t');
+        std::getline(fields, r.direction, '\t');
+        std::getline(fields, r.name, '\t');
+        std::getline(fields, hex, '\t');
+        r.octets = ksvdump::parse_hex(hex);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// The form ksvdump decode gives a message of the row's channel.
+ksvdump::message message_of(const corpus_row& r) {
+    ksvdump::message m;
+    m.uplink = r.direction == "ul";
+    m.octets = r.octets;
+    const std::string& f = r.family;
+    if ((f == "ccch" || f == "bcch") && r.octets.size() == 23)
+        m.form = ksvdump::message_form::rr_block;
+    else if (f.rfind("rlcmac", 0) == 0)
+        m.form = ksvdump::message_form::rlcmac_block;
+    else if (f.rfind("sacch", 0) == 0)
+        m.form = (r.octets[0] & 3) == 0 ? ksvdump::message_form::short_header : ksvdump::message_form::sacch_layer3;
+    else if (f == "ccch" || f == "bcch")
+        m.form = ksvdump::guess_form(r.octets);
+    else
+        m.form = ksvdump::message_form::layer3;
+    return m;
+}
+
+// `width` (at most 32) bits of the message from bit `offset` on.
+uint32_t message_bits(const std::vector<uint8_t>& m, uint32_t offset, uint32_t width) {
+    return ksv::bits_get_within(m.data(), offset, width, m.size());
+}
+
+std::vector<uint8_t> octets_of(const std::string& hex) { return ksvdump::parse_hex(hex); }
+
+struct tally {
+    uint32_t positioned = 0;
+    uint32_t leaves = 0;
+};
+
+// Checks every leaf with "bits" below `j` against the message; `path` for
+// the failure messages.
+void check_leaves(const json& j, const std::vector<uint8_t>& message, const std::string& path, tally& t) {
+    const json& leaf = ksvdump::json_leaf(j);
+    if (&leaf == &j && j.is_structured()) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            check_leaves(*it, message, path + "/" + (j.is_object() ? it.key() : "[]"), t);
+        return;
+    }
+    ++t.leaves;
+    if (&leaf == &j || !j.contains("bits")) return;  // not from the message
+    ++t.positioned;
+    const json& bits = j.at("bits");
+    ASSERT_TRUE(bits.is_array() && bits.size() == 2) << path;
+    const uint32_t offset = bits[0].get<uint32_t>(), width = bits[1].get<uint32_t>();
+    ASSERT_LE(uint64_t(offset) + width, 8 * uint64_t(message.size())) << path << " lies beyond the message";
+    if (leaf.is_string()) {
+        // Octets: those of the message there; a bit string keeps its bits
+        // from the first on, the rest of its last octet clear.
+        const std::vector<uint8_t> kept = octets_of(leaf.get<std::string>());
+        ASSERT_EQ(8 * uint64_t(kept.size()), (uint64_t(width) + 7) / 8 * 8) << path;
+        for (uint32_t i = 0; i < kept.size(); ++i) {
+            const uint32_t n = width - 8 * i < 8 ? width - 8 * i : 8;
+            EXPECT_EQ(kept[i] >> (8 - n), message_bits(message, offset + 8 * i, n)) << path << " octet " << i;
+        }
+        return;
+    }
+    ASSERT_TRUE(leaf.is_number_unsigned()) << path;
+    ASSERT_LE(width, 32u) << path;
+    const uint32_t v = leaf.get<uint32_t>();
+    const uint32_t raw = message_bits(message, offset, width);
+    if (v == raw) return;
+    // The stored values that are a reading of their bits:
+    // - an L/H bit (rest octets) is 1 for H: the bit differs from the
+    //   0x2B padding pattern at its place;
+    const bool lh = width == 1 && v == (raw ^ ksv::padding_bit(offset % 8));
+    // - a BER INTEGER of the enumerated kind is sign-extended to 32 bits;
+    const bool sign_extended = width < 32 && (raw >> (width - 1)) == 1 && v == (raw | ~ksv::bit_mask(width));
+    // - a BER BOOLEAN keeps its last content octet.
+    const bool last_octet = width > 8 && width % 8 == 0 && v == (raw & 0xFF);
+    EXPECT_TRUE(lh || sign_extended || last_octet)
+        << path << ": " << v << " but the message has " << raw << " at [" << offset << "+" << width << "]";
+}
+
+TEST(FieldPositions, EveryPositionedFieldHoldsTheMessageBitsThere) {
+    const std::vector<corpus_row> rows = read_corpus();
+    ASSERT_FALSE(rows.empty());
+    std::map<std::string, tally> by_family;
+    for (const corpus_row& r : rows) {
+        SCOPED_TRACE(r.family + " " + r.direction + " " + r.name);
+        const ksvdump::decoded d = ksvdump::decode(message_of(r), true);
+        if (!d.ok() || d.structure == nullptr || d.id == 65535) continue;  // malformed rows, families without decoder
+        ASSERT_NE(d.positions, nullptr);
+        const ksvdump::rendered out = ksvdump::render(d.id, d.structure, nullptr, true, true, d.positions.get());
+        if (!out.printed) continue;
+        tally t;
+        check_leaves(out.json["fields"], r.octets, "", t);
+        // The header of every message comes from the message.
+        EXPECT_GT(t.positioned, 0u) << "no field has a position";
+        by_family[r.family].positioned += t.positioned;
+        by_family[r.family].leaves += t.leaves;
+    }
+    for (const char* family : {"ccch", "bcch", "dcch_dl", "dcch_ul", "sacch_dl", "sacch_ul", "rlcmac_dl",
+                               "rlcmac_ul", "nas_cc", "nas_mm", "nas_gmm", "nas_sm", "sms_cp", "ss_facility"})
+        EXPECT_GT(by_family[family].positioned, 0u) << family << " has no decoded field with a position";
+}
+
+// Where a family's top-level fields came from, as its decoders tell it: a
+// radio resource message read from the second octet of a buffer counts
+// from the message's first bit.
+TEST(FieldPositions, CountFromTheMessageAndOnlyInsideIt) {
+    const uint8_t buffer[6] = {0x2B, 0x06, 0x29, 0x00, 0x2B, 0x2B};
+    uint32_t first = 0, second = 0, beyond = 0;
+    ksv::field_positions p;
+    p.message(buffer + 1, 3);
+    p.field(&first, buffer, 8, 4);    // the message's first half octet
+    p.field(&second, buffer + 2, 3, 9);  // bits 11 to 19 of the message
+    p.field(&beyond, buffer + 3, 4, 8);  // reaches into the octets behind the message
+    ASSERT_TRUE(p.find(&first));
+    EXPECT_EQ(p.find(&first)->bit_offset, 0u);
+    EXPECT_EQ(p.find(&first)->width_bits, 4u);
+    ASSERT_TRUE(p.find(&second));
+    EXPECT_EQ(p.find(&second)->bit_offset, 11u);
+    EXPECT_EQ(p.find(&second)->width_bits, 9u);
+    EXPECT_FALSE(p.find(&beyond));
+    uint32_t before_message = 0;
+    p.field(&before_message, buffer, 0, 8);  // the octet a caller put in front
+    EXPECT_FALSE(p.find(&before_message));
+    EXPECT_FALSE(p.find(&p));  // nothing stored there
+}
+
+// Decoders move structures after storing into them (a block of the
+// byte-code arena grows, a list is reallocated, a dispatcher copies a
+// result) and read copies of the message (padded to a radio block): the
+// positions follow.
+TEST(FieldPositions, FollowMovedStructuresAndCopiedInput) {
+    const uint8_t message[4] = {0x12, 0x34, 0x56, 0x78};
+    ksv::field_positions p;
+    p.message(message, sizeof message);
+    uint8_t old_block[8] = {}, new_block[8] = {};
+    p.field(old_block + 2, message, 8, 8);
+    p.field(old_block + 6, message, 16, 16);
+    p.moved(old_block, 4, new_block);  // only the first four bytes moved
+    EXPECT_FALSE(p.find(old_block + 2));
+    ASSERT_TRUE(p.find(new_block + 2));
+    EXPECT_EQ(p.find(new_block + 2)->bit_offset, 8u);
+    ASSERT_TRUE(p.find(old_block + 6));
+    EXPECT_EQ(p.find(old_block + 6)->bit_offset, 16u);
+
+    // An overlapping move up (the arena's blocks behind a grown one).
+    uint8_t arena[16] = {};
+    p.field(arena + 0, message, 0, 8);
+    p.field(arena + 4, message, 8, 8);
+    p.moved(arena, 8, arena + 4);
+    ASSERT_TRUE(p.find(arena + 4));
+    EXPECT_EQ(p.find(arena + 4)->bit_offset, 0u);
+    ASSERT_TRUE(p.find(arena + 8));
+    EXPECT_EQ(p.find(arena + 8)->bit_offset, 8u);
+    EXPECT_FALSE(p.find(arena + 0));
+
+    // A copy of a copy of the message's last three octets.
+    uint8_t copy[3], copy_of_copy[3];
+    p.input_copied(message + 1, 3, copy);
+    p.input_copied(copy, 3, copy_of_copy);
+    uint16_t stored = 0;
+    p.field(&stored, copy_of_copy, 4, 12);
+    ASSERT_TRUE(p.find(&stored));
+    EXPECT_EQ(p.find(&stored)->bit_offset, 12u);
+    EXPECT_EQ(p.find(&stored)->width_bits, 12u);
+}
+
+// Nothing observes a decode outside a scope; scopes nest.
+TEST(FieldPositions, TraceScopesNest) {
+    EXPECT_EQ(ksv::active_field_trace(), nullptr);
+    ksv::field_positions outer, inner;
+    {
+        ksv::field_trace_scope a(&outer);
+        EXPECT_EQ(ksv::active_field_trace(), &outer);
+        {
+            ksv::field_trace_scope b(&inner);
+            EXPECT_EQ(ksv::active_field_trace(), &inner);
+        }
+        EXPECT_EQ(ksv::active_field_trace(), &outer);
+    }
+    EXPECT_EQ(ksv::active_field_trace(), nullptr);
+}
+
+}  // namespace
