@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "codec/bits/field_key.h"
 #include "codec/bits/field_source.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tools/ksvdump/command.h"
@@ -76,11 +77,11 @@ private:
         std::string where;
     };
 
-    std::string where(const char* name) const { return frames_.back().where + "." + (name ? name : "item"); }
+    std::string where(const char* name) const { return frames_.back().where + "." + ksv::field_key(name ? name : "item"); }
 
     const json* take(const char* name) {
         frame& f = frames_.back();
-        const std::string base = name != nullptr ? name : "item";
+        const std::string base = ksv::field_key(name != nullptr ? name : "item");  // as the JSON writer keyed it
         std::string key = base;
         for (int n = 2;; ++n) {
             bool used = false;

@@ -239,6 +239,7 @@ void field_reader::set_structure(uint16_t id) {
     levels_.clear();
     top_protocol_ = -1;
     top_rp_ = false;
+    tpdu_ = tpdu_field_reader();
 }
 
 void field_reader::begin_group(const char* name) {
@@ -318,6 +319,7 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
 
 std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bits) {
     const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    if (tpdu_.follows(key)) return tpdu_.value(key, v);
     if (!levels_.empty() && levels_.back().is_area) {
         area& a = levels_.back().digits;
         int digit = 0;
@@ -365,6 +367,7 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
 
 std::string field_reader::octets(const char* name, const uint8_t* data, size_t count) {
     const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    if (tpdu_.follows(key)) return tpdu_.octets(key, data, count);
     const std::string& group = group_key();
     if (!levels_.empty() && levels_.back().is_area) {
         if (key == "lac" && count == 2) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/ksvdump/tpdu/tpdu_readings.h"
+
 namespace ksvdump {
 
 // Follows a printer's walk through a structure (the calls a field_sink
@@ -73,6 +75,7 @@ private:
     std::vector<level> levels_;
     family family_ = family::unknown;
     int top_protocol_ = -1;  // the message's own discriminator
+    tpdu_field_reader tpdu_;  // the fields of an SMS TPDU, wherever one is printed
     bool top_rp_ = false;    // an RP message (its type has no discriminator)
 };
 
