@@ -52,7 +52,7 @@ public:
     uint8_t* root(uint16_t id, const json& fields) {
         const structure_layout* layout = ksv::bytecode::layout_of(id);
         uint8_t* block = allocate(layout->size);
-        build(*layout, block, &fields, "", 0);
+        build(*layout, block, &fields, "fields", 0);
         return block;
     }
 
@@ -204,18 +204,19 @@ private:
         uint32_t declared = 0;
         if (f.length_field != ksv::bytecode::no_field) {
             const field_info& length = layout.fields[size_t(f.length_field)];
+            const std::string length_where = where.substr(0, where.size() - f.name.size()) + length.name;
             declared = ksv::bytecode::load_field_value(base, length) * f.unit;
             if (declared == 0 && !data.empty()) {
-                store(base, length, uint32_t(data.size() / f.unit), where);
+                store(base, length, uint32_t(data.size() / f.unit), length_where);
                 declared = uint32_t(data.size());
             }
             if (!rest && f.maximum != 0 && declared > f.maximum)
-                throw ksvdump::usage_error(length.name + ": " + std::to_string(declared) + " is beyond the most " +
+                throw ksvdump::usage_error(length_where + ": " + std::to_string(declared) + " is beyond the most " +
                                            where + " holds, " + std::to_string(f.maximum));
             if (rest && declared > f.maximum) declared = f.maximum;
             if (declared != data.size())
                 throw ksvdump::usage_error(where + ": " + std::to_string(data.size()) + " octets given, but " +
-                                           length.name + " says " + std::to_string(declared));
+                                           length_where + " says " + std::to_string(declared));
         }
         uint8_t* block = allocate(uint32_t(data.size()));
         if (!data.empty()) std::memcpy(block, data.data(), data.size());

@@ -1,6 +1,7 @@
 #include "tools/ksvdump/render.h"
 
 #include "codec/bytecode/bytecode.h"
+#include "tools/ksvdump/nested.h"
 #include "tools/ksvdump/output.h"
 #include "tools/ksvdump/received.h"
 #include "tools/ksvdump/structures.h"
@@ -38,7 +39,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     if (json) {
         json_sink sink(positions);
         sink.read_as(id);
-        r.printed = print_structure(id, structure, sink);
+        r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.document();
         if (received.truncated()) {
             nlohmann::ordered_json t = nlohmann::ordered_json::object();
@@ -47,7 +48,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             if (!ones.empty()) {
                 json_sink other(other_positions);
                 other.read_as(id);
-                print_structure(id, ones.data(), other);
+                print_with_layers(id, ones.data(), other, other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
             }
             r.json["truncated"] = t;
@@ -57,12 +58,12 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     } else {
         text_sink sink(all, positions);
         sink.read_as(id);
-        r.printed = print_structure(id, structure, sink);
+        r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
         if (!ones.empty()) {
             text_sink other(all, other_positions);
             other.read_as(id);
-            print_structure(id, ones.data(), other);
+            print_with_layers(id, ones.data(), other, other);
             mark_not_received(r.text, other.text());
         }
         r.text += skipped_text(received);

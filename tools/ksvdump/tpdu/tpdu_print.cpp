@@ -23,13 +23,13 @@ public:
     }
     template <class M>
     void field(const char* name, const char*, const M& member, uint32_t width) {
-        sink_.value(name, uint32_t(member), width);
+        sink_.value_at(&member, name, uint32_t(member), width);
     }
     void time_stamp(const char* name, const char*, const uint8_t (&octets)[7]) { sink_.octets(name, octets, 7); }
     void address(const char* name, const char*, uint8_t, uint8_t, const uint8_t* buffer) {
         sink_.begin_group(name);
-        sink_.value("Address-Length", buffer[0], 8);
-        sink_.value("Type-of-Address", buffer[1], 8);
+        sink_.value_at(&buffer[0], "Address-Length", buffer[0], 8);
+        sink_.value_at(&buffer[1], "Type-of-Address", buffer[1], 8);
         sink_.octets("Address-Value", buffer + 2, ksv::api::sms_address_digit_octets(buffer));
         sink_.end_group();
     }
@@ -43,12 +43,14 @@ public:
         const user_data_header h = parse_user_data_header(buffer, used);
         if (!h.present) return;
         sink_.begin_group("User-Data-Header");
+        // The length shares its octet with the start of TP-UD: it is given
+        // without a position of its own.
         sink_.value("UDHL", h.length, 8);
         sink_.begin_list("Information-Elements");
         for (const udh_element& e : h.elements) {
             sink_.begin_group(nullptr);
-            sink_.value("IEI", e.iei, 8);
-            sink_.value("IEDL", e.length, 8);
+            sink_.value_at(buffer + e.offset - 2, "IEI", e.iei, 8);
+            sink_.value_at(buffer + e.offset - 1, "IEDL", e.length, 8);
             sink_.octets("IED", buffer + e.offset, e.length);
             sink_.end_group();
         }

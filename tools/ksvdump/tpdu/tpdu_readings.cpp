@@ -182,17 +182,13 @@ std::string validity_text(uint32_t vpf, const uint8_t* o, size_t count) {
 }
 
 user_data_header parse_user_data_header(const uint8_t* ud, size_t count) {
+    ksv::api::sms_udh_element found[ksv::api::sms_udh_most_elements];
+    const int32_t n = ksv::api::sms_udh_elements(ud, count, found, ksv::api::sms_udh_most_elements);
     user_data_header h;
-    if (count == 0 || size_t(ud[0]) + 1 > count) return h;
-    h.length = ud[0];
-    size_t at = 1;
-    const size_t end = 1 + size_t(h.length);
-    while (at < end) {
-        if (at + 2 > end || at + 2 + ud[at + 1] > end) return {};  // an element overruns the header
-        h.elements.push_back({ud[at], ud[at + 1], at + 2});
-        at += 2 + ud[at + 1];
-    }
+    if (n < 0) return h;
     h.present = true;
+    h.length = ud[0];
+    for (int32_t k = 0; k < n; ++k) h.elements.push_back({found[k].iei, found[k].length, found[k].offset});
     return h;
 }
 
