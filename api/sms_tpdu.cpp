@@ -118,6 +118,18 @@ uint32_t sms_status_report_decode(sms_status_report_result* r, const uint8_t* pd
     return decode_described(r, pdu, bit, octets);
 }
 
+int32_t sms_udh_elements(const uint8_t* ud, size_t count, sms_udh_element* out, size_t room) {
+    if (count == 0 || size_t(ud[0]) + 1 > count) return -1;
+    const size_t end = 1 + size_t(ud[0]);
+    int32_t found = 0;
+    for (size_t at = 1; at < end; at += 2 + size_t(ud[at + 1])) {
+        if (at + 2 > end || at + 2 + ud[at + 1] > end) return -1;
+        if (size_t(found) < room) out[found] = {ud[at], ud[at + 1], uint16_t(at + 2)};
+        ++found;
+    }
+    return found;
+}
+
 uint16_t sms_structure_for_peer(uint32_t peer_message_id) {
     switch (peer_message_id) {
         case 919: return sms_submit_id;

@@ -36,6 +36,18 @@ void sms_dcs_parse(uint8_t dcs, uint32_t* alphabet, uint32_t* message_class, uin
 uint32_t sms_ud_in_octets(uint8_t dcs);
 uint32_t sms_ud_octets(uint8_t dcs, uint32_t udl);
 
+// The information elements of the user data header that starts `ud`
+// (TS 23.040 9.2.3.24: its length, then identifier, length and data of
+// each). Up to `room` of them go to `out`; the number found, or -1 when a
+// length overruns the header or the header the user data.
+struct sms_udh_element {
+    uint8_t iei;
+    uint8_t length;
+    uint16_t offset;  // of the element's data, from the first user data octet
+};
+constexpr size_t sms_udh_most_elements = 128;  // a 255-octet header of empty elements
+int32_t sms_udh_elements(const uint8_t* ud, size_t count, sms_udh_element* out, size_t room);
+
 // Init functions: zero the result, set the capacities, allocate the
 // buffers. False (and nothing left allocated) when an allocation fails.
 bool sms_submit_init(sms_submit_result* r);

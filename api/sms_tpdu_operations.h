@@ -10,6 +10,7 @@
 #include "api/sms_tpdu.h"
 #include "api/sms_tpdu_description.h"
 #include "codec/bits/bits.h"
+#include "codec/bits/field_trace.h"
 #include "codec/bits/struct_layout.h"
 
 namespace ksv::api {
@@ -27,11 +28,13 @@ inline uint32_t sms_address_digit_octets(const uint8_t* address) {
 
 // Reads a PDU of `octets` octets from bit `bit`. The first field that does
 // not fit stops the decode: it and every field after it stay as the init
-// function left them.
+// function left them. A field trace in scope is told where each stored
+// field came from, the elements of a user data header included (the header
+// length shares its first octet with the user data and is not told apart).
 class sms_decoder {
 public:
     sms_decoder(const uint8_t* pdu, uint32_t bit, uint32_t octets)
-        : pdu_(pdu), start_(bit), bit_(bit), end_(octets * 8u), octets_(octets) {}
+        : pdu_(pdu), start_(bit), bit_(bit), end_(octets * 8u), octets_(octets), trace_(active_field_trace()) {}
 
     uint32_t bits_read() const { return bit_ - start_; }
 
@@ -45,11 +48,15 @@ public:
     void field(const char*, const char*, M& member, uint32_t width) {
         if (stopped_ || bit_ > end_ || width > end_ - bit_) return stop();
         member = M(bits_get_8(pdu_ + bit_ / 8, bit_ % 8, width));
+        traced(&member, width);
         bit_ += width;
     }
     void time_stamp(const char*, const char*, uint8_t (&octets)[7]) { take(octets, 7); }
     void address(const char*, const char*, uint8_t&, uint8_t&, uint8_t* buffer) {
-        if (!take(buffer, 2)) return;
+        // Digits and type of address are taken together or not at all.
+        if (!fits(2)) return stop();
+        take(buffer, 1);
+        take(buffer + 1, 1);
         if (buffer[0] > sms_address_digits_limit) buffer[0] = sms_address_digits_limit;
         take(buffer + 2, sms_address_digit_octets(buffer));
     }
@@ -58,8 +65,9 @@ public:
         if (take(buffer, n)) used = uint8_t(n);
     }
     void user_data(const char*, const char*, uint8_t& used, uint8_t& capacity, uint8_t* buffer, uint8_t udl,
-                   uint8_t dcs, uint8_t) {
+                   uint8_t dcs, uint8_t udhi) {
         const uint32_t n = sms_user_data_octets(udl, dcs, capacity);
+        if (trace_ != nullptr && udhi != 0 && fits(n)) trace_header(buffer, n);
         if (take(buffer, n)) used = uint8_t(n);
     }
     template <class Part>
@@ -80,8 +88,28 @@ private:
             stop();
             return false;
         }
+        if (n != 0) traced(to, 8 * n);
         for (uint32_t i = 0; i < n; ++i, bit_ += 8) to[i] = uint8_t(bits_get_8(pdu_ + bit_ / 8, bit_ % 8, 8));
         return true;
+    }
+    void traced(const void* member, uint32_t width) const {
+        if (trace_ != nullptr) [[unlikely]]
+            trace_->field(member, pdu_, bit_, width);
+    }
+    // The header's elements, read from the PDU where the user data will be
+    // stored from (the user data itself is told last).
+    void trace_header(const uint8_t* buffer, uint32_t n) const {
+        uint8_t ud[255];
+        for (uint32_t i = 0; i < n; ++i) ud[i] = uint8_t(bits_get_8(pdu_ + (bit_ + 8 * i) / 8, bit_ % 8, 8));
+        sms_udh_element elements[sms_udh_most_elements];
+        const int32_t found = sms_udh_elements(ud, n, elements, sms_udh_most_elements);
+        for (int32_t k = 0; k < found && size_t(k) < sms_udh_most_elements; ++k) {
+            const sms_udh_element& e = elements[k];
+            const uint32_t at = bit_ + 8u * (e.offset - 2u);
+            trace_->field(buffer + e.offset - 2, pdu_, at, 8);
+            trace_->field(buffer + e.offset - 1, pdu_, at + 8, 8);
+            if (e.length != 0) trace_->field(buffer + e.offset, pdu_, at + 16, 8u * e.length);
+        }
     }
 
     const uint8_t* pdu_;
@@ -89,6 +117,7 @@ private:
     uint32_t bit_;
     uint32_t end_;
     uint32_t octets_;
+    field_trace* trace_;
     bool stopped_ = false;
 };
 

@@ -165,6 +165,19 @@ inline bool peek_octet_bits(const unpack_run& run, uint32_t width, uint32_t* val
 
 // Bit reader.
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count);
+// copy_bits_in of `n` whole octets: one copy when the read position is at an
+// octet boundary with the octets inside the input.
+inline void copy_octets_in(unpack_run& run, uint8_t* destination, uint32_t n) {
+    codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    if (c.bit_offset == 0 && n != 0 && from >= address(run.input_start) && from < address(run.input_limit) &&
+        n <= address(run.input_limit) - from) {
+        std::memcpy(destination, c.position, n);
+        c.position += n;
+        return;
+    }
+    copy_bits_in(run, destination, 8 * uint64_t(n));
+}
 uint32_t read_bits_slow(unpack_run& run, uint32_t width);
 // Reads `width` bits (0 to 32; 0 reads nothing), 0 at the end or beyond.
 inline uint32_t read_bits(unpack_run& run, uint32_t width) {

@@ -54,11 +54,35 @@ constexpr int32_t plan_unknown = -1;
 constexpr int32_t plan_in_progress = -2;
 constexpr int32_t plan_none = -3;
 
+// Element lists: which entries of a list an octet matches, as the entries'
+// seen bits (entry j of k owns bit k - 1 - j), one word per octet value.
+constexpr uint32_t max_list_entries = 24;
+constexpr uint32_t octet_values = 256;
+
 class plan_compiler {
 public:
     std::vector<plan_step> steps;
     std::vector<structure_plan> plans;
     std::vector<int32_t> index = std::vector<int32_t>(program_size, plan_unknown);
+    std::vector<uint32_t> list_masks;  // octet_values words per list
+    std::vector<uint32_t> list_positions;
+
+    // The identifier table of the list whose k pairs start at `pairs`.
+    int32_t list_table(uint32_t pairs, uint32_t k) {
+        if (k > max_list_entries || pairs + 2 * k > program_size) return -1;
+        for (size_t i = 0; i < list_positions.size(); ++i)
+            if (list_positions[i] == pairs) return int32_t(i);
+        const size_t base = list_masks.size();
+        list_masks.resize(base + octet_values, 0);
+        for (uint32_t j = 0; j < k; ++j) {
+            const uint8_t iei = codec_program[pairs + 2 * j];
+            const uint8_t width = codec_program[pairs + 2 * j + 1];
+            for (uint32_t o = 0; o < octet_values; ++o)
+                if (width == 8 ? iei == o : iei == (o >> 4)) list_masks[base + o] |= 1u << (k - 1 - j);
+        }
+        list_positions.push_back(pairs);
+        return int32_t(list_positions.size() - 1);
+    }
 
     int32_t plan(uint32_t id) {
         if (id >= program_size) return plan_none;
@@ -135,7 +159,12 @@ private:
                 break;
             case opcode::optional_ie: {
                 const size_t at = out.size();
-                out.push_back(step(step_kind::optional, p[1], b.field(class_byte), operand_32(p + 2)));
+                plan_step element = step(step_kind::optional, p[1], b.field(class_byte), operand_32(p + 2));
+                if ((p[1] == 8 || p[1] == 4) && element.value < (1u << p[1])) {
+                    const uint32_t mask = p[1] == 8 ? 0xFFu : 0xF0u;
+                    element.slot = uint16_t(mask << 8 | (element.value << (8 - p[1])));
+                }
+                out.push_back(element);
                 pc = next;
                 if (pc < program_size && codec_program[pc] == static_cast<uint8_t>(opcode::nop))
                     ++pc;
@@ -147,9 +176,14 @@ private:
                 out[at].skip = uint16_t(out.size() - at - 1);
                 return fits(b);
             }
-            case opcode::ie_list:
-                out.push_back(step(step_kind::ie_list, p[1], 0, pc + 2));
+            case opcode::ie_list: {
+                const int32_t table = list_table(pc + 2, p[1]);
+                if (table < 0) return false;
+                plan_step s = step(step_kind::ie_list, p[1], 0, pc + 2);
+                s.slot = uint16_t(table);
+                out.push_back(s);
                 break;
+            }
             case opcode::align:
                 out.push_back(step(step_kind::align));
                 break;
@@ -168,6 +202,7 @@ struct plan_table {
     std::vector<plan_step> steps;
     std::vector<structure_plan> plans;
     std::vector<int32_t> index;
+    std::vector<uint32_t> list_masks;
 };
 
 const plan_table& plans() {
@@ -175,7 +210,8 @@ const plan_table& plans() {
         plan_compiler compiler;
         const uint16_t* ids = structure_ids();
         for (uint32_t i = 0; i < structure_count; ++i) compiler.plan(ids[i]);
-        return plan_table{std::move(compiler.steps), std::move(compiler.plans), std::move(compiler.index)};
+        return plan_table{std::move(compiler.steps), std::move(compiler.plans), std::move(compiler.index),
+                          std::move(compiler.list_masks)};
     }();
     return table;
 }
@@ -188,6 +224,25 @@ struct plan_walk {
     uint8_t* top;        // first octet above the blocks
     uint8_t* context;    // where the block records would start below
     uint32_t records;    // blocks opened
+    const uint32_t* list_masks;
+    const uint32_t* masks = nullptr;  // the active list's identifier table
+    // Where the last scan concluded: from the same position with the same
+    // elements seen, a scan concludes the same.
+    struct {
+        uint8_t* position;
+        uint32_t seen;
+        uint8_t bit_offset;
+        uint8_t matched;
+        bool valid;
+        // The octet the scan stopped at, or octet_values at the input end.
+        uint32_t octet;
+    } scanned{};
+
+    bool scan_current() const {
+        const codec_context& c = *run.context;
+        return scanned.valid && scanned.position == c.position && scanned.bit_offset == c.bit_offset &&
+               scanned.seen == c.seen_ies[0];
+    }
 
     // A zeroed block of `capacity` octets, or null when the interpreter,
     // with its record for the block below the context, would run out of room.
@@ -202,7 +257,46 @@ struct plan_walk {
     }
 
     bool walk(const plan_step* s, const plan_step* end, uint8_t* block);
+    bool scan();
 };
+
+// The element scan (element_scan.cpp) for the lists of planned structures,
+// which never see the call-control codesets: unknown elements are skipped
+// or, when they must be understood, end the decode; the first known element
+// whose entry is not seen yet is left for its optional step; a repeated one
+// goes to the interpreter's scan, which decodes and drops it.
+bool plan_walk::scan() {
+    codec_context& c = *run.context;
+    if (scan_current()) {
+        c.matched_ie = scanned.matched;
+        return true;
+    }
+    c.matched_ie = no_matched_ie;
+    uint32_t o = octet_values;
+    for (;;) {
+        if (address(c.position) >= address(c.end)) {
+            o = octet_values;
+            break;
+        }
+        if (!peek_octet_bits(run, 8, &o, nullptr)) o = peek_bits(run, 8, nullptr);
+        const uint32_t entries = masks[o];
+        if (const uint32_t open = entries & ~c.seen_ies[0]) {
+            c.matched_ie = uint8_t(31 - __builtin_clz(open));  // the first such entry of the list
+            break;
+        }
+        if (entries) {
+            scanned.valid = false;
+            return element_scan(run, decode_mode) && c.error == error_none;
+        }
+        if ((o & 0xF0) == 0) {
+            c.state |= state_unknown_required_ie;
+            return false;
+        }
+        advance_position(run, (o & 0x80) ? 1 : uint64_t(peek_bits(run, 16, nullptr) & 0xFF) + 2);
+    }
+    scanned = {c.position, c.seen_ies[0], c.bit_offset, c.matched_ie, true, o};
+    return true;
+}
 
 void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
@@ -216,7 +310,7 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                 write_field(block + s->offset, read_bits(run, s->width), s->width);
                 break;
             case step_kind::octets:
-                copy_bits_in(run, block + s->offset, 8 * uint64_t(s->value));
+                copy_octets_in(run, block + s->offset, s->value);
                 break;
             case step_kind::var_octets: {
                 const uint32_t length = read_bits(run, s->width);
@@ -227,7 +321,7 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                 uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
                 if (!octets) return false;
                 write_pointer(block + s->slot, octets);
-                copy_bits_in(run, octets, 8 * uint64_t(length));
+                copy_octets_in(run, octets, length);
                 break;
             }
             case step_kind::pointer: {
@@ -239,8 +333,27 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                 break;
             }
             case step_kind::optional: {
-                if (c.ie_count != 0 && !scan_remembered(run, decode_mode)) {
-                    if (!element_scan(run, decode_mode) || c.error != error_none) return false;
+                bool remembered = false;
+                if (c.ie_count != 0) {
+                    remembered = scan_current();
+                    if (!remembered && !scan()) return false;
+                    // Where the scan stopped is where the element would be: an
+                    // identifier that is not there, or the input end, is an
+                    // absent element.
+                    const uint32_t o = scanned.octet;
+                    if (s->slot != 0 && scanned.valid && c.bit_offset == 0 && (o & (s->slot >> 8)) != (s->slot & 0xFFu)) {
+                        // Absent elements move nothing, so the conclusion holds for
+                        // the elements behind: the whole run of absent ones goes at once.
+                        for (;;) {
+                            const plan_step* next = s + s->skip + 1;
+                            if (next == end || next->kind != step_kind::optional || next->slot == 0 ||
+                                (o & (next->slot >> 8)) == (next->slot & 0xFFu))
+                                break;
+                            s = next;
+                        }
+                        s += s->skip;
+                        break;
+                    }
                 }
                 read_position after{};
                 uint32_t peeked = ~s->value;
@@ -251,6 +364,7 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                     break;
                 }
                 block[s->offset] = 1;
+                if (remembered) c.matched_ie = scanned.matched;
                 if (c.ie_count != 0) mark_seen(c, c.matched_ie);
                 restore_position(run, after);
                 break;
@@ -262,6 +376,7 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                     const uint32_t room = s->value < run.program_size ? (run.program_size - s->value) / 2 : 0;
                     c.ie_count = uint8_t(s->width < room ? s->width : room);
                     c.ie_list = run.program + s->value;
+                    masks = list_masks + size_t(s->slot) * octet_values;
                 }
                 break;
             case step_kind::align:
@@ -287,7 +402,7 @@ const structure_plan* plan_of(uint16_t structure_id) {
 bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result) {
     codec_context& c = *run.context;
     const plan_table& t = plans();
-    plan_walk w{run, t.steps.data(), t.plans.data(), output, output + room, 0};
+    plan_walk w{run, t.steps.data(), t.plans.data(), output, output + room, 0, t.list_masks.data()};
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
     if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
@@ -295,7 +410,7 @@ bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint
     // Past the input end after an instruction, the interpreter fails; the
     // final scan comes after that check.
     if (beyond_end(run)) return false;
-    if (c.ie_count != 0 && !element_scan(run, decode_mode)) return false;
+    if (c.ie_count != 0 && !w.scan()) return false;
     if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
     *result = int32_t(8 * uint32_t(w.top - output));
     return true;

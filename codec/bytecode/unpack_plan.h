@@ -22,8 +22,11 @@ enum class step_kind : uint8_t {
     octets,      // copy `value` octets to `offset`
     var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
     pointer,     // a block of structure plan `value` for the slot at `slot`
-    optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow
-    ie_list,     // the element list whose pairs start at program position `value`, `width` pairs
+    optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow;
+                 // for identifiers of 4 or 8 bits `slot` holds the octet mask (high byte) and the
+                 // identifier in place (low byte), 0 otherwise
+    ie_list,     // the element list whose pairs start at program position `value`, `width` pairs; its
+                 // identifier table is number `slot`
     align,       // to the next octet boundary
     constant,    // `width` bits that must read `value`
 };

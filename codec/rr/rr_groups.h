@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "codec/rr/describe/build.h"
 #include "codec/rr/describe/operations.h"
 #include "codec/rr/rr_registry.h"
 
@@ -12,7 +13,7 @@ template <class T>
 constexpr rr_codec make_codec(uint16_t structure_id, const char* name) {
     return {structure_id,           uint16_t(sizeof(T)),       name, &type_codec<T>::init, &type_codec<T>::decode,
             &type_codec<T>::encode, &type_codec<T>::release, &type_codec<T>::print, &type_codec<T>::encode_within,
-            &type_codec<T>::layout};
+            &type_codec<T>::layout, &build_structure<T>};
 }
 
 std::span<const rr_codec> ccch_codecs();

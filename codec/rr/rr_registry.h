@@ -7,6 +7,7 @@
 
 #include "codec/bits/decode_status.h"
 #include "codec/bits/field_sink.h"
+#include "codec/bits/field_source.h"
 
 namespace ksv::layout {
 struct catalogue;
@@ -26,6 +27,9 @@ using encode_within_fn = uint32_t (*)(uint8_t* p, const void* structure, uint32_
 // Adds the type's layout (and those of the types it holds) to a catalogue;
 // gives its position there.
 using layout_fn = size_t (*)(layout::catalogue& c);
+// Fills an initialised structure from its printed form; false when an
+// allocation failed (release it as usual).
+using build_fn = bool (*)(void* structure, field_source& source);
 
 struct rr_codec {
     uint16_t structure_id;
@@ -38,6 +42,7 @@ struct rr_codec {
     print_fn print;
     encode_within_fn encode_within;
     layout_fn layout;
+    build_fn build;
 };
 
 // The codec bound to a structure id, or null when the family has none.

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "codec/bits/field_key.h"
 #include "interfaces/asn/rr/src/csn_downlink_assignment_messages.h"
 #include "tests/csn/csn_test_support.h"
 #include "tests/csn/csn_tshark.h"
@@ -137,14 +138,14 @@ struct reducing_sink : ksv::field_sink {
     std::string list;
     bool stopped = false;
     void begin_group(const char* name) override {
-        if (name != nullptr && ends_with(name, "_bits")) stopped = true;
+        if (name != nullptr && ends_with(ksv::field_key(name), "_bits")) stopped = true;
     }
     void end_group() override {}
-    void begin_list(const char* name) override { list = name; }
+    void begin_list(const char* name) override { list = ksv::field_key(name); }
     void end_list() override { list.clear(); }
     void value(const char* name, uint32_t v, uint32_t width) override {
         if (stopped) return;
-        std::string n = name != nullptr ? name : list;
+        std::string n = name != nullptr ? ksv::field_key(name) : list;  // by key, as in the tables above
         if (auto it = our_aliases.find(n); it != our_aliases.end()) n = it->second;
         if (n.rfind("release_", 0) == 0 && width == 32) {
             if (v != 0) out.emplace_back("additions", v - 1);  // the 0 or 1 marker

@@ -351,8 +351,8 @@ TEST(csn_messages, the_printer_walks_a_decoded_message) {
     decoded d(18105, from_hex(crafted_blocks[3].hex));
     d.codec->print(d.result, sink);
     EXPECT_EQ(sink.text,
-              "mac_header{payload_type=1 basic{rrbp=2 s_p=1 usf=5 }}message_type=8 page_mode=1 "
-              "global_tfi{direction=1 downlink_tfi=19 }uplink_release=1 downlink_release=0 tbf_release_cause=2 ");
+              "MAC header{Payload Type=1 Basic{RRBP=2 S/P=1 USF=5 }}MESSAGE_TYPE=8 PAGE_MODE=1 "
+              "Global TFI{DIRECTION=1 DOWNLINK_TFI=19 }UPLINK_RELEASE=1 DOWNLINK_RELEASE=0 TBF_RELEASE_CAUSE=2 ");
 }
 
 }  // namespace

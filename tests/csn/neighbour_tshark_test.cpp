@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 
+#include "codec/bits/field_key.h"
 #include "tests/csn/csn_test_support.h"
 #include "tests/csn/neighbour_random_blocks.h"
 #include "tests/support/tshark_pdml.h"
@@ -64,7 +65,7 @@ public:
     }
     template <class U>
     void field(const char* name, const U&, uint32_t n) {
-        values.emplace_back(name, pos);
+        values.emplace_back(ksv::field_key(name), pos);  // by key, as tshark's names are compared
         step(n);
     }
     template <class U>

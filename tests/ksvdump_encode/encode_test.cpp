@@ -89,6 +89,9 @@ TEST(KsvdumpEncode, ComponentsAndEditedFields) {
         {"a SEQUENCE OF with its count from the array", "ComponentPortion",
          R"({"items": [{"return_result_last": {"selected": 1, "value": {"invoke_id": {"value": 1}}}}]})",
          "6c05a203020101\n"},
+        {"leaves with their annotations", "mm_peer_null_struct",
+         R"({"protocol_discriminator": {"value": 5, "bits": [4, 4]}, "message_type": {"value": 48, "text": "x"}})",
+         "0530\n"},
         {"a bit count that is no multiple of 8", "npdu_list_entry_struct", R"({"nsapi": 1, "receive_npdu_number": 35})",
          "1230 (12 bits)\n"},
     };
@@ -114,11 +117,18 @@ TEST(KsvdumpEncode, BadDocumentsAreRefused) {
         {"encode mm_peer_null_struct '[1]'", 2, "object"},
         {"encode mm_peer_null_struct '{'", 2, "does not parse"},
         {"encode Invoke '{\"structure\": \"Component\", \"fields\": {}}'", 2, "not Invoke"},
-        {"encode no_such_struct '{}'", 2, "not a byte-code structure"},
-        {"encode 18100 '{}'", 2, "not a byte-code structure"},
+        {"encode no_such_struct '{}'", 2, "not a structure ksvdump can encode"},
+        {"encode 65535 '{}'", 2, "not a structure ksvdump can encode"},
+        {"encode '{\"fields\": {}}'", 2, "name the structure"},
         {"encode cc_peer_facility_struct '{\"length_0\": 2}'", 2, "unknown field 'length_0'"},
         {"encode mm_peer_lu_acc_struct '{\"mobile_identity\": {\"presnt\": 1}}'", 2, "unknown field 'presnt' in"},
         {"encode cc_peer_facility_struct '{\"length\": 2}'", 1, "code 17"},
+        {"encode mm_peer_null_struct '{\"protocol_discriminator\": 16}'", 2,
+         "fields.protocol_discriminator: 16 does not fit in 4 bits"},
+        {"encode mm_peer_lu_acc_struct '{\"mobile_identity\": {\"present\": 1, \"length\": 2, \"value\": \"f41234\"}}'",
+         2, "fields.mobile_identity.value: 3 octets given, but fields.mobile_identity.length says 2"},
+        {"encode mm_peer_lu_acc_struct '{\"mobile_identity\": {\"present\": 1, \"value\": {\"value\": 5}}}'", 2,
+         "fields.mobile_identity.value: expected a hex string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -1,9 +1,10 @@
-// ksvdump encode NAME|ID JSON: packs a byte-code structure given as the JSON
-// that `ksvdump struct --json` prints (the whole document or its "fields"),
-// so that a decode can be edited and encoded again. JSON is the text
-// itself, @FILE or - for standard input. The structure is built in a
-// 4096-octet buffer from the layout walker's fields, then packed; the
-// octets are printed in hex.
+// ksvdump encode [NAME|ID] JSON: builds a message from the JSON that
+// `ksvdump decode`, `peer`, `struct` or `capture --json` prints (the whole
+// document or its "fields"), so that a decode can be edited and encoded
+// again; the octets are printed in hex. JSON is the text itself, @FILE or -
+// for standard input. A byte-code structure is built in a 4096-octet buffer
+// from the layout walker's fields, then packed; the radio resource and
+// CSN.1 messages are built through their own descriptions.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,6 +23,9 @@
 #include "codec/bytecode/opcodes.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/csn_encode.h"
+#include "tools/ksvdump/encode_family.h"
+#include "tools/ksvdump/rr_encode.h"
+#include "tools/ksvdump/structures.h"
 #include "tools/ksvdump/output.h"
 
 namespace {
@@ -48,7 +52,7 @@ public:
     uint8_t* root(uint16_t id, const json& fields) {
         const structure_layout* layout = ksv::bytecode::layout_of(id);
         uint8_t* block = allocate(layout->size);
-        build(*layout, block, &fields, "", 0);
+        build(*layout, block, &fields, "fields", 0);
         return block;
     }
 
@@ -62,10 +66,13 @@ private:
         return block;
     }
 
+    // A value wider than its field on the wire (or than its member) would
+    // be cut by the pack: refused.
     static void store(uint8_t* base, const field_info& f, uint32_t v, const std::string& where) {
-        if (f.size < 4 && v >> (8 * f.size) != 0)
-            throw ksvdump::usage_error(where + ": " + std::to_string(v) + " does not fit " + std::to_string(f.size) +
-                                       " octet(s)");
+        const uint32_t width = f.width != 0 && f.width < 8 * f.size ? f.width : 8 * f.size;
+        if (width < 32 && v >> width != 0)
+            throw ksvdump::usage_error(where + ": " + std::to_string(v) + " does not fit in " + std::to_string(width) +
+                                       " bits");
         if (f.size == 1) base[f.offset] = uint8_t(v);
         if (f.size == 2) {
             const uint16_t v16 = uint16_t(v);
@@ -76,8 +83,8 @@ private:
 
     static void store_pointer(uint8_t* slot, const uint8_t* target) { std::memcpy(slot, &target, sizeof target); }
 
-    static uint32_t number(const json& leaf, const std::string& where) {
-        const json& v = ksvdump::json_leaf(leaf);  // the value without its annotations
+    static uint32_t number(const json& j, const std::string& where) {
+        const json& v = ksvdump::json_leaf(j);
         if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<int64_t>() >= 0))
             throw ksvdump::usage_error(where + ": expected a number of at most 32 bits");
         const uint64_t n = v.get<uint64_t>();
@@ -85,8 +92,8 @@ private:
         return uint32_t(n);
     }
 
-    static std::vector<uint8_t> octets(const json& leaf, const std::string& where) {
-        const json& v = ksvdump::json_leaf(leaf);
+    static std::vector<uint8_t> octets(const json& j, const std::string& where) {
+        const json& v = ksvdump::json_leaf(j);
         if (!v.is_string()) throw ksvdump::usage_error(where + ": expected a hex string");
         return ksvdump::parse_hex(v.get<std::string>());
     }
@@ -143,7 +150,7 @@ private:
                     }
                     break;
                 case field_kind::octet_block:
-                    if (v != nullptr) octet_block(layout, f, base, octets(*v, where));
+                    if (v != nullptr) octet_block(layout, f, base, octets(*v, where), where);
                     break;
                 case field_kind::structure:
                     store_pointer(base + f.offset, pointed(uint16_t(f.target), v, where, depth));
@@ -181,25 +188,37 @@ private:
         }
     }
 
-    // The octets and their length: a length the document gives stands (the
-    // block is then as long as the larger of the two), a missing one is taken
-    // from the octets.
+    // The octets and their length: a missing (0) length is taken from the
+    // octets; a length the document gives must be theirs, and neither may
+    // go beyond the most the field holds. A raw rest of octets keeps at
+    // most its maximum behind the pointer, whatever its length says.
     void octet_block(const structure_layout& layout, const field_info& f, uint8_t* base,
-                     const std::vector<uint8_t>& data) {
+                     const std::vector<uint8_t>& data, const std::string& where) {
+        const bool rest = f.opcode == uint8_t(ksv::bytecode::opcode::rest_octets);
+        if (f.maximum != 0 && data.size() > f.maximum)
+            throw ksvdump::usage_error(where + ": " + std::to_string(data.size()) + " octets given, at most " +
+                                       std::to_string(f.maximum));
+        if (data.size() % f.unit != 0)
+            throw ksvdump::usage_error(where + ": " + std::to_string(data.size()) + " octets given, not a multiple of " +
+                                       std::to_string(f.unit));
         uint32_t declared = 0;
         if (f.length_field != ksv::bytecode::no_field) {
             const field_info& length = layout.fields[size_t(f.length_field)];
+            const std::string length_where = where.substr(0, where.size() - f.name.size()) + length.name;
             declared = ksv::bytecode::load_field_value(base, length) * f.unit;
             if (declared == 0 && !data.empty()) {
-                store(base, length, uint32_t(data.size() / f.unit), f.name);
-                declared = uint32_t(data.size() / f.unit) * f.unit;
+                store(base, length, uint32_t(data.size() / f.unit), length_where);
+                declared = uint32_t(data.size());
             }
-            // A raw rest of octets keeps at most its maximum behind the pointer.
-            if (f.opcode == uint8_t(ksv::bytecode::opcode::rest_octets) && declared > f.maximum) declared = f.maximum;
+            if (!rest && f.maximum != 0 && declared > f.maximum)
+                throw ksvdump::usage_error(length_where + ": " + std::to_string(declared) + " is beyond the most " +
+                                           where + " holds, " + std::to_string(f.maximum));
+            if (rest && declared > f.maximum) declared = f.maximum;
+            if (declared != data.size())
+                throw ksvdump::usage_error(where + ": " + std::to_string(data.size()) + " octets given, but " +
+                                           length_where + " says " + std::to_string(declared));
         }
-        const uint32_t size = declared > data.size() ? declared : uint32_t(data.size());
-        if (size > buffer_octets) throw ksvdump::usage_error(f.name + ": does not fit in the buffer");
-        uint8_t* block = allocate(size);
+        uint8_t* block = allocate(uint32_t(data.size()));
         if (!data.empty()) std::memcpy(block, data.data(), data.size());
         store_pointer(base + f.offset, block);
     }
@@ -232,19 +251,6 @@ private:
     uint32_t top_ = 0;
 };
 
-uint16_t resolve_bytecode_structure(const std::string& text) {
-    int32_t id = -1;
-    if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
-        const uint32_t n = ksvdump::parse_number(text, "structure id");
-        if (ksv::bytecode::structure_name(uint16_t(n)) != nullptr && n <= 0xFFFF) id = int32_t(n);
-    } else {
-        id = ksv::bytecode::structure_id(text.c_str());
-    }
-    if (id < 0 || ksv::bytecode::layout_of(uint16_t(id)) == nullptr)
-        throw ksvdump::usage_error("'" + text + "' is not a byte-code structure");
-    return uint16_t(id);
-}
-
 std::string read_source(const std::string& argument) {
     if (argument == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
     if (!argument.empty() && argument[0] == '@') {
@@ -255,10 +261,61 @@ std::string read_source(const std::string& argument) {
     return argument;
 }
 
-void encode(const std::string& structure, const std::string& source, uint32_t octets) {
-    uint16_t csn_id = 0;
-    const bool csn = ksvdump::csn_buildable(structure, &csn_id);
-    const uint16_t id = csn ? csn_id : resolve_bytecode_structure(structure);
+ksvdump::encoded_message bytecode_encode(uint16_t id, const json& fields, uint32_t) {
+    if (ksv::bytecode::layout_of(id) == nullptr) throw ksvdump::usage_error(std::to_string(id) + " is not a byte-code structure");
+    structure_builder builder;
+    const uint8_t* built = builder.root(id, fields);
+    ksvdump::encoded_message m;
+    m.octets.assign(buffer_octets, 0);
+    const int32_t bits = ksv::bytecode::pack(id, m.octets.data(), buffer_octets, built);
+    if (bits < 0) {
+        uint16_t pc;
+        std::memcpy(&pc, m.octets.data() + 4, 2);
+        throw std::runtime_error(std::string(ksv::bytecode::structure_name(id)) + " does not pack: code " +
+                                 std::to_string(m.octets[0]) + " at program position " + std::to_string(pc));
+    }
+    m.bits = uint32_t(bits);
+    m.octets.resize((m.bits + 7) / 8);
+    return m;
+}
+
+bool bytecode_structure(const std::string& text, uint16_t* id) {
+    int32_t found = -1;
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
+        const uint32_t n = ksvdump::parse_number(text, "structure id");
+        if (n <= 0xFFFF && ksv::bytecode::structure_name(uint16_t(n)) != nullptr) found = int32_t(n);
+    } else {
+        found = ksv::bytecode::structure_id(text.c_str());
+    }
+    if (found < 0 || ksv::bytecode::layout_of(uint16_t(found)) == nullptr) return false;
+    *id = uint16_t(found);
+    return true;
+}
+
+// The families in the order a name is looked up: the byte-code structures,
+// the radio resource and CSN.1 messages, then those registered elsewhere.
+std::vector<ksvdump::encode_family> families() {
+    std::vector<ksvdump::encode_family> all = {{&bytecode_structure, &bytecode_encode},
+                                               {&ksvdump::rr_buildable, &ksvdump::rr_encode},
+                                               {&ksvdump::csn_buildable, &ksvdump::csn_encode}};
+    for (const ksvdump::encode_family& f : ksvdump::encode_families()) all.push_back(f);
+    return all;
+}
+
+// What a decode prints about the message beside its fields (the frame,
+// the entry point, truncation, passed-over elements) describes the octets,
+// not the structure: known, not encoded.
+bool is_document_note(const std::string& key) {
+    static const char* const notes[] = {"structure", "message", "id", "fields", "truncated", "not_decoded",
+                                        "re_encoding_differs_from_octet", "entry", "channel", "direction",
+                                        "frame", "time"};
+    for (const char* n : notes)
+        if (key == n) return true;
+    return false;
+}
+
+void encode(const std::vector<std::string>& arguments, uint32_t octets) {
+    const std::string& source = arguments.back();
     json document;
     try {
         document = json::parse(read_source(source));
@@ -266,52 +323,60 @@ void encode(const std::string& structure, const std::string& source, uint32_t oc
         throw ksvdump::usage_error(std::string("the JSON does not parse: ") + e.what());
     }
     if (!document.is_object()) throw ksvdump::usage_error("expected a JSON object");
-    if (csn) {
-        const json* fields = member(&document, "fields");
-        return ksvdump::csn_encode(id, fields != nullptr ? *fields : document, octets);
-    }
-    const json* fields = &document;
-    if (const json* given = member(&document, "fields")) {
-        if (const json* name = member(&document, "structure");
-            name != nullptr && name->is_string() && name->get<std::string>() != ksv::bytecode::structure_name(id))
-            throw ksvdump::usage_error("the JSON holds " + name->get<std::string>() + ", not " +
-                                       ksv::bytecode::structure_name(id));
-        fields = given;
-        // What the decode said about the message (truncation, passed-over
-        // elements) describes the octets, not the structure: not encoded.
+    const json* fields = member(&document, "fields");
+    if (fields != nullptr)
         for (const auto& item : document.items())
-            if (item.key() != "structure" && item.key() != "message" && item.key() != "id" &&
-                item.key() != "fields" && item.key() != "truncated" && item.key() != "not_decoded" &&
-                item.key() != "re_encoding_differs_from_octet")
+            if (!is_document_note(item.key()))
                 throw ksvdump::usage_error("unknown member '" + item.key() + "' of the document");
-    }
-    structure_builder builder;
-    const uint8_t* built = builder.root(id, *fields);
+    const json* named_id = fields != nullptr ? member(&document, "id") : nullptr;
+    const json* named = fields != nullptr ? member(&document, "structure") : nullptr;
+    if (named_id != nullptr && !named_id->is_number_unsigned()) throw ksvdump::usage_error("id: expected a structure id");
+    if (named != nullptr && !named->is_string()) throw ksvdump::usage_error("structure: expected a name");
 
-    std::vector<uint8_t> out(buffer_octets, 0);
-    const int32_t bits = ksv::bytecode::pack(id, out.data(), buffer_octets, built);
-    if (bits < 0) {
-        uint16_t pc;
-        std::memcpy(&pc, out.data() + 4, 2);
-        throw std::runtime_error(std::string(ksv::bytecode::structure_name(id)) + " does not pack: code " +
-                                 std::to_string(out[0]) + " at program position " + std::to_string(pc));
-    }
-    std::string line = ksvdump::hex_string(out.data(), size_t(bits + 7) / 8);
-    if (bits % 8 != 0) line += " (" + std::to_string(bits) + " bits)";
+    std::string structure;
+    if (arguments.size() > 1) structure = arguments.front();
+    else if (named_id != nullptr) structure = std::to_string(named_id->get<uint32_t>());
+    else if (named != nullptr) structure = named->get<std::string>();
+    else throw ksvdump::usage_error("name the structure: on the command line, or by the document's \"id\"");
+
+    const std::vector<ksvdump::encode_family> all = families();
+    const ksvdump::encode_family* family = nullptr;
+    uint16_t id = 0;
+    for (const ksvdump::encode_family& f : all)
+        if (f.structure(structure, &id)) {
+            family = &f;
+            break;
+        }
+    if (family == nullptr) throw ksvdump::usage_error("'" + structure + "' is not a structure ksvdump can encode");
+    const bool by_id = named_id != nullptr && named_id->get<uint32_t>() != id;
+    const bool by_name = named != nullptr && named_id == nullptr &&
+                         named->get<std::string>() != ksvdump::structure_name(id, "");
+    if (by_id || by_name)
+        throw ksvdump::usage_error("the JSON holds " +
+                                   (named != nullptr ? named->get<std::string>() : named_id->dump()) + ", not " +
+                                   ksvdump::structure_name(id, structure.c_str()));
+
+    const ksvdump::encoded_message m = family->encode(id, fields != nullptr ? *fields : document, octets);
+    std::string line = ksvdump::hex_string(m.octets.data(), m.octets.size());
+    if (m.bits % 8 != 0 && m.octets.size() == (m.bits + 7) / 8) line += " (" + std::to_string(m.bits) + " bits)";
     std::printf("%s\n", line.c_str());
 }
 
 const ksvdump::command_registrar encode_command([](CLI::App& app) {
     auto* sub = app.add_subcommand("encode",
-                                   "pack a byte-code structure given as the JSON that struct --json prints, or a "
-                                   "radio resource message from the mobile as peer --json prints it");
-    auto structure = std::make_shared<std::string>();
-    auto source = std::make_shared<std::string>();
-    auto octets = std::make_shared<uint32_t>(23);
-    sub->add_option("structure", *structure, "structure name or id")->required();
-    sub->add_option("json", *source, "the JSON text, @FILE, or - for standard input")->required();
-    sub->add_option("--octets", *octets, "CSN.1 messages: the window to encode into (default 23)");
-    sub->callback([structure, source, octets] { encode(*structure, *source, *octets); });
+                                   "build a message from the JSON that decode, peer, struct or capture --json "
+                                   "prints (byte-code, radio resource and CSN.1 families) and encode it");
+    auto arguments = std::make_shared<std::vector<std::string>>();
+    auto octets = std::make_shared<uint32_t>(0);
+    sub->add_option("arguments", *arguments,
+                    "[STRUCTURE] JSON: the structure name or id (default: the document's \"id\"), then the JSON "
+                    "text, @FILE, or - for standard input")
+        ->required()
+        ->expected(1, 2);
+    sub->add_option("--octets", *octets,
+                    "radio resource and CSN.1 messages: the octets to encode into, the rest spare padding "
+                    "(default: the 23-octet block, or as many as a dedicated channel message takes)");
+    sub->callback([arguments, octets] { encode(*arguments, *octets); });
 });
 
 }  // namespace

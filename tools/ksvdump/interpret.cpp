@@ -105,6 +105,14 @@ bool area_digit(const std::string& key, int& index) {
     return false;
 }
 
+bool is_identity_group(const std::string& key) {
+    if (key == "mobile_identity" || ends_with(key, "_mobile_identity")) return true;
+    if (!starts_with(key, "mobile_identity_")) return false;
+    for (size_t i = 16; i < key.size(); ++i)
+        if (key[i] < '0' || key[i] > '9') return false;
+    return key.size() > 16;
+}
+
 bool is_area_group(const std::string& key) {
     return key == "location_area_identification" || key == "routing_area_identification" ||
            ends_with(key, "_location_area_identification") || ends_with(key, "_routing_area_identification");
@@ -231,21 +239,37 @@ void field_reader::set_structure(uint16_t id) {
     levels_.clear();
     top_protocol_ = -1;
     top_rp_ = false;
+    tpdu_ = tpdu_field_reader();
 }
 
 void field_reader::begin_group(const char* name) {
     level l;
     l.key = ksv::field_key(name != nullptr ? name : "item");
     l.is_area = is_area_group(l.key);
+    l.is_identity = is_identity_group(l.key);
     levels_.push_back(std::move(l));
 }
 
-std::string field_reader::end_group() {
-    if (levels_.empty()) return "";
+field_reader::group_reading field_reader::end_group() {
+    if (levels_.empty()) return {};
     const level l = std::move(levels_.back());
     levels_.pop_back();
-    if (!l.is_area || l.digits.seen != 0x3F || !l.digits.has_lac) return "";
-    return area_text(l.digits.digits, l.digits.lac, l.digits.has_rac ? &l.digits.rac : nullptr);
+    if (l.is_area && l.digits.seen == 0x3F && l.digits.has_lac) {
+        const uint32_t* rac = l.digits.has_rac ? &l.digits.rac : nullptr;
+        return {area_text(l.digits.digits, l.digits.lac, rac), rac != nullptr ? "rac" : "lac"};
+    }
+    if (l.is_identity && l.id.has_type) {
+        std::vector<uint8_t> octets{l.id.first};
+        octets.insert(octets.end(), l.id.octets.begin(), l.id.octets.end());
+        return {mobile_identity_text(octets.data(), octets.size()), "type_of_identity"};
+    }
+    return {};
+}
+
+field_reader::identity* field_reader::open_identity() {
+    for (auto l = levels_.rbegin(); l != levels_.rend(); ++l)
+        if (l->is_identity) return &l->id;
+    return nullptr;
 }
 
 void field_reader::begin_list(const char* name) {
@@ -295,6 +319,7 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
 
 std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bits) {
     const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    if (tpdu_.follows(key)) return tpdu_.value(key, v);
     if (!levels_.empty() && levels_.back().is_area) {
         area& a = levels_.back().digits;
         int digit = 0;
@@ -309,6 +334,15 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
             a.has_rac = true;
         }
         return "";
+    }
+    if (!levels_.empty() && levels_.back().is_identity) {
+        identity& id = levels_.back().id;
+        if (key == "identity_digit" || key == "identity_digit_1") id.first = uint8_t((id.first & 0x0F) | (v & 15) << 4);
+        if (key == "odd_even" || key == "odd_even_indicator") id.first = uint8_t((id.first & ~8u) | (v & 1) << 3);
+        if (key == "type_of_identity") {
+            id.first = uint8_t((id.first & ~7u) | (v & 7));
+            id.has_type = true;
+        }
     }
     if (key == "protocol_discriminator") {
         if (levels_.empty())
@@ -333,12 +367,18 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
 
 std::string field_reader::octets(const char* name, const uint8_t* data, size_t count) {
     const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    if (tpdu_.follows(key)) return tpdu_.octets(key, data, count);
     const std::string& group = group_key();
     if (!levels_.empty() && levels_.back().is_area) {
         if (key == "lac" && count == 2) {
             levels_.back().digits.lac = uint32_t(data[0]) << 8 | data[1];
             levels_.back().digits.has_lac = true;
         }
+        return "";
+    }
+    if (identity* id = open_identity(); id != nullptr && id->has_type) {
+        // The digits after the first of an identity given as its fields.
+        id->octets.insert(id->octets.end(), data, data + count);
         return "";
     }
     if (key == "mobile_identity" || (key == "value" && ends_with(group, "mobile_identity")))

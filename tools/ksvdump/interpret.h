@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/ksvdump/tpdu/tpdu_readings.h"
+
 namespace ksvdump {
 
 // Follows a printer's walk through a structure (the calls a field_sink
@@ -26,8 +28,13 @@ public:
     // type table where the message has no protocol discriminator).
     void set_structure(uint16_t id);
     void begin_group(const char* name);
-    // The reading of the group just closed, from the fields it held.
-    std::string end_group();
+    // The reading of the group just closed, from the fields it held, and the
+    // key of the leaf among them that carries it where a group cannot (JSON).
+    struct group_reading {
+        std::string text;
+        const char* leaf = nullptr;
+    };
+    group_reading end_group();
     void begin_list(const char* name);
     void end_list();
     std::string value(const char* name, uint32_t v, uint32_t width_bits);
@@ -45,19 +52,30 @@ private:
         uint32_t rac = 0;
         bool has_lac = false, has_rac = false;
     };
+    // A mobile identity given as its fields (digit 1, odd/even indicator,
+    // type) and the octets of the other digits.
+    struct identity {
+        uint8_t first = 0;  // the first octet rebuilt
+        bool has_type = false;
+        std::vector<uint8_t> octets;
+    };
     struct level {
         std::string key;
         bool list = false;
         int protocol = -1;  // the protocol discriminator given in this group
         bool is_area = false;
+        bool is_identity = false;
         area digits;
+        identity id;
     };
+    identity* open_identity();
     int protocol() const;
     const std::string& group_key() const;
     std::string message_type_text(uint32_t v, uint32_t width_bits);
     std::vector<level> levels_;
     family family_ = family::unknown;
     int top_protocol_ = -1;  // the message's own discriminator
+    tpdu_field_reader tpdu_;  // the fields of an SMS TPDU, wherever one is printed
     bool top_rp_ = false;    // an RP message (its type has no discriminator)
 };
 

@@ -192,14 +192,14 @@ void text_sink::end_group() {
     close_span(levels_.back().line);
     const level l = levels_.back();
     levels_.pop_back();
-    const std::string reading = reader_.end_group();
+    const field_reader::group_reading reading = reader_.end_group();
     if (l.absent && !show_absent_) {
         out_.resize(l.start);
         return;
     }
     // A group's reading stands on its heading line.
     const size_t heading_end = out_.find('\n', l.start);
-    if (!reading.empty() && heading_end != std::string::npos) out_.insert(heading_end, "  = " + reading);
+    if (!reading.text.empty() && heading_end != std::string::npos) out_.insert(heading_end, "  = " + reading.text);
 }
 
 void text_sink::begin_list(const char* name) {
@@ -324,11 +324,14 @@ void json_sink::begin_group(const char* name) {
 }
 
 void json_sink::end_group() {
-    // A group's reading stands beside its last leaf: a group object holds
-    // nothing but fields.
-    const std::string reading = reader_.end_group();
+    // A group's reading stands beside the leaf it names: a group object
+    // holds nothing but fields.
+    const field_reader::group_reading reading = reader_.end_group();
     nlohmann::ordered_json& group = *stack_.back();
-    if (!reading.empty() && group.is_object() && !group.empty()) annotate(group.back(), reading);
+    if (!reading.text.empty() && group.is_object()) {
+        const auto leaf = group.find(reading.leaf);
+        if (leaf != group.end()) annotate(*leaf, reading.text);
+    }
     if (stack_.size() > 1) stack_.pop_back();
 }
 

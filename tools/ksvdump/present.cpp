@@ -49,13 +49,15 @@ void key_fields(const nlohmann::ordered_json& j, const std::string& path, std::s
         const std::string key = j.is_array() ? "[" + std::to_string(it - j.begin()) + "]" : it.key();
         if (j.is_object() && path.empty() && is_header_field(key)) continue;
         const std::string p = path.empty() ? key : path + "." + key;
-        const nlohmann::ordered_json& v = json_leaf(*it);
-        if (v.is_structured()) {
+        const nlohmann::ordered_json& leaf = json_leaf(*it);
+        if (leaf.is_structured()) {
             key_fields(*it, p, out, left);
             continue;
         }
         if (it.key() == "present" || it.key() == "tag") continue;
-        out += "  " + p + "=" + (v.is_string() ? v.get<std::string>() : v.dump());
+        out += "  " + p + "=" + (leaf.is_string() ? leaf.get<std::string>() : leaf.dump());
+        if (const auto text = it->is_object() ? it->find("text") : it->end(); text != it->end() && text->is_string())
+            out += " (" + text->get<std::string>() + ")";
         --left;
     }
 }

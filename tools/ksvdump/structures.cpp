@@ -7,6 +7,7 @@
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/output.h"
+#include "tools/ksvdump/tpdu/tpdu_print.h"
 
 namespace ksvdump {
 
@@ -72,7 +73,7 @@ bool print_structure(uint16_t id, const void* structure, ksv::field_sink& sink) 
         c->print(structure, sink);
         return true;
     }
-    return false;
+    return print_tpdu(id, structure, sink);
 }
 
 }  // namespace ksvdump

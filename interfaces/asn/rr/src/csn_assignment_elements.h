@@ -27,16 +27,16 @@ struct packet_timing_advance {
 
 template <class Op>
 void describe(Op& op, timing_advance_index& s) {
-    op.field("timing_advance_index", s.timing_advance_index, 4);
-    op.field("timing_advance_timeslot_number", s.timing_advance_timeslot_number, 3);
+    op.field("TIMING_ADVANCE_INDEX", s.timing_advance_index, 4);
+    op.field("TIMING_ADVANCE_TIMESLOT_NUMBER", s.timing_advance_timeslot_number, 3);
 }
 
 template <class Op>
 void describe(Op& op, packet_timing_advance& s) {
-    op.optional("timing_advance_value_present", s.timing_advance_value_present,
-                [&] { op.field("timing_advance_value", s.timing_advance_value, 6); });
-    op.optional("timing_advance_index_present", s.timing_advance_index_present,
-                [&] { op.structure("timing_advance_index", s.index); });
+    op.optional("TIMING_ADVANCE_VALUE_PRESENT", s.timing_advance_value_present,
+                [&] { op.field("TIMING_ADVANCE_VALUE", s.timing_advance_value, 6); });
+    op.optional("TIMING_ADVANCE_INDEX_PRESENT", s.timing_advance_index_present,
+                [&] { op.structure("Timing Advance Index", s.index); });
 }
 
 // --- Global Packet Timing Advance ---------------------------------------------
@@ -51,12 +51,12 @@ struct global_packet_timing_advance {
 
 template <class Op>
 void describe(Op& op, global_packet_timing_advance& s) {
-    op.optional("timing_advance_value_present", s.timing_advance_value_present,
-                [&] { op.field("timing_advance_value", s.timing_advance_value, 6); });
-    op.optional("uplink_timing_advance_present", s.uplink_index_present,
-                [&] { op.structure("uplink_timing_advance", s.uplink_index); });
-    op.optional("downlink_timing_advance_present", s.downlink_index_present,
-                [&] { op.structure("downlink_timing_advance", s.downlink_index); });
+    op.optional("TIMING_ADVANCE_VALUE_PRESENT", s.timing_advance_value_present,
+                [&] { op.field("TIMING_ADVANCE_VALUE", s.timing_advance_value, 6); });
+    op.optional("UPLINK_TIMING_ADVANCE_PRESENT", s.uplink_index_present,
+                [&] { op.structure("Uplink Timing Advance", s.uplink_index); });
+    op.optional("DOWNLINK_TIMING_ADVANCE_PRESENT", s.downlink_index_present,
+                [&] { op.structure("Downlink Timing Advance", s.downlink_index); });
 }
 
 // --- Power Control Parameters -------------------------------------------------
@@ -73,9 +73,9 @@ struct power_control_parameters {
 
 template <class Op>
 void describe(Op& op, power_control_parameters& s) {
-    op.field("alpha", s.alpha, 4);
-    op.inline_array("gamma_tn", s.gamma, [&](gamma_tn& g) {
-        op.optional("gamma_present", g.present, [&] { op.field("gamma", g.gamma, 5); });
+    op.field("ALPHA", s.alpha, 4);
+    op.inline_array("Gamma TN", s.gamma, [&](gamma_tn& g) {
+        op.optional("GAMMA_PRESENT", g.present, [&] { op.field("GAMMA", g.gamma, 5); });
     });
 }
 
@@ -91,13 +91,13 @@ struct global_power_control_parameters {
 
 template <class Op>
 void describe(Op& op, global_power_control_parameters& s) {
-    op.field("alpha", s.alpha, 4);
-    op.field("t_avg_w", s.t_avg_w, 5);
-    op.field("t_avg_t", s.t_avg_t, 5);
-    op.field("pb", s.pb, 4);
-    op.field("pc_meas_chan", s.pc_meas_chan, 1);
+    op.field("ALPHA", s.alpha, 4);
+    op.field("T_AVG_W", s.t_avg_w, 5);
+    op.field("T_AVG_T", s.t_avg_t, 5);
+    op.field("PB", s.pb, 4);
+    op.field("PC_MEAS_CHAN", s.pc_meas_chan, 1);
     op.fixed(0, 1);  // once INT_MEAS_CHANNEL_LIST_AVAIL, no longer used
-    op.field("n_avg_i", s.n_avg_i, 4);
+    op.field("N_AVG_I", s.n_avg_i, 4);
 }
 
 // --- GPRS Mobile Allocation -----------------------------------------------------
@@ -141,29 +141,29 @@ struct gprs_mobile_allocation {
 
 template <class Op>
 void describe(Op& op, rfl_number_list& s) {
-    op.field("rfl_number", s.rfl_number, 4);
-    op.chain("next_present", s.next_present, s.next, [&](rfl_number_list& n) { describe(op, n); });
+    op.field("RFL_NUMBER", s.rfl_number, 4);
+    op.chain("NEXT_PRESENT", s.next_present, s.next, [&](rfl_number_list& n) { describe(op, n); });
 }
 
 template <class Op>
 void describe(Op& op, arfcn_index_list& s) {
-    op.field("arfcn_index", s.arfcn_index, 6);
-    op.chain("next_present", s.next_present, s.next, [&](arfcn_index_list& n) { describe(op, n); });
+    op.field("ARFCN_INDEX", s.arfcn_index, 6);
+    op.chain("NEXT_PRESENT", s.next_present, s.next, [&](arfcn_index_list& n) { describe(op, n); });
 }
 
 template <class Op>
 void describe(Op& op, gprs_mobile_allocation& s) {
-    op.field("hsn", s.hsn, 6);
-    op.chain("rfl_number_list_present", s.rfl_number_list_present, s.rfl_list,
+    op.field("HSN", s.hsn, 6);
+    op.chain("RFL_NUMBER_LIST_PRESENT", s.rfl_number_list_present, s.rfl_list,
              [&](rfl_number_list& l) { describe(op, l); });
-    op.choice("allocation", s.allocation, csn_bit_codes, [&](uint32_t i) {
+    op.choice("ALLOCATION", s.allocation, csn_bit_codes, [&](uint32_t i) {
         if (i == 0) {
             ma_bitmap_allocation& m = s.u.ma_bitmap;
-            op.named_field("ma_length", "ma_length", m.ma_length, 6);
-            op.bits("ma_bitmap", m.ma_bitmap_bits, m.ma_bitmap, [&] { return op.named("ma_length") + 1; });
+            op.named_field("ma_length", "MA_LENGTH", m.ma_length, 6);
+            op.bits("MA_BITMAP", m.ma_bitmap_bits, m.ma_bitmap, [&] { return op.named("ma_length") + 1; });
         } else {
             arfcn_index_allocation& a = s.u.arfcn_index;
-            op.chain("arfcn_index_list_present", a.arfcn_index_list_present, a.list,
+            op.chain("ARFCN_INDEX_LIST_PRESENT", a.arfcn_index_list_present, a.list,
                      [&](arfcn_index_list& l) { describe(op, l); });
         }
     });
@@ -211,43 +211,43 @@ inline constexpr csn_code frequency_encoding_codes[] = {{0b00, 2}, {0b01, 2}, {0
 
 template <class Op>
 void describe(Op& op, change_marks& s) {
-    op.field("change_mark_1", s.change_mark_1, 2);
-    op.optional("change_mark_2_present", s.change_mark_2_present,
-                [&] { op.field("change_mark_2", s.change_mark_2, 2); });
+    op.field("CHANGE_MARK_1", s.change_mark_1, 2);
+    op.optional("CHANGE_MARK_2_PRESENT", s.change_mark_2_present,
+                [&] { op.field("CHANGE_MARK_2", s.change_mark_2, 2); });
 }
 
 template <class Op>
 void describe(Op& op, indirect_encoding& s) {
-    op.field("maio", s.maio, 6);
-    op.field("ma_number", s.ma_number, 4);
-    op.optional("change_mark_1_present", s.change_mark_1_present,
-                [&] { op.structure("change_marks", s.marks); });
+    op.field("MAIO", s.maio, 6);
+    op.field("MA_NUMBER", s.ma_number, 4);
+    op.optional("CHANGE_MARK_1_PRESENT", s.change_mark_1_present,
+                [&] { op.structure("Change Marks", s.marks); });
 }
 
 template <class Op>
 void describe(Op& op, direct_encoding_1& s) {
-    op.field("maio", s.maio, 6);
-    op.structure("gprs_mobile_allocation", s.mobile_allocation);
+    op.field("MAIO", s.maio, 6);
+    op.structure("GPRS Mobile Allocation", s.mobile_allocation);
 }
 
 template <class Op>
 void describe(Op& op, direct_encoding_2& s) {
-    op.field("maio", s.maio, 6);
-    op.field("hsn", s.hsn, 6);
-    op.named_field("length_of_ma_frequency_list_contents", "length_of_ma_frequency_list_contents",
+    op.field("MAIO", s.maio, 6);
+    op.field("HSN", s.hsn, 6);
+    op.named_field("length_of_ma_frequency_list_contents", "LENGTH_OF_MA_FREQUENCY_LIST_CONTENTS",
                    s.length_of_ma_frequency_list_contents, 4);
-    op.octets("ma_frequency_list_contents", s.ma_frequency_list_octets, s.ma_frequency_list_contents,
+    op.octets("MA_FREQUENCY_LIST_CONTENTS", s.ma_frequency_list_octets, s.ma_frequency_list_contents,
               [&] { return op.named("length_of_ma_frequency_list_contents") + 3; });
 }
 
 template <class Op>
 void describe(Op& op, frequency_parameters& s) {
-    op.field("tsc", s.tsc, 3);
-    op.choice("encoding", s.encoding, frequency_encoding_codes, [&](uint32_t i) {
-        if (i == 0) op.field("arfcn", s.u.arfcn, 10);
-        else if (i == 1) op.structure("indirect_encoding", s.u.indirect);
-        else if (i == 2) op.structure("direct_encoding_1", s.u.direct_1);
-        else op.structure("direct_encoding_2", s.u.direct_2);
+    op.field("TSC", s.tsc, 3);
+    op.choice("ENCODING", s.encoding, frequency_encoding_codes, [&](uint32_t i) {
+        if (i == 0) op.field("ARFCN", s.u.arfcn, 10);
+        else if (i == 1) op.structure("Indirect Encoding", s.u.indirect);
+        else if (i == 2) op.structure("Direct Encoding 1", s.u.direct_1);
+        else op.structure("Direct Encoding 2", s.u.direct_2);
     });
 }
 
@@ -262,9 +262,9 @@ struct starting_frame_number {
 
 template <class Op>
 void describe(Op& op, starting_frame_number& s) {
-    op.choice("encoding", s.encoding, csn_bit_codes, [&](uint32_t i) {
-        if (i == 0) op.field("absolute_frame_number_encoding", s.u.absolute_frame_number, 16);
-        else op.field("relative_frame_number_encoding", s.u.relative_frame_number, 13);
+    op.choice("ENCODING", s.encoding, csn_bit_codes, [&](uint32_t i) {
+        if (i == 0) op.field("ABSOLUTE_FRAME_NUMBER_ENCODING", s.u.absolute_frame_number, 16);
+        else op.field("RELATIVE_FRAME_NUMBER_ENCODING", s.u.relative_frame_number, 13);
     });
 }
 
@@ -303,17 +303,17 @@ union timeslot_allocation {
 
 template <class Op>
 void describe_timeslot_allocation(Op& op, uint32_t& word, timeslot_allocation& u) {
-    op.choice("with_power_control", word, csn_bit_codes, [&](uint32_t i) {
+    op.choice("WITH_POWER_CONTROL", word, csn_bit_codes, [&](uint32_t i) {
         if (i == 0) {
-            op.inline_array("usf_tn", u.usf, [&](usf_tn& t) {
-                op.optional("usf_present", t.present, [&] { op.field("usf", t.usf, 3); });
+            op.inline_array("USF TN", u.usf, [&](usf_tn& t) {
+                op.optional("USF_PRESENT", t.present, [&] { op.field("USF", t.usf, 3); });
             });
         } else {
-            op.field("alpha", u.power.alpha, 4);
-            op.inline_array("usf_gamma_tn", u.power.tn, [&](usf_gamma_tn& t) {
-                op.optional("usf_present", t.present, [&] {
-                    op.field("usf", t.value.usf, 3);
-                    op.field("gamma", t.value.gamma, 5);
+            op.field("ALPHA", u.power.alpha, 4);
+            op.inline_array("USF Gamma TN", u.power.tn, [&](usf_gamma_tn& t) {
+                op.optional("USF_PRESENT", t.present, [&] {
+                    op.field("USF", t.value.usf, 3);
+                    op.field("GAMMA", t.value.gamma, 5);
                 });
             });
         }
@@ -322,8 +322,8 @@ void describe_timeslot_allocation(Op& op, uint32_t& word, timeslot_allocation& u
 
 template <class Op>
 void describe(Op& op, p0_pr_mode& s) {
-    op.field("p0", s.p0, 4);
-    op.field("pr_mode", s.pr_mode, 1);
+    op.field("P0", s.p0, 4);
+    op.field("PR_MODE", s.pr_mode, 1);
 }
 
 // The Dynamic Allocation struct of Packet Uplink Assignment; EXTENDED_DYNAMIC_
@@ -343,14 +343,14 @@ struct dynamic_allocation {
 
 template <class Op>
 void describe(Op& op, dynamic_allocation& s) {
-    op.field("extended_dynamic_allocation", s.extended_dynamic_allocation, 1);
-    op.optional("p0_present", s.p0_present, [&] { op.structure("p0", s.p0); });
-    op.field("usf_granularity", s.usf_granularity, 1);
-    op.optional("uplink_tfi_assignment_present", s.uplink_tfi_assignment_present,
-                [&] { op.field("uplink_tfi_assignment", s.uplink_tfi_assignment, 5); });
+    op.field("EXTENDED_DYNAMIC_ALLOCATION", s.extended_dynamic_allocation, 1);
+    op.optional("P0_PRESENT", s.p0_present, [&] { op.structure("P0", s.p0); });
+    op.field("USF_GRANULARITY", s.usf_granularity, 1);
+    op.optional("UPLINK_TFI_ASSIGNMENT_PRESENT", s.uplink_tfi_assignment_present,
+                [&] { op.field("UPLINK_TFI_ASSIGNMENT", s.uplink_tfi_assignment, 5); });
     op.fixed(0, 1);  // '1' belonged to an earlier version of the protocol
-    op.optional("tbf_starting_time_present", s.tbf_starting_time_present,
-                [&] { op.structure("tbf_starting_time", s.tbf_starting_time); });
+    op.optional("TBF_STARTING_TIME_PRESENT", s.tbf_starting_time_present,
+                [&] { op.structure("TBF Starting Time", s.tbf_starting_time); });
     describe_timeslot_allocation(op, s.allocation, s.timeslots);
 }
 
@@ -369,12 +369,12 @@ struct reconfigure_dynamic_allocation {
 
 template <class Op>
 void describe(Op& op, reconfigure_dynamic_allocation& s) {
-    op.field("extended_dynamic_allocation", s.extended_dynamic_allocation, 1);
-    op.optional("p0_present", s.p0_present, [&] { op.structure("p0", s.p0); });
-    op.field("usf_granularity", s.usf_granularity, 1);
+    op.field("EXTENDED_DYNAMIC_ALLOCATION", s.extended_dynamic_allocation, 1);
+    op.optional("P0_PRESENT", s.p0_present, [&] { op.structure("P0", s.p0); });
+    op.field("USF_GRANULARITY", s.usf_granularity, 1);
     op.fixed(0, 1);
-    op.optional("tbf_starting_time_present", s.tbf_starting_time_present,
-                [&] { op.structure("tbf_starting_time", s.tbf_starting_time); });
+    op.optional("TBF_STARTING_TIME_PRESENT", s.tbf_starting_time_present,
+                [&] { op.structure("TBF Starting Time", s.tbf_starting_time); });
     describe_timeslot_allocation(op, s.allocation, s.timeslots);
 }
 
@@ -385,17 +385,17 @@ struct alpha_gamma {
 
 template <class Op>
 void describe(Op& op, alpha_gamma& s) {
-    op.field("alpha", s.alpha, 4);
-    op.field("gamma_tn", s.gamma_tn, 5);
+    op.field("ALPHA", s.alpha, 4);
+    op.field("GAMMA_TN", s.gamma_tn, 5);
 }
 
 // P0, a fixed 0, PR_MODE: the fixed bit once selected BTS_PWR_CTRL_MODE.
 template <class Op>
 void describe_p0_fixed_pr_mode(Op& op, uint32_t& present, p0_pr_mode& p) {
-    op.optional("p0_present", present, [&] {
-        op.field("p0", p.p0, 4);
+    op.optional("P0_PRESENT", present, [&] {
+        op.field("P0", p.p0, 4);
         op.fixed(0, 1);
-        op.field("pr_mode", p.pr_mode, 1);
+        op.field("PR_MODE", p.pr_mode, 1);
     });
 }
 
@@ -410,10 +410,10 @@ struct single_block_allocation {
 
 template <class Op>
 void describe(Op& op, single_block_allocation& s) {
-    op.field("timeslot_number", s.timeslot_number, 3);
-    op.optional("alpha_present", s.alpha_present, [&] { op.structure("alpha_gamma", s.alpha); });
+    op.field("TIMESLOT_NUMBER", s.timeslot_number, 3);
+    op.optional("ALPHA_PRESENT", s.alpha_present, [&] { op.structure("Alpha Gamma", s.alpha); });
     describe_p0_fixed_pr_mode(op, s.p0_present, s.p0);
-    op.structure("tbf_starting_time", s.tbf_starting_time);
+    op.structure("TBF Starting Time", s.tbf_starting_time);
 }
 
 // A single block allocation and the number of blocks: laid out as if its
@@ -426,7 +426,7 @@ struct multi_block_allocation {
 template <class Op>
 void describe(Op& op, multi_block_allocation& s) {
     describe(op, s.block);
-    op.field("number_of_radio_blocks_allocated", s.number_of_radio_blocks_allocated, 2);
+    op.field("NUMBER_OF_RADIO_BLOCKS_ALLOCATED", s.number_of_radio_blocks_allocated, 2);
 }
 
 // --- PRACH Control Parameters ---------------------------------------------------
@@ -434,7 +434,7 @@ void describe(Op& op, multi_block_allocation& s) {
 // its octet, as in every message that carries the four levels.
 template <class Op>
 void describe_persistence_level(Op& op, uint32_t& present, uint8_t (&levels)[4]) {
-    op.optional("persistence_level_present", present, [&] { op.inline_bits("persistence_level", levels, 4); });
+    op.optional("PERSISTENCE_LEVEL_PRESENT", present, [&] { op.inline_bits("PERSISTENCE_LEVEL", levels, 4); });
 }
 
 struct prach_control_parameters {
@@ -448,10 +448,10 @@ struct prach_control_parameters {
 
 template <class Op>
 void describe(Op& op, prach_control_parameters& s) {
-    op.field("acc_contr_class", s.acc_contr_class, 16);
-    op.inline_bits("max_retrans", s.max_retrans, 2);
-    op.field("s", s.s, 4);
-    op.field("tx_int", s.tx_int, 4);
+    op.field("ACC_CONTR_CLASS", s.acc_contr_class, 16);
+    op.inline_bits("MAX_RETRANS", s.max_retrans, 2);
+    op.field("S", s.s, 4);
+    op.field("TX_INT", s.tx_int, 4);
     describe_persistence_level(op, s.persistence_level_present, s.persistence_level);
 }
 
@@ -466,10 +466,10 @@ struct compact_reduced_ma {
 
 template <class Op>
 void describe(Op& op, compact_reduced_ma& s) {
-    op.named_field("length_of_reduced_ma_bitmap", "length_of_reduced_ma_bitmap", s.length_of_reduced_ma_bitmap, 7);
-    op.bits("reduced_ma_bitmap", s.reduced_ma_bitmap_bits, s.reduced_ma_bitmap,
+    op.named_field("length_of_reduced_ma_bitmap", "LENGTH_OF_REDUCED_MA_BITMAP", s.length_of_reduced_ma_bitmap, 7);
+    op.bits("REDUCED_MA_BITMAP", s.reduced_ma_bitmap_bits, s.reduced_ma_bitmap,
             [&] { return op.named("length_of_reduced_ma_bitmap"); });
-    op.optional("maio_2_present", s.maio_2_present, [&] { op.field("maio_2", s.maio_2, 6); });
+    op.optional("MAIO_2_PRESENT", s.maio_2_present, [&] { op.field("MAIO_2", s.maio_2, 6); });
 }
 
 // --- Ack/Nack Description -----------------------------------------------------------
@@ -482,9 +482,9 @@ struct ack_nack_description {
 
 template <class Op>
 void describe(Op& op, ack_nack_description& s) {
-    op.field("final_ack_indication", s.final_ack_indication, 1);
-    op.field("starting_sequence_number", s.starting_sequence_number, 7);
-    op.bits("received_block_bitmap", s.received_block_bitmap_bits, s.received_block_bitmap, [] { return 64u; });
+    op.field("FINAL_ACK_INDICATION", s.final_ack_indication, 1);
+    op.field("STARTING_SEQUENCE_NUMBER", s.starting_sequence_number, 7);
+    op.bits("RECEIVED_BLOCK_BITMAP", s.received_block_bitmap_bits, s.received_block_bitmap, [] { return 64u; });
 }
 
 // --- EGPRS Ack/Nack Description -----------------------------------------------------
@@ -524,33 +524,33 @@ struct egprs_ack_nack {
 
 template <class Op>
 void describe(Op& op, egprs_compressed_bitmap& s) {
-    op.named_field("compressed_bitmap_length", "compressed_bitmap_length", s.compressed_bitmap_length, 7);
-    op.field("compressed_bitmap_starting_color_code", s.compressed_bitmap_starting_color_code, 1);
-    op.bits("compressed_received_block_bitmap", s.compressed_received_block_bitmap_bits,
+    op.named_field("compressed_bitmap_length", "COMPRESSED_BITMAP_LENGTH", s.compressed_bitmap_length, 7);
+    op.field("COMPRESSED_BITMAP_STARTING_COLOR_CODE", s.compressed_bitmap_starting_color_code, 1);
+    op.bits("COMPRESSED_RECEIVED_BLOCK_BITMAP", s.compressed_received_block_bitmap_bits,
             s.compressed_received_block_bitmap, [&] { return op.named("compressed_bitmap_length"); });
 }
 
 template <class Op>
 void describe(Op& op, egprs_ack_nack_description& s) {
-    op.field("final_ack_indication", s.final_ack_indication, 1);
-    op.field("beginning_of_window", s.beginning_of_window, 1);
-    op.field("end_of_window", s.end_of_window, 1);
-    op.field("starting_sequence_number", s.starting_sequence_number, 11);
-    op.optional("compressed_bitmap_present", s.compressed_bitmap_present,
-                [&] { op.structure("compressed_bitmap", s.compressed); });
-    op.rest_bits("uncompressed_received_block_bitmap", s.uncompressed_received_block_bitmap_bits,
+    op.field("FINAL_ACK_INDICATION", s.final_ack_indication, 1);
+    op.field("BEGINNING_OF_WINDOW", s.beginning_of_window, 1);
+    op.field("END_OF_WINDOW", s.end_of_window, 1);
+    op.field("STARTING_SEQUENCE_NUMBER", s.starting_sequence_number, 11);
+    op.optional("COMPRESSED_BITMAP_PRESENT", s.compressed_bitmap_present,
+                [&] { op.structure("Compressed Bitmap", s.compressed); });
+    op.rest_bits("UNCOMPRESSED_RECEIVED_BLOCK_BITMAP", s.uncompressed_received_block_bitmap_bits,
                  s.uncompressed_received_block_bitmap);
 }
 
 template <class Op>
 void describe(Op& op, egprs_ack_nack& s) {
-    op.choice("form", s.form, csn_bit_codes, [&](uint32_t i) {
+    op.choice("FORM", s.form, csn_bit_codes, [&](uint32_t i) {
         if (i == 0) {
-            op.structure("egprs_ack_nack_description", s.u.rest_of_message);
+            op.structure("EGPRS Ack/Nack Description", s.u.rest_of_message);
         } else {
             egprs_ack_nack_with_length& w = s.u.with_length;
-            op.sub_window("length", "length_l", w.length_l, 8, csn_window_unit::bits,
-                          [&] { op.structure("egprs_ack_nack_description", w.description); });
+            op.sub_window("length", "LENGTH_L", w.length_l, 8, csn_window_unit::bits,
+                          [&] { op.structure("EGPRS Ack/Nack Description", w.description); });
         }
     });
 }

@@ -15,7 +15,7 @@ template <class Op>
 void describe(Op& op, packet_pdch_release& s) {
     describe_downlink_head(op, s);
     op.fixed(1, 1);
-    op.field("timeslots_available", s.timeslots_available, 8);
+    op.field("TIMESLOTS_AVAILABLE", s.timeslots_available, 8);
     op.padding();
 }
 
@@ -23,8 +23,8 @@ template <class Op>
 void describe(Op& op, packet_queueing_notification& s) {
     describe_downlink_head(op, s);
     op.fixed(0b111, 3);
-    op.structure("packet_request_reference", s.request_reference);
-    op.field("tqi", s.tqi, 16);
+    op.structure("Packet Request Reference", s.request_reference);
+    op.field("TQI", s.tqi, 16);
     op.padding();
 }
 
@@ -32,49 +32,49 @@ template <class Op>
 void describe(Op& op, packet_tbf_release& s) {
     describe_downlink_head(op, s);
     op.fixed(0, 1);
-    op.structure("global_tfi", s.tfi);
-    op.field("uplink_release", s.uplink_release, 1);
-    op.field("downlink_release", s.downlink_release, 1);
-    op.field("tbf_release_cause", s.tbf_release_cause, 4);
+    op.structure("Global TFI", s.tfi);
+    op.field("UPLINK_RELEASE", s.uplink_release, 1);
+    op.field("DOWNLINK_RELEASE", s.downlink_release, 1);
+    op.field("TBF_RELEASE_CAUSE", s.tbf_release_cause, 4);
     op.padding();
 }
 
 template <class Op>
 void describe(Op& op, wait_indication& s) {
-    op.field("wait_indication", s.wait_indication, 8);
-    op.field("wait_indication_size", s.wait_indication_size, 1);
+    op.field("WAIT_INDICATION", s.wait_indication, 8);
+    op.field("WAIT_INDICATION_SIZE", s.wait_indication_size, 1);
 }
 
 template <class Op>
 void describe(Op& op, reject_address& s) {
-    op.choice("kind", s.kind, bit_codes, [&](uint32_t i) {
-        if (i == 0) op.structure("packet_request_reference", s.address.request_reference);
-        else op.structure("global_tfi", s.address.tfi);
+    op.choice("KIND", s.kind, bit_codes, [&](uint32_t i) {
+        if (i == 0) op.structure("Packet Request Reference", s.address.request_reference);
+        else op.structure("Global TFI", s.address.tfi);
     });
 }
 
 template <class Op>
 void describe(Op& op, reject_struct& s) {
-    op.choice("reject_id", s.id, bit_codes, [&](uint32_t i) {
-        if (i == 0) op.field("tlli", s.reject_id.tlli, 32);
-        else op.structure("address", s.reject_id.address);
+    op.choice("REJECT_ID", s.id, bit_codes, [&](uint32_t i) {
+        if (i == 0) op.field("TLLI", s.reject_id.tlli, 32);
+        else op.structure("Address", s.reject_id.address);
     });
-    op.optional("wait_present", s.wait_present, [&] { op.structure("wait", s.wait); });
+    op.optional("WAIT_PRESENT", s.wait_present, [&] { op.structure("Wait", s.wait); });
 }
 
 template <class Op>
 void describe(Op& op, iu_mode_reject& s) {
-    op.field("g_rnti_extension", s.g_rnti_extension, 4);
-    op.list("rb_ids", s.rb_id_count, s.rb_ids, [&](uint8_t& id) { op.field("rb_id", id, 5); });
+    op.field("G_RNTI_EXTENSION", s.g_rnti_extension, 4);
+    op.list("RB Ids", s.rb_id_count, s.rb_ids, [&](uint8_t& id) { op.field("RB_ID", id, 5); });
 }
 
 template <class Op>
 void describe(Op& op, access_reject_release_5& s) {
-    op.list("iu_mode_rejects", s.iu_mode_rejects.count, s.iu_mode_rejects.items, [&](iu_mode_reject& r) { describe(op, r); });
-    op.additions("release_6", s.release_6, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
+    op.list("Iu Mode Rejects", s.iu_mode_rejects.count, s.iu_mode_rejects.items, [&](iu_mode_reject& r) { describe(op, r); });
+    op.additions("RELEASE_6", s.release_6, s.additions.earlier_release.count, s.additions.earlier_release.data, [&] {
         auto& rejects = s.additions.agb_mode_rejects;
-        op.list("agb_mode_rejects", rejects.count, rejects.items, [&](agb_mode_reject& r) {
-            op.list("pfis", r.count, r.items, [&](uint8_t& pfi) { op.field("pfi", pfi, 7); });
+        op.list("AGB Mode Rejects", rejects.count, rejects.items, [&](agb_mode_reject& r) {
+            op.list("Pfis", r.count, r.items, [&](uint8_t& pfi) { op.field("PFI", pfi, 7); });
         });
     });
     op.padding();
@@ -83,46 +83,46 @@ void describe(Op& op, access_reject_release_5& s) {
 template <class Op>
 void describe(Op& op, access_reject_rest& s) {
     op.truncation(s.rejects_present, [&] {
-        op.list("additional_rejects", s.additional_rejects.count, s.additional_rejects.items, [&](reject_struct& r) { describe(op, r); });
+        op.list("Additional Rejects", s.additional_rejects.count, s.additional_rejects.items, [&](reject_struct& r) { describe(op, r); });
     });
     op.truncation(s.additions_present, [&] {
-        op.additions("release_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data,
-                     [&] { op.structure("release_5_additions", s.additions.release_5); });
+        op.additions("RELEASE_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data,
+                     [&] { op.structure("Release 5 Additions", s.additions.release_5); });
     });
 }
 
 template <class Op>
 void describe(Op& op, packet_access_reject& s) {
     describe_downlink_head(op, s);
-    op.structure("reject", s.reject);
-    op.structure("rest", s.rest);
+    op.structure("Reject", s.reject);
+    op.structure("Rest", s.rest);
 }
 
 template <class Op>
 void describe(Op& op, polling_request_release_5& s) {
-    op.optional("g_rnti_extension_present", s.g_rnti_extension_present,
-                [&] { op.field("g_rnti_extension", s.g_rnti_extension, 4); });
+    op.optional("G_RNTI_EXTENSION_PRESENT", s.g_rnti_extension_present,
+                [&] { op.field("G_RNTI_EXTENSION", s.g_rnti_extension, 4); });
     op.padding();
 }
 
 template <class Op>
 void describe(Op& op, packet_polling_request& s) {
     describe_downlink_head(op, s);
-    op.choice("addressing", s.addressing, polling_address_codes, [&](uint32_t i) {
-        if (i == 0) op.structure("global_tfi", s.address.tfi);
-        else if (i == 1) op.field("tlli", s.address.tlli, 32);
-        else op.field("tqi", s.address.tqi, 16);
+    op.choice("ADDRESSING", s.addressing, polling_address_codes, [&](uint32_t i) {
+        if (i == 0) op.structure("Global TFI", s.address.tfi);
+        else if (i == 1) op.field("TLLI", s.address.tlli, 32);
+        else op.field("TQI", s.address.tqi, 16);
     });
-    op.field("type_of_ack", s.type_of_ack, 1);
-    op.additions("release_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data,
-                 [&] { op.structure("release_5_additions", s.additions.release_5); });
+    op.field("TYPE_OF_ACK", s.type_of_ack, 1);
+    op.additions("RELEASE_5", s.release_5, s.additions.earlier_release.count, s.additions.earlier_release.data,
+                 [&] { op.structure("Release 5 Additions", s.additions.release_5); });
 }
 
 template <class Op>
 void describe(Op& op, packet_downlink_dummy_control_block& s) {
     describe_downlink_head(op, s);
-    op.optional("persistence_level_present", s.persistence_level_present,
-                [&] { op.inline_bits("persistence_level", s.persistence_level, 4); });
+    op.optional("PERSISTENCE_LEVEL_PRESENT", s.persistence_level_present,
+                [&] { op.inline_bits("PERSISTENCE_LEVEL", s.persistence_level, 4); });
     op.padding();
 }
 

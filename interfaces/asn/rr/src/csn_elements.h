@@ -47,34 +47,34 @@ inline constexpr csn_code mac_header_payload_codes[] = {{0b00, 2}, {0b01, 2}, {0
 
 template <class Op>
 void describe(Op& op, mac_header_basic& s) {
-    op.field("rrbp", s.rrbp, 2);
-    op.field("s_p", s.sp, 1);
-    op.field("usf", s.usf, 3);
+    op.field("RRBP", s.rrbp, 2);
+    op.field("S/P", s.sp, 1);
+    op.field("USF", s.usf, 3);
 }
 
 template <class Op>
 void describe(Op& op, mac_header_optional_octet& s) {
-    op.field("pr", s.pr, 2);
-    op.field("tfi", s.tfi, 5);
-    op.field("d", s.d, 1);
+    op.field("PR", s.pr, 2);
+    op.field("TFI", s.tfi, 5);
+    op.field("D", s.d, 1);
 }
 
 template <class Op>
 void describe(Op& op, mac_header_extended& s) {
-    op.field("rrbp", s.rrbp, 2);
-    op.field("s_p", s.sp, 1);
-    op.field("usf", s.usf, 3);
-    op.field("rbsn", s.rbsn, 1);
-    op.field("rti", s.rti, 5);
-    op.field("fs", s.fs, 1);
-    op.optional("ac", s.ac, [&] { op.structure("optional_octet", s.optional_octet); });
+    op.field("RRBP", s.rrbp, 2);
+    op.field("S/P", s.sp, 1);
+    op.field("USF", s.usf, 3);
+    op.field("RBSN", s.rbsn, 1);
+    op.field("RTI", s.rti, 5);
+    op.field("FS", s.fs, 1);
+    op.optional("AC", s.ac, [&] { op.structure("Optional Octet", s.optional_octet); });
 }
 
 template <class Op>
 void describe(Op& op, mac_header& s) {
-    op.choice("payload_type", s.payload_type, mac_header_payload_codes, [&](uint32_t i) {
-        if (i < 2) op.structure("basic", s.header.basic);
-        else op.structure("extended", s.header.extended);
+    op.choice("Payload Type", s.payload_type, mac_header_payload_codes, [&](uint32_t i) {
+        if (i < 2) op.structure("Basic", s.header.basic);
+        else op.structure("Extended", s.header.extended);
     });
 }
 
@@ -91,9 +91,9 @@ inline constexpr csn_code global_tfi_codes[] = {{0, 1}, {1, 1}};
 
 template <class Op>
 void describe(Op& op, global_tfi& s) {
-    op.choice("direction", s.direction, global_tfi_codes, [&](uint32_t i) {
-        if (i == 0) op.field("uplink_tfi", s.tfi.uplink_tfi, 5);
-        else op.field("downlink_tfi", s.tfi.downlink_tfi, 5);
+    op.choice("DIRECTION", s.direction, global_tfi_codes, [&](uint32_t i) {
+        if (i == 0) op.field("UPLINK_TFI", s.tfi.uplink_tfi, 5);
+        else op.field("DOWNLINK_TFI", s.tfi.downlink_tfi, 5);
     });
 }
 
@@ -105,17 +105,17 @@ struct packet_request_reference {
 
 template <class Op>
 void describe(Op& op, packet_request_reference& s) {
-    op.field("random_access_information", s.random_access_information, 11);
-    op.field("frame_number", s.frame_number, 16);
+    op.field("RANDOM_ACCESS_INFORMATION", s.random_access_information, 11);
+    op.field("FRAME_NUMBER", s.frame_number, 16);
 }
 
 // The head every downlink control message starts with: the MAC header, the
 // 6-bit message type and the 2-bit page mode, at 0, 20 and 21.
 template <class Op, class M>
 void describe_downlink_head(Op& op, M& s) {
-    op.structure("mac_header", s.mac);
-    op.field("message_type", s.message_type, 6);
-    op.field("page_mode", s.page_mode, 2);
+    op.structure("MAC header", s.mac);
+    op.field("MESSAGE_TYPE", s.message_type, 6);
+    op.field("PAGE_MODE", s.page_mode, 2);
 }
 
 // The head of the radio resource messages of TS 44.018 with the long
@@ -123,9 +123,9 @@ void describe_downlink_head(Op& op, M& s) {
 // received (the dispatchers chose the message by them; not checked here).
 template <class Op, class M>
 void describe_rr_head(Op& op, M& s) {
-    op.field("skip_indicator", s.skip_indicator, 4);
-    op.field("protocol_discriminator", s.protocol_discriminator, 4);
-    op.field("message_type", s.message_type, 8);
+    op.field("Skip Indicator", s.skip_indicator, 4);
+    op.field("Protocol Discriminator", s.protocol_discriminator, 4);
+    op.field("Message Type", s.message_type, 8);
 }
 
 // Layouts as the 32-bit hosts see them.

@@ -24,7 +24,7 @@ template <class T, uint32_t FailureCode, uint32_t Size = sizeof(T)>
 constexpr csn_codec csn_downlink_codec(uint16_t id, const char* name) {
     static_assert(sizeof(T) <= Size && Size <= 464);
     return csn_codec{id, uint16_t(Size), uint16_t(FailureCode), false, name, &csn_top_decode<T, FailureCode>,
-                     &csn_top_encode<T>, &csn_top_print<T>, nullptr, &csn_top_layout<T>};
+                     &csn_top_encode<T>, &csn_top_print<T>, &csn_top_build<T>, &csn_top_layout<T>};
 }
 
 // Messages that only arrive from peers: decoded by msg_peer_unpack. Their

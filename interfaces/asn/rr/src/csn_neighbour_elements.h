@@ -67,49 +67,49 @@ struct cell_selection {
 
 template <class Op>
 void describe(Op& op, hcs_params& s) {
-    op.field("priority_class", s.priority_class, 3);
-    op.field("hcs_thr", s.hcs_thr, 5);
+    op.field("PRIORITY_CLASS", s.priority_class, 3);
+    op.field("HCS_THR", s.hcs_thr, 5);
 }
 
 template <class Op>
 void describe(Op& op, pbcch_location_params& s) {
-    op.field("pbcch_location", s.pbcch_location, 2);
-    op.field("psi1_repeat_period", s.psi1_repeat_period, 4);
+    op.field("PBCCH_LOCATION", s.pbcch_location, 2);
+    op.field("PSI1_REPEAT_PERIOD", s.psi1_repeat_period, 4);
 }
 
 template <class Op>
 void describe(Op& op, si13_pbcch_location& s) {
-    op.choice("si13_pbcch_location", s.kind, csn_bit_codes, [&](uint32_t i) {
-        if (i == 0) op.field("si13_location", s.location.si13_location, 1);
-        else op.structure("pbcch", s.location.pbcch);
+    op.choice("SI13_PBCCH_LOCATION", s.kind, csn_bit_codes, [&](uint32_t i) {
+        if (i == 0) op.field("SI13_LOCATION", s.location.si13_location, 1);
+        else op.structure("PBCCH", s.location.pbcch);
     });
 }
 
 template <class Op>
 void describe(Op& op, rxlev_access_params& s) {
-    op.field("gprs_rxlev_access_min", s.gprs_rxlev_access_min, 6);
-    op.field("gprs_ms_txpwr_max_cch", s.gprs_ms_txpwr_max_cch, 5);
+    op.field("GPRS_RXLEV_ACCESS_MIN", s.gprs_rxlev_access_min, 6);
+    op.field("GPRS_MS_TXPWR_MAX_CCH", s.gprs_ms_txpwr_max_cch, 5);
 }
 
 template <class Op>
 void describe(Op& op, temporary_offset_params& s) {
-    op.field("gprs_temporary_offset", s.gprs_temporary_offset, 3);
-    op.field("gprs_penalty_time", s.gprs_penalty_time, 5);
+    op.field("GPRS_TEMPORARY_OFFSET", s.gprs_temporary_offset, 3);
+    op.field("GPRS_PENALTY_TIME", s.gprs_penalty_time, 5);
 }
 
 template <class Op>
 void describe(Op& op, cell_selection& s) {
-    op.field("cell_bar_access_2", s.cell_bar_access_2, 1);
-    op.field("exc_acc", s.exc_acc, 1);
-    op.field("same_ra_as_serving_cell", s.same_ra_as_serving_cell, 1);
-    op.optional("rxlev_access_present", s.rxlev_access_present, [&] { op.structure("rxlev_access", s.rxlev_access); });
-    op.optional("temporary_offset_present", s.temporary_offset_present,
-                [&] { op.structure("temporary_offset", s.temporary_offset); });
-    op.optional("reselect_offset_present", s.reselect_offset_present,
-                [&] { op.field("gprs_reselect_offset", s.gprs_reselect_offset, 5); });
-    op.optional("hcs_present", s.hcs_present, [&] { op.structure("hcs", s.hcs); });
-    op.optional("si13_pbcch_location_present", s.si13_pbcch_location_present,
-                [&] { op.structure("si13_pbcch_location", s.si13_pbcch); });
+    op.field("CELL_BAR_ACCESS_2", s.cell_bar_access_2, 1);
+    op.field("EXC_ACC", s.exc_acc, 1);
+    op.field("SAME_RA_AS_SERVING_CELL", s.same_ra_as_serving_cell, 1);
+    op.optional("RXLEV_ACCESS_PRESENT", s.rxlev_access_present, [&] { op.structure("RXLEV Access", s.rxlev_access); });
+    op.optional("TEMPORARY_OFFSET_PRESENT", s.temporary_offset_present,
+                [&] { op.structure("Temporary Offset", s.temporary_offset); });
+    op.optional("RESELECT_OFFSET_PRESENT", s.reselect_offset_present,
+                [&] { op.field("GPRS_RESELECT_OFFSET", s.gprs_reselect_offset, 5); });
+    op.optional("HCS_PRESENT", s.hcs_present, [&] { op.structure("Hcs", s.hcs); });
+    op.optional("SI13_PBCCH_LOCATION_PRESENT", s.si13_pbcch_location_present,
+                [&] { op.structure("SI13 PBCCH Location", s.si13_pbcch); });
 }
 
 // --- NC Measurement Parameters with the NC Frequency List ---------------------
@@ -173,56 +173,56 @@ using pmo_nc_measurement_parameters = nc_measurement_parameters<frequency_diff_b
 
 template <class Op>
 void describe(Op& op, nc_reporting_periods& s) {
-    op.field("nc_non_drx_period", s.nc_non_drx_period, 3);
-    op.field("nc_reporting_period_i", s.nc_reporting_period_i, 3);
-    op.field("nc_reporting_period_t", s.nc_reporting_period_t, 3);
+    op.field("NC_NON_DRX_PERIOD", s.nc_non_drx_period, 3);
+    op.field("NC_REPORTING_PERIOD_I", s.nc_reporting_period_i, 3);
+    op.field("NC_REPORTING_PERIOD_T", s.nc_reporting_period_t, 3);
 }
 
 template <class Op>
 void describe(Op& op, removed_frequencies& s) {
-    op.named_field("nr_of_removed_freq", "nr_of_removed_freq", s.nr_of_removed_freq, 5);
-    op.counted_list("removed_freq_index", s.removed_freq_index_count, s.removed_freq_index,
+    op.named_field("nr_of_removed_freq", "NR_OF_REMOVED_FREQ", s.nr_of_removed_freq, 5);
+    op.counted_list("Removed Freq Index", s.removed_freq_index_count, s.removed_freq_index,
                     [&] { return op.named("nr_of_removed_freq") + 1; },
-                    [&](uint8_t& index) { op.field("removed_freq_index", index, 6); });
+                    [&](uint8_t& index) { op.field("REMOVED_FREQ_INDEX", index, 6); });
 }
 
 template <class Op, frequency_diff_bits Diff>
 void describe(Op& op, add_frequency_list<Diff>& s) {
-    op.field("start_frequency", s.start_frequency, 10);
-    op.field("bsic", s.bsic, 6);
-    op.optional("cell_selection_present", s.cell_selection_present,
-                [&] { op.structure("cell_selection_params", s.cell_selection_params); });
-    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
-    op.named_field("freq_diff_length", "freq_diff_length", s.freq_diff_length, 3);
-    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+    op.field("START_FREQUENCY", s.start_frequency, 10);
+    op.field("BSIC", s.bsic, 6);
+    op.optional("CELL_SELECTION_PRESENT", s.cell_selection_present,
+                [&] { op.structure("Cell Selection Params", s.cell_selection_params); });
+    op.named_field("nr_of_frequencies", "NR_OF_FREQUENCIES", s.nr_of_frequencies, 5);
+    op.named_field("freq_diff_length", "FREQ_DIFF_LENGTH", s.freq_diff_length, 3);
+    op.counted_list("Frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
                     [&](added_frequency& f) {
-                        op.bits("frequency_diff", f.frequency_diff_count, f.frequency_diff, [&] {
+                        op.bits("FREQUENCY_DIFF", f.frequency_diff_count, f.frequency_diff, [&] {
                             return op.named("freq_diff_length") + (Diff == frequency_diff_bits::length ? 0 : 1);
                         });
-                        op.field("bsic", f.bsic, 6);
-                        op.optional("cell_selection_present", f.cell_selection_present,
-                                    [&] { op.structure("cell_selection_params", f.cell_selection_params); });
+                        op.field("BSIC", f.bsic, 6);
+                        op.optional("CELL_SELECTION_PRESENT", f.cell_selection_present,
+                                    [&] { op.structure("Cell Selection Params", f.cell_selection_params); });
                     });
 }
 
 template <class Op, frequency_diff_bits Diff>
 void describe(Op& op, nc_frequency_list<Diff>& s) {
-    op.optional("removed_present", s.removed_present, [&] { op.structure("removed", s.removed); });
-    op.list("added", s.added_count, s.added, [&](add_frequency_list<Diff>& a) { describe(op, a); });
+    op.optional("REMOVED_PRESENT", s.removed_present, [&] { op.structure("Removed", s.removed); });
+    op.list("Added", s.added_count, s.added, [&](add_frequency_list<Diff>& a) { describe(op, a); });
 }
 
 // The head every NC Measurement Parameters struct starts with.
 template <class Op, class S>
 void describe_nc_head(Op& op, S& s) {
-    op.field("network_control_order", s.network_control_order, 2);
-    op.optional("periods_present", s.periods_present, [&] { op.structure("periods", s.periods); });
+    op.field("NETWORK_CONTROL_ORDER", s.network_control_order, 2);
+    op.optional("PERIODS_PRESENT", s.periods_present, [&] { op.structure("Periods", s.periods); });
 }
 
 template <class Op, frequency_diff_bits Diff>
 void describe(Op& op, nc_measurement_parameters<Diff>& s) {
     describe_nc_head(op, s);
-    op.optional("frequency_list_present", s.frequency_list_present,
-                [&] { op.structure("nc_frequency_list", s.frequency_list); });
+    op.optional("FREQUENCY_LIST_PRESENT", s.frequency_list_present,
+                [&] { op.structure("NC Frequency List", s.frequency_list); });
 }
 
 // --- 3G Neighbour Cell Description ----------------------------------------------
@@ -395,143 +395,143 @@ inline constexpr csn_code cdma2000_pilot_codes[] = {{0b000, 3}, {0b001, 3}, {0b0
 template <class Op>
 void describe(Op& op, utran_fdd_neighbour_cells& s) {
     op.fixed(0, 1);
-    op.field("fdd_arfcn", s.fdd_arfcn, 14);
-    op.field("fdd_indic0", s.fdd_indic0, 1);
-    op.named_field("nr_of_fdd_cells", "nr_of_fdd_cells", s.nr_of_fdd_cells, 5);
-    op.bits("fdd_cell_information", s.fdd_cell_information_count, s.fdd_cell_information,
+    op.field("FDD_ARFCN", s.fdd_arfcn, 14);
+    op.field("FDD_INDIC0", s.fdd_indic0, 1);
+    op.named_field("nr_of_fdd_cells", "NR_OF_FDD_CELLS", s.nr_of_fdd_cells, 5);
+    op.bits("FDD_CELL_INFORMATION", s.fdd_cell_information_count, s.fdd_cell_information,
             [&] { return op.fdd_cell_info_bits("nr_of_fdd_cells"); });
 }
 
 template <class Op>
 void describe(Op& op, utran_fdd_description& s) {
-    op.optional("bandwidth_fdd_present", s.bandwidth_fdd_present,
-                [&] { op.field("bandwidth_fdd", s.bandwidth_fdd, 3); });
-    op.list("repeated_utran_fdd_neighbour_cells", s.cell_count, s.cells,
+    op.optional("BANDWIDTH_FDD_PRESENT", s.bandwidth_fdd_present,
+                [&] { op.field("BANDWIDTH_FDD", s.bandwidth_fdd, 3); });
+    op.list("Repeated UTRAN FDD Neighbour Cells", s.cell_count, s.cells,
             [&](utran_fdd_neighbour_cells& c) { describe(op, c); });
 }
 
 template <class Op>
 void describe(Op& op, utran_tdd_neighbour_cells& s) {
-    op.field("tdd_indic0", s.tdd_indic0, 1);
+    op.field("TDD_INDIC0", s.tdd_indic0, 1);
     op.fixed(0, 1);
-    op.field("tdd_arfcn", s.tdd_arfcn, 14);
-    op.named_field("nr_of_tdd_cells", "nr_of_tdd_cells", s.nr_of_tdd_cells, 5);
-    op.bits("tdd_cell_information", s.tdd_cell_information_count, s.tdd_cell_information,
+    op.field("TDD_ARFCN", s.tdd_arfcn, 14);
+    op.named_field("nr_of_tdd_cells", "NR_OF_TDD_CELLS", s.nr_of_tdd_cells, 5);
+    op.bits("TDD_CELL_INFORMATION", s.tdd_cell_information_count, s.tdd_cell_information,
             [&] { return op.tdd_cell_info_bits("nr_of_tdd_cells"); });
 }
 
 template <class Op>
 void describe(Op& op, utran_tdd_description& s) {
-    op.optional("bandwidth_tdd_present", s.bandwidth_tdd_present,
-                [&] { op.field("bandwidth_tdd", s.bandwidth_tdd, 3); });
-    op.list("repeated_utran_tdd_neighbour_cells", s.cell_count, s.cells,
+    op.optional("BANDWIDTH_TDD_PRESENT", s.bandwidth_tdd_present,
+                [&] { op.field("BANDWIDTH_TDD", s.bandwidth_tdd, 3); });
+    op.list("Repeated UTRAN TDD Neighbour Cells", s.cell_count, s.cells,
             [&](utran_tdd_neighbour_cells& c) { describe(op, c); });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_td& s) {
-    op.field("td_mode", s.td_mode, 2);
-    op.field("td_power_level", s.td_power_level, 3);
+    op.field("TD_MODE", s.td_mode, 2);
+    op.field("TD_POWER_LEVEL", s.td_power_level, 3);
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_aux_pilot& s) {
-    op.field("qof", s.qof, 2);
-    op.named_field("walsh_len_a", "walsh_len_a", s.walsh_len_a, 3);
-    op.bits("aux_pilot_walsh", s.aux_pilot_walsh_count, s.aux_pilot_walsh,
+    op.field("QOF", s.qof, 2);
+    op.named_field("walsh_len_a", "WALSH_LEN_A", s.walsh_len_a, 3);
+    op.bits("AUX_PILOT_WALSH", s.aux_pilot_walsh_count, s.aux_pilot_walsh,
             [&] { return op.named("walsh_len_a") + 6; });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_aux_td& s) {
-    op.field("qof", s.qof, 2);
-    op.named_field("walsh_len_b", "walsh_len_b", s.walsh_len_b, 3);
-    op.bits("aux_td_walsh", s.aux_td_walsh_count, s.aux_td_walsh, [&] { return op.named("walsh_len_b") + 6; });
-    op.field("aux_td_power_level", s.aux_td_power_level, 2);
-    op.field("td_mode", s.td_mode, 2);
+    op.field("QOF", s.qof, 2);
+    op.named_field("walsh_len_b", "WALSH_LEN_B", s.walsh_len_b, 3);
+    op.bits("AUX_TD_WALSH", s.aux_td_walsh_count, s.aux_td_walsh, [&] { return op.named("walsh_len_b") + 6; });
+    op.field("AUX_TD_POWER_LEVEL", s.aux_td_power_level, 2);
+    op.field("TD_MODE", s.td_mode, 2);
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_sr3_pilot& s) {
-    op.field("sr3_prim_pilot", s.sr3_prim_pilot, 2);
-    op.field("sr3_pilot_power1", s.sr3_pilot_power1, 3);
-    op.field("sr3_pilot_power2", s.sr3_pilot_power2, 3);
+    op.field("SR3_PRIM_PILOT", s.sr3_prim_pilot, 2);
+    op.field("SR3_PILOT_POWER1", s.sr3_pilot_power1, 3);
+    op.field("SR3_PILOT_POWER2", s.sr3_pilot_power2, 3);
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_sr3_aux_walsh1& s) {
-    op.field("qof1", s.qof1, 2);
-    op.named_field("walsh_length1", "walsh_length1", s.walsh_length1, 3);
-    op.bits("aux_pilot_walsh1", s.aux_pilot_walsh1_count, s.aux_pilot_walsh1,
+    op.field("QOF1", s.qof1, 2);
+    op.named_field("walsh_length1", "WALSH_LENGTH1", s.walsh_length1, 3);
+    op.bits("AUX_PILOT_WALSH1", s.aux_pilot_walsh1_count, s.aux_pilot_walsh1,
             [&] { return op.named("walsh_length1") + 6; });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_sr3_aux_walsh2& s) {
-    op.field("qof2", s.qof2, 2);
-    op.named_field("walsh_length2", "walsh_length2", s.walsh_length2, 3);
-    op.bits("aux_pilot_walsh2", s.aux_pilot_walsh2_count, s.aux_pilot_walsh2,
+    op.field("QOF2", s.qof2, 2);
+    op.named_field("walsh_length2", "WALSH_LENGTH2", s.walsh_length2, 3);
+    op.bits("AUX_PILOT_WALSH2", s.aux_pilot_walsh2_count, s.aux_pilot_walsh2,
             [&] { return op.named("walsh_length2") + 6; });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_sr3_aux& s) {
-    op.field("sr3_prim_pilot", s.sr3_prim_pilot, 2);
-    op.field("sr3_pilot_power1", s.sr3_pilot_power1, 3);
-    op.field("sr3_pilot_power2", s.sr3_pilot_power2, 3);
-    op.field("qof", s.qof, 2);
-    op.named_field("walsh_len_c", "walsh_len_c", s.walsh_len_c, 3);
-    op.bits("aux_walsh_len", s.aux_walsh_len_count, s.aux_walsh_len, [&] { return op.named("walsh_len_c") + 6; });
-    op.optional("walsh1_present", s.walsh1_present, [&] { op.structure("walsh1", s.walsh1); });
-    op.optional("walsh2_present", s.walsh2_present, [&] { op.structure("walsh2", s.walsh2); });
+    op.field("SR3_PRIM_PILOT", s.sr3_prim_pilot, 2);
+    op.field("SR3_PILOT_POWER1", s.sr3_pilot_power1, 3);
+    op.field("SR3_PILOT_POWER2", s.sr3_pilot_power2, 3);
+    op.field("QOF", s.qof, 2);
+    op.named_field("walsh_len_c", "WALSH_LEN_C", s.walsh_len_c, 3);
+    op.bits("AUX_WALSH_LEN", s.aux_walsh_len_count, s.aux_walsh_len, [&] { return op.named("walsh_len_c") + 6; });
+    op.optional("WALSH1_PRESENT", s.walsh1_present, [&] { op.structure("Walsh1", s.walsh1); });
+    op.optional("WALSH2_PRESENT", s.walsh2_present, [&] { op.structure("Walsh2", s.walsh2); });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_pilot_info& s) {
-    op.choice("pilot_info", s.kind, cdma2000_pilot_codes, [&](uint32_t i) {
+    op.choice("PILOT_INFO", s.kind, cdma2000_pilot_codes, [&](uint32_t i) {
         switch (i) {
-        case 0: op.structure("td", s.info.td); break;
-        case 1: op.structure("aux_pilot", s.info.aux_pilot); break;
-        case 2: op.structure("aux_td", s.info.aux_td); break;
-        case 3: op.structure("sr3_pilot", s.info.sr3_pilot); break;
-        default: op.structure("sr3_aux", s.info.sr3_aux); break;
+        case 0: op.structure("TD", s.info.td); break;
+        case 1: op.structure("Aux Pilot", s.info.aux_pilot); break;
+        case 2: op.structure("Aux TD", s.info.aux_td); break;
+        case 3: op.structure("SR3 Pilot", s.info.sr3_pilot); break;
+        default: op.structure("SR3 Aux", s.info.sr3_aux); break;
         }
     });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_cell& s) {
-    op.field("pilot_pn_offset", s.pilot_pn_offset, 9);
-    op.optional("pilot_info_present", s.pilot_info_present, [&] { op.structure("pilot_info", s.pilot_info); });
+    op.field("PILOT_PN_OFFSET", s.pilot_pn_offset, 9);
+    op.optional("PILOT_INFO_PRESENT", s.pilot_info_present, [&] { op.structure("Pilot Info", s.pilot_info); });
 }
 
 template <class Op>
 void describe(Op& op, cdma2000_description& s) {
-    op.field("cdma2000_frequency_band", s.cdma2000_frequency_band, 5);
-    op.field("cdma2000_frequency", s.cdma2000_frequency, 11);
-    op.named_field("number_cdma2000_cells", "number_cdma2000_cells", s.number_cdma2000_cells, 5);
-    op.counted_list("cells", s.cell_count, s.cells, [&] { return op.named("number_cdma2000_cells"); },
+    op.field("CDMA2000_FREQUENCY_BAND", s.cdma2000_frequency_band, 5);
+    op.field("CDMA2000_FREQUENCY", s.cdma2000_frequency, 11);
+    op.named_field("number_cdma2000_cells", "NUMBER_CDMA2000_CELLS", s.number_cdma2000_cells, 5);
+    op.counted_list("Cells", s.cell_count, s.cells, [&] { return op.named("number_cdma2000_cells"); },
                     [&](cdma2000_cell& c) { describe(op, c); });
 }
 
 template <class Op>
 void describe(Op& op, removed_3g_cell& s) {
-    op.field("removed_3gcell_index", s.removed_3gcell_index, 7);
-    op.named_field("p_3_g_cell_diff_length", "3g_cell_diff_length", s.cell_diff_length_3g, 3);
-    op.bits("3gcell_diff", s.cell_diff_3g_count, s.cell_diff_3g, [&] { return op.named("p_3_g_cell_diff_length"); });
+    op.field("REMOVED_3GCELL_INDEX", s.removed_3gcell_index, 7);
+    op.named_field("p_3_g_cell_diff_length", "3G_CELL_DIFF_LENGTH", s.cell_diff_length_3g, 3);
+    op.bits("3GCELL_DIFF", s.cell_diff_3g_count, s.cell_diff_3g, [&] { return op.named("p_3_g_cell_diff_length"); });
 }
 
 template <class Op>
 void describe(Op& op, removed_3g_cell_group& s) {
-    op.named_field("n2", "n2", s.n2, 5);
-    op.counted_list("cells", s.cell_count, s.cells, [&] { return op.named("n2") + 1; },
+    op.named_field("n2", "N2", s.n2, 5);
+    op.counted_list("Cells", s.cell_count, s.cells, [&] { return op.named("n2") + 1; },
                     [&](removed_3g_cell& c) { describe(op, c); });
 }
 
 template <class Op>
 void describe(Op& op, removed_3g_cell_description& s) {
-    op.named_field("n1", "n1", s.n1, 2);
-    op.counted_list("groups", s.group_count, s.groups, [&] { return op.named("n1") + 1; },
+    op.named_field("n1", "N1", s.n1, 2);
+    op.counted_list("Groups", s.group_count, s.groups, [&] { return op.named("n1") + 1; },
                     [&](removed_3g_cell_group& g) { describe(op, g); });
 }
 
@@ -539,27 +539,27 @@ void describe(Op& op, removed_3g_cell_description& s) {
 // the start both forms share.
 template <class Op, class S>
 void describe_3g_neighbour_head(Op& op, S& s) {
-    op.optional("index_start_3g_present", s.index_start_3g_present,
-                [&] { op.field("index_start_3g", s.index_start_3g, 7); });
-    op.optional("absolute_index_start_emr_present", s.absolute_index_start_emr_present,
-                [&] { op.field("absolute_index_start_emr", s.absolute_index_start_emr, 7); });
-    op.optional("utran_fdd_present", s.utran_fdd_present, [&] { op.structure("utran_fdd_description", s.utran_fdd); });
-    op.optional("utran_tdd_present", s.utran_tdd_present, [&] { op.structure("utran_tdd_description", s.utran_tdd); });
+    op.optional("INDEX_START_3G_PRESENT", s.index_start_3g_present,
+                [&] { op.field("INDEX_START_3G", s.index_start_3g, 7); });
+    op.optional("ABSOLUTE_INDEX_START_EMR_PRESENT", s.absolute_index_start_emr_present,
+                [&] { op.field("ABSOLUTE_INDEX_START_EMR", s.absolute_index_start_emr, 7); });
+    op.optional("UTRAN_FDD_PRESENT", s.utran_fdd_present, [&] { op.structure("UTRAN FDD Description", s.utran_fdd); });
+    op.optional("UTRAN_TDD_PRESENT", s.utran_tdd_present, [&] { op.structure("UTRAN TDD Description", s.utran_tdd); });
 }
 
 template <class Op>
 void describe(Op& op, neighbour_cell_description_3g& s) {
     describe_3g_neighbour_head(op, s);
-    op.optional("cdma2000_present", s.cdma2000_present, [&] { op.structure("cdma2000_description", s.cdma2000); });
-    op.optional("removed_3g_cells_present", s.removed_3g_cells_present,
-                [&] { op.structure("removed_3gcell_description", s.removed_3g_cells); });
+    op.optional("CDMA2000_PRESENT", s.cdma2000_present, [&] { op.structure("CDMA2000 Description", s.cdma2000); });
+    op.optional("REMOVED_3G_CELLS_PRESENT", s.removed_3g_cells_present,
+                [&] { op.structure("Removed 3Gcell Description", s.removed_3g_cells); });
 }
 
 template <class Op>
 void describe(Op& op, cco_neighbour_cell_description_3g& s) {
     describe_3g_neighbour_head(op, s);
-    op.optional("removed_3g_cells_present", s.removed_3g_cells_present,
-                [&] { op.structure("removed_3gcell_description", s.removed_3g_cells); });
+    op.optional("REMOVED_3G_CELLS_PRESENT", s.removed_3g_cells_present,
+                [&] { op.structure("Removed 3Gcell Description", s.removed_3g_cells); });
 }
 
 // --- GPRS REP PRIORITY, CCN support -------------------------------------------
@@ -578,16 +578,16 @@ struct ccn_support_description {
 
 template <class Op>
 void describe(Op& op, gprs_rep_priority_description& s) {
-    op.named_field("number_cells", "number_cells", s.number_cells, 7);
-    op.counted_list("rep_priority", s.rep_priority_count, s.rep_priority, [&] { return op.named("number_cells"); },
-                    [&](uint8_t& p) { op.field("rep_priority", p, 1); });
+    op.named_field("number_cells", "NUMBER_CELLS", s.number_cells, 7);
+    op.counted_list("Rep Priority", s.rep_priority_count, s.rep_priority, [&] { return op.named("number_cells"); },
+                    [&](uint8_t& p) { op.field("REP_PRIORITY", p, 1); });
 }
 
 template <class Op>
 void describe(Op& op, ccn_support_description& s) {
-    op.named_field("number_cells", "number_cells", s.number_cells, 7);
-    op.counted_list("ccn_supported", s.ccn_supported_count, s.ccn_supported, [&] { return op.named("number_cells"); },
-                    [&](uint8_t& p) { op.field("ccn_supported", p, 1); });
+    op.named_field("number_cells", "NUMBER_CELLS", s.number_cells, 7);
+    op.counted_list("CCN Supported", s.ccn_supported_count, s.ccn_supported, [&] { return op.named("number_cells"); },
+                    [&](uint8_t& p) { op.field("CCN_SUPPORTED", p, 1); });
 }
 
 // --- GPRS measurement parameters ------------------------------------------------
@@ -598,8 +598,8 @@ struct reporting_offset_threshold {
 
 template <class Op>
 void describe(Op& op, reporting_offset_threshold& s) {
-    op.field("reporting_offset", s.reporting_offset, 3);
-    op.field("reporting_threshold", s.reporting_threshold, 3);
+    op.field("REPORTING_OFFSET", s.reporting_offset, 3);
+    op.field("REPORTING_THRESHOLD", s.reporting_threshold, 3);
 }
 
 // The five bands of the GPRS MEASUREMENT PARAMETERS description.
@@ -618,11 +618,11 @@ struct band_reporting {
 
 template <class Op>
 void describe(Op& op, band_reporting& s) {
-    op.optional("900_present", s.band_900_present, [&] { op.structure("900", s.band_900); });
-    op.optional("1800_present", s.band_1800_present, [&] { op.structure("1800", s.band_1800); });
-    op.optional("400_present", s.band_400_present, [&] { op.structure("400", s.band_400); });
-    op.optional("1900_present", s.band_1900_present, [&] { op.structure("1900", s.band_1900); });
-    op.optional("850_present", s.band_850_present, [&] { op.structure("850", s.band_850); });
+    op.optional("900_PRESENT", s.band_900_present, [&] { op.structure("900", s.band_900); });
+    op.optional("1800_PRESENT", s.band_1800_present, [&] { op.structure("1800", s.band_1800); });
+    op.optional("400_PRESENT", s.band_400_present, [&] { op.structure("400", s.band_400); });
+    op.optional("1900_PRESENT", s.band_1900_present, [&] { op.structure("1900", s.band_1900); });
+    op.optional("850_PRESENT", s.band_850_present, [&] { op.structure("850", s.band_850); });
 }
 
 // Packet Cell Change Order and Packet Measurement Order: SCALE_ORD plain.
@@ -637,12 +637,12 @@ struct gprs_measurement_parameters {
 
 template <class Op>
 void describe(Op& op, gprs_measurement_parameters& s) {
-    op.optional("multiband_reporting_present", s.multiband_reporting_present,
-                [&] { op.field("multiband_reporting", s.multiband_reporting, 2); });
-    op.optional("serving_band_reporting_present", s.serving_band_reporting_present,
-                [&] { op.field("serving_band_reporting", s.serving_band_reporting, 2); });
-    op.field("scale_ord", s.scale_ord, 2);
-    op.structure("bands", s.bands);
+    op.optional("MULTIBAND_REPORTING_PRESENT", s.multiband_reporting_present,
+                [&] { op.field("MULTIBAND_REPORTING", s.multiband_reporting, 2); });
+    op.optional("SERVING_BAND_REPORTING_PRESENT", s.serving_band_reporting_present,
+                [&] { op.field("SERVING_BAND_REPORTING", s.serving_band_reporting, 2); });
+    op.field("SCALE_ORD", s.scale_ord, 2);
+    op.structure("Bands", s.bands);
 }
 
 struct fdd_reporting {
@@ -664,17 +664,17 @@ struct utran_reporting {
 
 template <class Op>
 void describe(Op& op, fdd_reporting& s) {
-    op.field("fdd_rep_quant", s.fdd_rep_quant, 1);
-    op.field("fdd_multirat_reporting", s.fdd_multirat_reporting, 2);
+    op.field("FDD_REP_QUANT", s.fdd_rep_quant, 1);
+    op.field("FDD_MULTIRAT_REPORTING", s.fdd_multirat_reporting, 2);
 }
 
 template <class Op>
 void describe(Op& op, utran_reporting& s) {
-    op.optional("fdd_reporting_present", s.fdd_reporting_present, [&] { op.structure("fdd", s.fdd); });
-    op.optional("fdd_offset_present", s.fdd_offset_present, [&] { op.structure("fdd_offset", s.fdd_offset); });
-    op.optional("tdd_multirat_reporting_present", s.tdd_multirat_reporting_present,
-                [&] { op.field("tdd_multirat_reporting", s.tdd_multirat_reporting, 2); });
-    op.optional("tdd_offset_present", s.tdd_offset_present, [&] { op.structure("tdd_offset", s.tdd_offset); });
+    op.optional("FDD_REPORTING_PRESENT", s.fdd_reporting_present, [&] { op.structure("FDD", s.fdd); });
+    op.optional("FDD_OFFSET_PRESENT", s.fdd_offset_present, [&] { op.structure("FDD Offset", s.fdd_offset); });
+    op.optional("TDD_MULTIRAT_REPORTING_PRESENT", s.tdd_multirat_reporting_present,
+                [&] { op.field("TDD_MULTIRAT_REPORTING", s.tdd_multirat_reporting, 2); });
+    op.optional("TDD_OFFSET_PRESENT", s.tdd_offset_present, [&] { op.structure("TDD Offset", s.tdd_offset); });
 }
 
 // Qsearch_P, the bit that was 3G_SEARCH_PRIO (kept as received so that a
@@ -699,9 +699,9 @@ struct gprs_3g_measurement_parameters_cdma2000 {
 
 template <class Op, class S>
 void describe_3g_measurement_head(Op& op, S& s) {
-    op.field("qsearch_p", s.qsearch_p, 4);
-    op.field("3g_search_prio", s.search_prio_3g, 1);
-    op.structure("utran", s.utran);
+    op.field("QSEARCH_P", s.qsearch_p, 4);
+    op.field("3G_SEARCH_PRIO", s.search_prio_3g, 1);
+    op.structure("UTRAN", s.utran);
 }
 
 template <class Op>
@@ -712,10 +712,10 @@ void describe(Op& op, gprs_3g_measurement_parameters& s) {
 template <class Op>
 void describe(Op& op, gprs_3g_measurement_parameters_cdma2000& s) {
     describe_3g_measurement_head(op, s);
-    op.optional("cdma2000_multirat_reporting_present", s.cdma2000_multirat_reporting_present,
-                [&] { op.field("cdma2000_multirat_reporting", s.cdma2000_multirat_reporting, 2); });
-    op.optional("cdma2000_offset_present", s.cdma2000_offset_present,
-                [&] { op.structure("cdma2000_offset", s.cdma2000_offset); });
+    op.optional("CDMA2000_MULTIRAT_REPORTING_PRESENT", s.cdma2000_multirat_reporting_present,
+                [&] { op.field("CDMA2000_MULTIRAT_REPORTING", s.cdma2000_multirat_reporting, 2); });
+    op.optional("CDMA2000_OFFSET_PRESENT", s.cdma2000_offset_present,
+                [&] { op.structure("CDMA2000 Offset", s.cdma2000_offset); });
 }
 
 // GPRS 3G Additional Measurement Parameters Description 2.
@@ -726,8 +726,8 @@ struct gprs_3g_additional_measurement_parameters_2 {
 
 template <class Op>
 void describe(Op& op, gprs_3g_additional_measurement_parameters_2& s) {
-    op.optional("fdd_reporting_threshold_2_present", s.fdd_reporting_threshold_2_present,
-                [&] { op.field("fdd_reporting_threshold_2", s.fdd_reporting_threshold_2, 6); });
+    op.optional("FDD_REPORTING_THRESHOLD_2_PRESENT", s.fdd_reporting_threshold_2_present,
+                [&] { op.field("FDD_REPORTING_THRESHOLD_2", s.fdd_reporting_threshold_2, 6); });
 }
 
 // --- PCID Group, E-UTRAN parameters (TS 44.060 12.53, 12.57) -------------------
@@ -749,17 +749,17 @@ struct pcid_group {
 
 template <class Op>
 void describe(Op& op, pcid_pattern& s) {
-    op.named_field("pcid_pattern_length", "pcid_pattern_length", s.pcid_pattern_length, 3);
-    op.bits("pcid_pattern", s.pcid_pattern_count, s.pcid_pattern, [&] { return op.named("pcid_pattern_length") + 1; });
-    op.field("pcid_pattern_sense", s.pcid_pattern_sense, 1);
+    op.named_field("pcid_pattern_length", "PCID_PATTERN_LENGTH", s.pcid_pattern_length, 3);
+    op.bits("PCID_PATTERN", s.pcid_pattern_count, s.pcid_pattern, [&] { return op.named("pcid_pattern_length") + 1; });
+    op.field("PCID_PATTERN_SENSE", s.pcid_pattern_sense, 1);
 }
 
 template <class Op>
 void describe(Op& op, pcid_group& s) {
-    op.list("pcid", s.pcid_count, s.pcids, [&](uint16_t& p) { op.field("pcid", p, 9); });
-    op.optional("pcid_bitmap_group_present", s.pcid_bitmap_group_present,
-                [&] { op.field("pcid_bitmap_group", s.pcid_bitmap_group, 6); });
-    op.list("pcid_patterns", s.pattern_count, s.patterns, [&](pcid_pattern& p) { describe(op, p); });
+    op.list("PCID", s.pcid_count, s.pcids, [&](uint16_t& p) { op.field("PCID", p, 9); });
+    op.optional("PCID_BITMAP_GROUP_PRESENT", s.pcid_bitmap_group_present,
+                [&] { op.field("PCID_BITMAP_GROUP", s.pcid_bitmap_group, 6); });
+    op.list("PCID Patterns", s.pattern_count, s.patterns, [&](pcid_pattern& p) { describe(op, p); });
 }
 
 struct e_utran_reporting_threshold {
@@ -772,11 +772,11 @@ struct e_utran_reporting_threshold {
 
 template <class Op>
 void describe(Op& op, e_utran_reporting_threshold& s) {
-    op.field("reporting_threshold", s.reporting_threshold, 3);
-    op.optional("reporting_threshold_2_present", s.reporting_threshold_2_present,
-                [&] { op.field("reporting_threshold_2", s.reporting_threshold_2, 6); });
-    op.optional("reporting_offset_present", s.reporting_offset_present,
-                [&] { op.field("reporting_offset", s.reporting_offset, 3); });
+    op.field("REPORTING_THRESHOLD", s.reporting_threshold, 3);
+    op.optional("REPORTING_THRESHOLD_2_PRESENT", s.reporting_threshold_2_present,
+                [&] { op.field("REPORTING_THRESHOLD_2", s.reporting_threshold_2, 6); });
+    op.optional("REPORTING_OFFSET_PRESENT", s.reporting_offset_present,
+                [&] { op.field("REPORTING_OFFSET", s.reporting_offset, 3); });
 }
 
 struct gprs_e_utran_measurement_parameters {
@@ -791,11 +791,11 @@ struct gprs_e_utran_measurement_parameters {
 
 template <class Op>
 void describe(Op& op, gprs_e_utran_measurement_parameters& s) {
-    op.field("qsearch_p_e_utran", s.qsearch_p_e_utran, 4);
-    op.field("e_utran_rep_quant", s.e_utran_rep_quant, 1);
-    op.field("e_utran_multirat_reporting", s.e_utran_multirat_reporting, 2);
-    op.optional("e_utran_fdd_present", s.fdd_present, [&] { op.structure("e_utran_fdd", s.fdd); });
-    op.optional("e_utran_tdd_present", s.tdd_present, [&] { op.structure("e_utran_tdd", s.tdd); });
+    op.field("QSEARCH_P_E_UTRAN", s.qsearch_p_e_utran, 4);
+    op.field("E_UTRAN_REP_QUANT", s.e_utran_rep_quant, 1);
+    op.field("E_UTRAN_MULTIRAT_REPORTING", s.e_utran_multirat_reporting, 2);
+    op.optional("E_UTRAN_FDD_PRESENT", s.fdd_present, [&] { op.structure("E-UTRAN FDD", s.fdd); });
+    op.optional("E_UTRAN_TDD_PRESENT", s.tdd_present, [&] { op.structure("E-UTRAN TDD", s.tdd); });
 }
 
 struct e_utran_earfcn {
@@ -806,9 +806,9 @@ struct e_utran_earfcn {
 
 template <class Op>
 void describe(Op& op, e_utran_earfcn& s) {
-    op.field("earfcn", s.earfcn, 16);
-    op.optional("measurement_bandwidth_present", s.measurement_bandwidth_present,
-                [&] { op.field("measurement_bandwidth", s.measurement_bandwidth, 3); });
+    op.field("EARFCN", s.earfcn, 16);
+    op.optional("MEASUREMENT_BANDWIDTH_PRESENT", s.measurement_bandwidth_present,
+                [&] { op.field("MEASUREMENT_BANDWIDTH", s.measurement_bandwidth, 3); });
 }
 
 struct e_utran_neighbour_cells {
@@ -825,14 +825,14 @@ struct e_utran_neighbour_cells {
 
 template <class Op>
 void describe(Op& op, e_utran_neighbour_cells& s) {
-    op.list("earfcns", s.earfcn_count, s.earfcns, [&](e_utran_earfcn& e) { describe(op, e); });
-    op.optional("e_utran_priority_present", s.e_utran_priority_present,
-                [&] { op.field("e_utran_priority", s.e_utran_priority, 3); });
-    op.field("thresh_e_utran_high", s.thresh_e_utran_high, 5);
-    op.optional("thresh_e_utran_low_present", s.thresh_e_utran_low_present,
-                [&] { op.field("thresh_e_utran_low", s.thresh_e_utran_low, 5); });
-    op.optional("e_utran_qrxlevmin_present", s.e_utran_qrxlevmin_present,
-                [&] { op.field("e_utran_qrxlevmin", s.e_utran_qrxlevmin, 5); });
+    op.list("EARFCNs", s.earfcn_count, s.earfcns, [&](e_utran_earfcn& e) { describe(op, e); });
+    op.optional("E_UTRAN_PRIORITY_PRESENT", s.e_utran_priority_present,
+                [&] { op.field("E_UTRAN_PRIORITY", s.e_utran_priority, 3); });
+    op.field("THRESH_E_UTRAN_HIGH", s.thresh_e_utran_high, 5);
+    op.optional("THRESH_E_UTRAN_LOW_PRESENT", s.thresh_e_utran_low_present,
+                [&] { op.field("THRESH_E_UTRAN_LOW", s.thresh_e_utran_low, 5); });
+    op.optional("E_UTRAN_QRXLEVMIN_PRESENT", s.e_utran_qrxlevmin_present,
+                [&] { op.field("E_UTRAN_QRXLEVMIN", s.e_utran_qrxlevmin, 5); });
 }
 
 // Repeated E-UTRAN Not Allowed Cells (also in the E-UTRAN parameters of
@@ -845,9 +845,9 @@ struct e_utran_not_allowed_cells {
 
 template <class Op>
 void describe(Op& op, e_utran_not_allowed_cells& s) {
-    op.structure("not_allowed_cells", s.not_allowed_cells);
-    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
-            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    op.structure("Not Allowed Cells", s.not_allowed_cells);
+    op.list("E-UTRAN Frequency Index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("E_UTRAN_FREQUENCY_INDEX", i, 3); });
 }
 
 struct e_utran_pcid_to_ta_mapping {
@@ -859,9 +859,9 @@ struct e_utran_pcid_to_ta_mapping {
 
 template <class Op>
 void describe(Op& op, e_utran_pcid_to_ta_mapping& s) {
-    op.list("pcid_to_ta_mapping", s.group_count, s.pcid_to_ta_mapping, [&](pcid_group& g) { describe(op, g); });
-    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
-            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    op.list("PCID To TA Mapping", s.group_count, s.pcid_to_ta_mapping, [&](pcid_group& g) { describe(op, g); });
+    op.list("E-UTRAN Frequency Index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("E_UTRAN_FREQUENCY_INDEX", i, 3); });
 }
 
 struct e_utran_parameters {
@@ -878,14 +878,14 @@ struct e_utran_parameters {
 
 template <class Op>
 void describe(Op& op, e_utran_parameters& s) {
-    op.field("e_utran_ccn_active", s.e_utran_ccn_active, 1);
-    op.optional("gprs_e_utran_measurement_parameters_present", s.measurement_parameters_present,
-                [&] { op.structure("gprs_e_utran_measurement_parameters", s.measurement_parameters); });
-    op.list("repeated_e_utran_neighbour_cells", s.neighbour_cell_count, s.neighbour_cells,
+    op.field("E_UTRAN_CCN_ACTIVE", s.e_utran_ccn_active, 1);
+    op.optional("GPRS_E_UTRAN_MEASUREMENT_PARAMETERS_PRESENT", s.measurement_parameters_present,
+                [&] { op.structure("GPRS E-UTRAN Measurement Parameters", s.measurement_parameters); });
+    op.list("Repeated E-UTRAN Neighbour Cells", s.neighbour_cell_count, s.neighbour_cells,
             [&](e_utran_neighbour_cells& c) { describe(op, c); });
-    op.list("repeated_e_utran_not_allowed_cells", s.not_allowed_count, s.not_allowed_cells,
+    op.list("Repeated E-UTRAN Not Allowed Cells", s.not_allowed_count, s.not_allowed_cells,
             [&](e_utran_not_allowed_cells& c) { describe(op, c); });
-    op.list("repeated_e_utran_pcid_to_ta_mapping", s.pcid_to_ta_count, s.pcid_to_ta,
+    op.list("Repeated E-UTRAN PCID To TA Mapping", s.pcid_to_ta_count, s.pcid_to_ta,
             [&](e_utran_pcid_to_ta_mapping& m) { describe(op, m); });
 }
 
@@ -899,9 +899,9 @@ struct csg_pci_split {
 
 template <class Op>
 void describe(Op& op, csg_pci_split& s) {
-    op.structure("csg_pci_split", s.csg_pci_split);
-    op.list("e_utran_frequency_index", s.frequency_index_count, s.e_utran_frequency_index,
-            [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    op.structure("CSG PCI Split", s.csg_pci_split);
+    op.list("E-UTRAN Frequency Index", s.frequency_index_count, s.e_utran_frequency_index,
+            [&](uint8_t& i) { op.field("E_UTRAN_FREQUENCY_INDEX", i, 3); });
 }
 
 // --- PSC Group, 3G CSG Description (12.58, 12.54) ------------------------------
@@ -921,15 +921,15 @@ struct psc_group {
 
 template <class Op>
 void describe(Op& op, psc_pattern& s) {
-    op.named_field("psc_pattern_length", "psc_pattern_length", s.psc_pattern_length, 3);
-    op.bits("psc_pattern", s.psc_pattern_count, s.psc_pattern, [&] { return op.named("psc_pattern_length") + 1; });
-    op.field("psc_pattern_sense", s.psc_pattern_sense, 1);
+    op.named_field("psc_pattern_length", "PSC_PATTERN_LENGTH", s.psc_pattern_length, 3);
+    op.bits("PSC_PATTERN", s.psc_pattern_count, s.psc_pattern, [&] { return op.named("psc_pattern_length") + 1; });
+    op.field("PSC_PATTERN_SENSE", s.psc_pattern_sense, 1);
 }
 
 template <class Op>
 void describe(Op& op, psc_group& s) {
-    op.list("psc", s.psc_count, s.pscs, [&](uint16_t& p) { op.field("psc", p, 9); });
-    op.list("psc_patterns", s.pattern_count, s.patterns, [&](psc_pattern& p) { describe(op, p); });
+    op.list("PSC", s.psc_count, s.pscs, [&](uint16_t& p) { op.field("PSC", p, 9); });
+    op.list("PSC Patterns", s.pattern_count, s.patterns, [&](psc_pattern& p) { describe(op, p); });
 }
 
 // One entry of the 3G CSG Description: a PSC group and the UTRAN frequency
@@ -942,9 +942,9 @@ struct csg_psc_split {
 
 template <class Op>
 void describe(Op& op, csg_psc_split& s) {
-    op.structure("csg_psc_split", s.csg_psc_split);
-    op.list("utran_frequency_index", s.frequency_index_count, s.utran_frequency_index,
-            [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+    op.structure("CSG PSC Split", s.csg_psc_split);
+    op.list("UTRAN Frequency Index", s.frequency_index_count, s.utran_frequency_index,
+            [&](uint8_t& i) { op.field("UTRAN_FREQUENCY_INDEX", i, 5); });
 }
 
 // --- Priority and E-UTRAN Parameters Description (12.51, 12.52, 12.53) -------
@@ -958,11 +958,11 @@ struct gsm_priority_parameters {
 
 template <class Op>
 void describe(Op& op, gsm_priority_parameters& s) {
-    op.field("geran_priority", s.geran_priority, 3);
-    op.field("thresh_priority_search", s.thresh_priority_search, 4);
-    op.field("thresh_gsm_low", s.thresh_gsm_low, 4);
-    op.field("h_prio", s.h_prio, 2);
-    op.field("t_reselection", s.t_reselection, 2);
+    op.field("GERAN_PRIORITY", s.geran_priority, 3);
+    op.field("THRESH_PRIORITY_SEARCH", s.thresh_priority_search, 4);
+    op.field("THRESH_GSM_LOW", s.thresh_gsm_low, 4);
+    op.field("H_PRIO", s.h_prio, 2);
+    op.field("T_RESELECTION", s.t_reselection, 2);
 }
 
 struct default_utran_priority {
@@ -973,9 +973,9 @@ struct default_utran_priority {
 
 template <class Op>
 void describe(Op& op, default_utran_priority& s) {
-    op.field("default_utran_priority", s.default_utran_priority, 3);
-    op.field("default_thresh_utran", s.default_thresh_utran, 5);
-    op.field("default_utran_qrxlevmin", s.default_utran_qrxlevmin, 5);
+    op.field("DEFAULT_UTRAN_PRIORITY", s.default_utran_priority, 3);
+    op.field("DEFAULT_THRESH_UTRAN", s.default_thresh_utran, 5);
+    op.field("DEFAULT_UTRAN_QRXLEVMIN", s.default_utran_qrxlevmin, 5);
 }
 
 struct utran_priority_parameters {
@@ -992,15 +992,15 @@ struct utran_priority_parameters {
 
 template <class Op>
 void describe(Op& op, utran_priority_parameters& s) {
-    op.list("utran_frequency_index", s.frequency_index_count, s.utran_frequency_index,
-            [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
-    op.optional("utran_priority_present", s.utran_priority_present,
-                [&] { op.field("utran_priority", s.utran_priority, 3); });
-    op.field("thresh_utran_high", s.thresh_utran_high, 5);
-    op.optional("thresh_utran_low_present", s.thresh_utran_low_present,
-                [&] { op.field("thresh_utran_low", s.thresh_utran_low, 5); });
-    op.optional("utran_qrxlevmin_present", s.utran_qrxlevmin_present,
-                [&] { op.field("utran_qrxlevmin", s.utran_qrxlevmin, 5); });
+    op.list("UTRAN Frequency Index", s.frequency_index_count, s.utran_frequency_index,
+            [&](uint8_t& i) { op.field("UTRAN_FREQUENCY_INDEX", i, 5); });
+    op.optional("UTRAN_PRIORITY_PRESENT", s.utran_priority_present,
+                [&] { op.field("UTRAN_PRIORITY", s.utran_priority, 3); });
+    op.field("THRESH_UTRAN_HIGH", s.thresh_utran_high, 5);
+    op.optional("THRESH_UTRAN_LOW_PRESENT", s.thresh_utran_low_present,
+                [&] { op.field("THRESH_UTRAN_LOW", s.thresh_utran_low, 5); });
+    op.optional("UTRAN_QRXLEVMIN_PRESENT", s.utran_qrxlevmin_present,
+                [&] { op.field("UTRAN_QRXLEVMIN", s.utran_qrxlevmin, 5); });
 }
 
 // 3G Priority Parameters IE.
@@ -1013,8 +1013,8 @@ struct priority_parameters_3g {
 
 template <class Op>
 void describe(Op& op, priority_parameters_3g& s) {
-    op.optional("default_utran_priority_present", s.default_present, [&] { op.structure("default", s.defaults); });
-    op.list("repeated_utran_priority_parameters", s.repeated_count, s.repeated,
+    op.optional("DEFAULT_UTRAN_PRIORITY_PRESENT", s.default_present, [&] { op.structure("Default", s.defaults); });
+    op.list("Repeated UTRAN Priority Parameters", s.repeated_count, s.repeated,
             [&](utran_priority_parameters& p) { describe(op, p); });
 }
 
@@ -1029,12 +1029,12 @@ struct priority_and_e_utran_parameters {
 
 template <class Op>
 void describe(Op& op, priority_and_e_utran_parameters& s) {
-    op.optional("serving_cell_priority_parameters_present", s.serving_cell_priority_present,
-                [&] { op.structure("serving_cell_priority_parameters", s.serving_cell_priority); });
-    op.optional("3g_priority_parameters_present", s.priority_3g_present,
-                [&] { op.structure("3g_priority_parameters", s.priority_3g); });
-    op.optional("e_utran_parameters_present", s.e_utran_present,
-                [&] { op.structure("e_utran_parameters", s.e_utran); });
+    op.optional("SERVING_CELL_PRIORITY_PARAMETERS_PRESENT", s.serving_cell_priority_present,
+                [&] { op.structure("Serving Cell Priority Parameters", s.serving_cell_priority); });
+    op.optional("3G_PRIORITY_PARAMETERS_PRESENT", s.priority_3g_present,
+                [&] { op.structure("3G Priority Parameters", s.priority_3g); });
+    op.optional("E_UTRAN_PARAMETERS_PRESENT", s.e_utran_present,
+                [&] { op.structure("E-UTRAN Parameters", s.e_utran); });
 }
 
 // --- Iu mode neighbour cells (Packet Cell Change Order, Measurement Order) ----
@@ -1046,9 +1046,9 @@ struct iu_mode_cell_selection {
 
 template <class Op>
 void describe(Op& op, iu_mode_cell_selection& s) {
-    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
-    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
-                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
+    op.field("CELL_BAR_QUALIFY_3", s.cell_bar_qualify_3, 2);
+    op.optional("SI13ALT_PBCCH_LOCATION_PRESENT", s.si13alt_pbcch_location_present,
+                [&] { op.structure("SI13alt PBCCH Location", s.si13alt_pbcch_location); });
 }
 
 // An Iu Mode Cell Selection struct behind its presence bit.
@@ -1067,13 +1067,13 @@ struct iu_mode_neighbour_cell_params {
 
 template <class Op>
 void describe(Op& op, iu_mode_neighbour_cell_params& s) {
-    op.optional("iu_mode_cell_selection_present", s.cell_selection_present,
-                [&] { op.structure("iu_mode_cell_selection", s.cell_selection); });
-    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
-    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+    op.optional("IU_MODE_CELL_SELECTION_PRESENT", s.cell_selection_present,
+                [&] { op.structure("Iu Mode Cell Selection", s.cell_selection); });
+    op.named_field("nr_of_frequencies", "NR_OF_FREQUENCIES", s.nr_of_frequencies, 5);
+    op.counted_list("Frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
                     [&](iu_mode_cell& f) {
-                        op.optional("iu_mode_cell_selection_present", f.present,
-                                    [&] { op.structure("iu_mode_cell_selection", f.selection); });
+                        op.optional("IU_MODE_CELL_SELECTION_PRESENT", f.present,
+                                    [&] { op.structure("Iu Mode Cell Selection", f.selection); });
                     });
 }
 
@@ -1097,16 +1097,16 @@ struct added_iu_mode_only_cell_selection {
 
 template <class Op>
 void describe(Op& op, added_iu_mode_only_cell_selection& s) {
-    op.field("cell_bar_qualify_3", s.cell_bar_qualify_3, 2);
-    op.field("same_ra_as_serving_cell", s.same_ra_as_serving_cell, 1);
-    op.optional("rxlev_access_present", s.rxlev_access_present, [&] { op.structure("rxlev_access", s.rxlev_access); });
-    op.optional("temporary_offset_present", s.temporary_offset_present,
-                [&] { op.structure("temporary_offset", s.temporary_offset); });
-    op.optional("reselect_offset_present", s.reselect_offset_present,
-                [&] { op.field("gprs_reselect_offset", s.gprs_reselect_offset, 5); });
-    op.optional("hcs_present", s.hcs_present, [&] { op.structure("hcs", s.hcs); });
-    op.optional("si13alt_pbcch_location_present", s.si13alt_pbcch_location_present,
-                [&] { op.structure("si13alt_pbcch_location", s.si13alt_pbcch_location); });
+    op.field("CELL_BAR_QUALIFY_3", s.cell_bar_qualify_3, 2);
+    op.field("SAME_RA_AS_SERVING_CELL", s.same_ra_as_serving_cell, 1);
+    op.optional("RXLEV_ACCESS_PRESENT", s.rxlev_access_present, [&] { op.structure("RXLEV Access", s.rxlev_access); });
+    op.optional("TEMPORARY_OFFSET_PRESENT", s.temporary_offset_present,
+                [&] { op.structure("Temporary Offset", s.temporary_offset); });
+    op.optional("RESELECT_OFFSET_PRESENT", s.reselect_offset_present,
+                [&] { op.field("GPRS_RESELECT_OFFSET", s.gprs_reselect_offset, 5); });
+    op.optional("HCS_PRESENT", s.hcs_present, [&] { op.structure("Hcs", s.hcs); });
+    op.optional("SI13ALT_PBCCH_LOCATION_PRESENT", s.si13alt_pbcch_location_present,
+                [&] { op.structure("SI13alt PBCCH Location", s.si13alt_pbcch_location); });
 }
 
 struct iu_mode_only_frequency {
@@ -1131,19 +1131,19 @@ struct add_iu_mode_only_cell_list {
 
 template <class Op>
 void describe(Op& op, add_iu_mode_only_cell_list& s) {
-    op.field("start_frequency", s.start_frequency, 10);
-    op.field("bsic", s.bsic, 6);
-    op.optional("cell_selection_present", s.cell_selection_present,
-                [&] { op.structure("cell_selection_params", s.cell_selection_params); });
-    op.named_field("nr_of_frequencies", "nr_of_frequencies", s.nr_of_frequencies, 5);
-    op.named_field("freq_diff_length", "freq_diff_length", s.freq_diff_length, 3);
-    op.counted_list("frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
+    op.field("START_FREQUENCY", s.start_frequency, 10);
+    op.field("BSIC", s.bsic, 6);
+    op.optional("CELL_SELECTION_PRESENT", s.cell_selection_present,
+                [&] { op.structure("Cell Selection Params", s.cell_selection_params); });
+    op.named_field("nr_of_frequencies", "NR_OF_FREQUENCIES", s.nr_of_frequencies, 5);
+    op.named_field("freq_diff_length", "FREQ_DIFF_LENGTH", s.freq_diff_length, 3);
+    op.counted_list("Frequencies", s.frequency_count, s.frequencies, [&] { return op.named("nr_of_frequencies"); },
                     [&](iu_mode_only_frequency& f) {
-                        op.bits("frequency_diff", f.frequency_diff_count, f.frequency_diff,
+                        op.bits("FREQUENCY_DIFF", f.frequency_diff_count, f.frequency_diff,
                                 [&] { return op.named("freq_diff_length"); });
-                        op.field("bsic", f.bsic, 6);
-                        op.optional("cell_selection_present", f.cell_selection_present,
-                                    [&] { op.structure("cell_selection_params", f.cell_selection_params); });
+                        op.field("BSIC", f.bsic, 6);
+                        op.optional("CELL_SELECTION_PRESENT", f.cell_selection_present,
+                                    [&] { op.structure("Cell Selection Params", f.cell_selection_params); });
                     });
 }
 
@@ -1157,11 +1157,11 @@ struct individual_utran_priority {
 
 template <class Op>
 void describe(Op& op, individual_utran_priority& s) {
-    op.choice("utran_mode", s.kind, csn_bit_codes, [&](uint32_t i) {
+    op.choice("UTRAN_MODE", s.kind, csn_bit_codes, [&](uint32_t i) {
         op.list(i == 0 ? "fdd_arfcn" : "tdd_arfcn", s.arfcn_count, s.arfcns,
                 [&](uint16_t& a) { op.field(i == 0 ? "fdd_arfcn" : "tdd_arfcn", a, 14); });
     });
-    op.field("utran_priority", s.utran_priority, 3);
+    op.field("UTRAN_PRIORITY", s.utran_priority, 3);
 }
 
 struct individual_e_utran_priority {
@@ -1172,8 +1172,8 @@ struct individual_e_utran_priority {
 
 template <class Op>
 void describe(Op& op, individual_e_utran_priority& s) {
-    op.list("earfcn", s.earfcn_count, s.earfcns, [&](uint16_t& e) { op.field("earfcn", e, 16); });
-    op.field("e_utran_priority", s.e_utran_priority, 3);
+    op.list("Earfcn", s.earfcn_count, s.earfcns, [&](uint16_t& e) { op.field("EARFCN", e, 16); });
+    op.field("E_UTRAN_PRIORITY", s.e_utran_priority, 3);
 }
 
 struct individual_priorities_3g {
@@ -1192,17 +1192,17 @@ struct individual_priorities_e_utran {
 
 template <class Op>
 void describe(Op& op, individual_priorities_3g& s) {
-    op.optional("default_utran_priority_present", s.default_present,
-                [&] { op.field("default_utran_priority", s.default_utran_priority, 3); });
-    op.list("repeated_individual_utran_priority_parameters", s.repeated_count, s.repeated,
+    op.optional("DEFAULT_UTRAN_PRIORITY_PRESENT", s.default_present,
+                [&] { op.field("DEFAULT_UTRAN_PRIORITY", s.default_utran_priority, 3); });
+    op.list("Repeated Individual UTRAN Priority Parameters", s.repeated_count, s.repeated,
             [&](individual_utran_priority& p) { describe(op, p); });
 }
 
 template <class Op>
 void describe(Op& op, individual_priorities_e_utran& s) {
-    op.optional("default_e_utran_priority_present", s.default_present,
-                [&] { op.field("default_e_utran_priority", s.default_e_utran_priority, 3); });
-    op.list("repeated_individual_e_utran_priority_parameters", s.repeated_count, s.repeated,
+    op.optional("DEFAULT_E_UTRAN_PRIORITY_PRESENT", s.default_present,
+                [&] { op.field("DEFAULT_E_UTRAN_PRIORITY", s.default_e_utran_priority, 3); });
+    op.list("Repeated Individual E-UTRAN Priority Parameters", s.repeated_count, s.repeated,
             [&](individual_e_utran_priority& p) { describe(op, p); });
 }
 
@@ -1218,13 +1218,13 @@ struct provided_individual_priorities {
 
 template <class Op>
 void describe(Op& op, provided_individual_priorities& s) {
-    op.field("geran_priority", s.geran_priority, 3);
-    op.optional("3g_individual_priority_parameters_present", s.priorities_3g_present,
-                [&] { op.structure("3g_individual_priority_parameters", s.priorities_3g); });
-    op.optional("e_utran_individual_priority_parameters_present", s.priorities_e_utran_present,
-                [&] { op.structure("e_utran_individual_priority_parameters", s.priorities_e_utran); });
-    op.optional("t3230_timeout_value_present", s.t3230_present,
-                [&] { op.field("t3230_timeout_value", s.t3230_timeout_value, 3); });
+    op.field("GERAN_PRIORITY", s.geran_priority, 3);
+    op.optional("3G_INDIVIDUAL_PRIORITY_PARAMETERS_PRESENT", s.priorities_3g_present,
+                [&] { op.structure("3G Individual Priority Parameters", s.priorities_3g); });
+    op.optional("E_UTRAN_INDIVIDUAL_PRIORITY_PARAMETERS_PRESENT", s.priorities_e_utran_present,
+                [&] { op.structure("E-UTRAN Individual Priority Parameters", s.priorities_e_utran); });
+    op.optional("T3230_TIMEOUT_VALUE_PRESENT", s.t3230_present,
+                [&] { op.field("T3230_TIMEOUT_VALUE", s.t3230_timeout_value, 3); });
 }
 
 // Individual Priorities IE: 0 deletes the stored priorities, 1 provides them.
@@ -1235,8 +1235,8 @@ struct individual_priorities {
 
 template <class Op>
 void describe(Op& op, individual_priorities& s) {
-    op.choice("individual_priorities", s.kind, csn_bit_codes, [&](uint32_t i) {
-        if (i == 1) op.structure("provide_individual_priorities", s.provided);
+    op.choice("INDIVIDUAL_PRIORITIES", s.kind, csn_bit_codes, [&](uint32_t i) {
+        if (i == 1) op.structure("Provide Individual Priorities", s.provided);
     });
 }
 
@@ -1256,17 +1256,17 @@ struct measurement_control_parameters {
 
 template <class Op>
 void describe(Op& op, measurement_control_parameters& s) {
-    op.optional("measurement_control_e_utran_present", s.e_utran_present, [&] {
-        op.field("measurement_control_e_utran", s.e_utran.measurement_control, 1);
-        op.field("e_utran_frequency_index", s.e_utran.frequency_index, 3);
-        op.list("e_utran_frequency_index", s.e_utran.more_count, s.e_utran.more,
-                [&](uint8_t& i) { op.field("e_utran_frequency_index", i, 3); });
+    op.optional("MEASUREMENT_CONTROL_E_UTRAN_PRESENT", s.e_utran_present, [&] {
+        op.field("MEASUREMENT_CONTROL_E_UTRAN", s.e_utran.measurement_control, 1);
+        op.field("E_UTRAN_FREQUENCY_INDEX", s.e_utran.frequency_index, 3);
+        op.list("E-UTRAN Frequency Index", s.e_utran.more_count, s.e_utran.more,
+                [&](uint8_t& i) { op.field("E_UTRAN_FREQUENCY_INDEX", i, 3); });
     });
-    op.optional("measurement_control_utran_present", s.utran_present, [&] {
-        op.field("measurement_control_utran", s.utran.measurement_control, 1);
-        op.field("utran_frequency_index", s.utran.frequency_index, 5);
-        op.list("utran_frequency_index", s.utran.more_count, s.utran.more,
-                [&](uint8_t& i) { op.field("utran_frequency_index", i, 5); });
+    op.optional("MEASUREMENT_CONTROL_UTRAN_PRESENT", s.utran_present, [&] {
+        op.field("MEASUREMENT_CONTROL_UTRAN", s.utran.measurement_control, 1);
+        op.field("UTRAN_FREQUENCY_INDEX", s.utran.frequency_index, 5);
+        op.list("UTRAN Frequency Index", s.utran.more_count, s.utran.more,
+                [&](uint8_t& i) { op.field("UTRAN_FREQUENCY_INDEX", i, 5); });
     });
 }
 
@@ -1285,13 +1285,13 @@ inline constexpr csn_value_range cd_length_ranges[] = {{1, 30}, {31, 31}, {0, 0}
 
 template <class Op>
 void describe(Op& op, container_repetition& s) {
-    op.field("pd", s.pd, 3);
-    op.named_value_choice("cd_length", "cd_length", s.kind, cd_length_ranges, s.cd_length, 5, [&](uint32_t i) {
+    op.field("PD", s.pd, 3);
+    op.named_value_choice("cd_length", "CD_LENGTH", s.kind, cd_length_ranges, s.cd_length, 5, [&](uint32_t i) {
         if (i == 0)
-            op.octets("container_data", s.container_data_count, s.container_data,
+            op.octets("CONTAINER_DATA", s.container_data_count, s.container_data,
                       [&] { return op.named("cd_length"); });
         else if (i == 1)
-            op.rest_octets("container_data", s.container_data_count, s.container_data);
+            op.rest_octets("CONTAINER_DATA", s.container_data_count, s.container_data);
         else
             op.padding();
     });
@@ -1302,7 +1302,7 @@ void describe(Op& op, container_repetition& s) {
 // fails the run.
 template <class Op>
 void describe_containers(Op& op, uint16_t& count, container_repetition*& items) {
-    op.rest_list("container", count, items, [&](container_repetition& c) { describe(op, c); });
+    op.rest_list("Container", count, items, [&](container_repetition& c) { describe(op, c); });
 }
 
 // Layouts that do not depend on the address width.

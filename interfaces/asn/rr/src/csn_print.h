@@ -95,8 +95,12 @@ public:
         sink.value_at(&tag, name, uint32_t(tag), n);
         if (tag != 0) body();
     }
+    // Shown whatever the room, so that the printed form holds every member
+    // an encode may write.
     template <class F>
-    void if_room(F&&) {}
+    void if_room(F&& part) {
+        part();
+    }
     template <class F>
     void truncation(const uint32_t& flag, F&& part) {
         if (flag != 0) part();

@@ -67,59 +67,59 @@ struct gprs_cell_options {
 
 template <class Op>
 void describe(Op& op, gprs_cell_options_pan& s) {
-    op.field("pan_dec", s.pan_dec, 3);
-    op.field("pan_inc", s.pan_inc, 3);
-    op.field("pan_max", s.pan_max, 3);
+    op.field("PAN_DEC", s.pan_dec, 3);
+    op.field("PAN_INC", s.pan_inc, 3);
+    op.field("PAN_MAX", s.pan_max, 3);
 }
 
 template <class Op>
 void describe(Op& op, egprs_cell_support& s) {
-    op.field("egprs_packet_channel_request", s.egprs_packet_channel_request, 1);
-    op.field("bep_period", s.bep_period, 4);
+    op.field("EGPRS_PACKET_CHANNEL_REQUEST", s.egprs_packet_channel_request, 1);
+    op.field("BEP_PERIOD", s.bep_period, 4);
 }
 
 template <class Op>
 void describe(Op& op, mbms_cell_support& s) {
-    op.field("dedicated_mode_mbms_notification_support", s.dedicated_mode_mbms_notification_support, 1);
-    op.field("mnci_support", s.mnci_support, 1);
+    op.field("DEDICATED_MODE_MBMS_NOTIFICATION_SUPPORT", s.dedicated_mode_mbms_notification_support, 1);
+    op.field("MNCI_SUPPORT", s.mnci_support, 1);
 }
 
 template <class Op>
 void describe(Op& op, gprs_cell_options_extension& s) {
     op.truncation(s.information_present, [&] {
-        op.optional("egprs_present", s.egprs_present, [&] { op.structure("egprs", s.egprs); });
-        op.field("pfc_feature_mode", s.pfc_feature_mode, 1);
-        op.field("dtm_support", s.dtm_support, 1);
-        op.field("bss_paging_coordination", s.bss_paging_coordination, 1);
+        op.optional("EGPRS_PRESENT", s.egprs_present, [&] { op.structure("EGPRS", s.egprs); });
+        op.field("PFC_FEATURE_MODE", s.pfc_feature_mode, 1);
+        op.field("DTM_SUPPORT", s.dtm_support, 1);
+        op.field("BSS_PAGING_COORDINATION", s.bss_paging_coordination, 1);
         op.if_room([&] {
-            op.field("ccn_active", s.ccn_active, 1);
-            op.field("nw_ext_utbf", s.nw_ext_utbf, 1);
+            op.field("CCN_ACTIVE", s.ccn_active, 1);
+            op.field("NW_EXT_UTBF", s.nw_ext_utbf, 1);
         });
         op.if_room([&] {
-            op.field("multiple_tbf_capability", s.multiple_tbf_capability, 1);
-            op.field("ext_utbf_nodata", s.ext_utbf_nodata, 1);
-            op.field("dtm_enhancements_capability", s.dtm_enhancements_capability, 1);
-            op.optional("mbms_present", s.mbms_present, [&] { op.structure("mbms", s.mbms); });
+            op.field("MULTIPLE_TBF_CAPABILITY", s.multiple_tbf_capability, 1);
+            op.field("EXT_UTBF_NODATA", s.ext_utbf_nodata, 1);
+            op.field("DTM_ENHANCEMENTS_CAPABILITY", s.dtm_enhancements_capability, 1);
+            op.optional("MBMS_PRESENT", s.mbms_present, [&] { op.structure("MBMS", s.mbms); });
         });
-        op.if_room([&] { op.field("reduced_latency_access", s.reduced_latency_access, 1); });
-        op.if_room([&] { op.field("nmo_i_alternate", s.nmo_i_alternate, 1); });
+        op.if_room([&] { op.field("REDUCED_LATENCY_ACCESS", s.reduced_latency_access, 1); });
+        op.if_room([&] { op.field("NMO_I_ALTERNATE", s.nmo_i_alternate, 1); });
         op.spare_rest();
     });
 }
 
 template <class Op>
 void describe(Op& op, gprs_cell_options& s) {
-    op.field("nmo", s.nmo, 2);
-    op.field("t3168", s.t3168, 3);
-    op.field("t3192", s.t3192, 3);
-    op.field("drx_timer_max", s.drx_timer_max, 3);
-    op.field("access_burst_type", s.access_burst_type, 1);
-    op.field("control_ack_type", s.control_ack_type, 1);
-    op.field("bs_cv_max", s.bs_cv_max, 4);
-    op.optional("pan_present", s.pan_present, [&] { op.structure("pan", s.pan); });
-    op.optional("extension_present", s.extension_present, [&] {
-        op.sub_window("extension_length", "extension_length", s.extension_length, 6, csn_window_unit::bits_plus_one,
-                      [&] { op.structure("extension", s.extension); });
+    op.field("NMO", s.nmo, 2);
+    op.field("T3168", s.t3168, 3);
+    op.field("T3192", s.t3192, 3);
+    op.field("DRX_TIMER_MAX", s.drx_timer_max, 3);
+    op.field("ACCESS_BURST_TYPE", s.access_burst_type, 1);
+    op.field("CONTROL_ACK_TYPE", s.control_ack_type, 1);
+    op.field("BS_CV_MAX", s.bs_cv_max, 4);
+    op.optional("PAN_PRESENT", s.pan_present, [&] { op.structure("Pan", s.pan); });
+    op.optional("EXTENSION_PRESENT", s.extension_present, [&] {
+        op.sub_window("extension_length", "EXTENSION_LENGTH", s.extension_length, 6, csn_window_unit::bits_plus_one,
+                      [&] { op.structure("Extension", s.extension); });
     });
 }
 
@@ -133,10 +133,10 @@ struct pccch_organization_parameters {
 
 template <class Op>
 void describe(Op& op, pccch_organization_parameters& s) {
-    op.field("bs_pcc_rel", s.bs_pcc_rel, 1);
-    op.field("bs_pbcch_blks", s.bs_pbcch_blks, 2);
-    op.field("bs_pag_blks_res", s.bs_pag_blks_res, 4);
-    op.field("bs_prach_blks", s.bs_prach_blks, 4);
+    op.field("BS_PCC_REL", s.bs_pcc_rel, 1);
+    op.field("BS_PBCCH_BLKS", s.bs_pbcch_blks, 2);
+    op.field("BS_PAG_BLKS_RES", s.bs_pag_blks_res, 4);
+    op.field("BS_PRACH_BLKS", s.bs_prach_blks, 4);
 }
 
 // --- GPRS Power Control Parameters (12.9a) ---------------------------------
@@ -150,11 +150,11 @@ struct gprs_power_control_parameters {
 
 template <class Op>
 void describe(Op& op, gprs_power_control_parameters& s) {
-    op.field("alpha", s.alpha, 4);
-    op.field("t_avg_w", s.t_avg_w, 5);
-    op.field("t_avg_t", s.t_avg_t, 5);
-    op.field("pc_meas_chan", s.pc_meas_chan, 1);
-    op.field("n_avg_i", s.n_avg_i, 4);
+    op.field("ALPHA", s.alpha, 4);
+    op.field("T_AVG_W", s.t_avg_w, 5);
+    op.field("T_AVG_T", s.t_avg_t, 5);
+    op.field("PC_MEAS_CHAN", s.pc_meas_chan, 1);
+    op.field("N_AVG_I", s.n_avg_i, 4);
 }
 
 // --- Non GPRS Cell Options (12.27) -----------------------------------------
@@ -185,29 +185,29 @@ struct non_gprs_cell_options {
 
 template <class Op>
 void describe(Op& op, non_gprs_cell_options_extension& s) {
-    op.field("ecsc", s.ecsc, 1);
-    op.field("three_g_ecsr", s.three_g_ecsr, 1);
+    op.field("ECSC", s.ecsc, 1);
+    op.field("THREE_G_ECSR", s.three_g_ecsr, 1);
     op.spare_rest();
 }
 
 template <class Op>
 void describe(Op& op, non_gprs_cell_options& s) {
-    op.field("att", s.att, 1);
-    op.optional("t3212_present", s.t3212_present, [&] { op.field("t3212", s.t3212, 8); });
-    op.field("neci", s.neci, 1);
-    op.field("pwrc", s.pwrc, 1);
-    op.field("dtx", s.dtx, 2);
-    op.field("radio_link_timeout", s.radio_link_timeout, 4);
-    op.field("bs_ag_blks_res", s.bs_ag_blks_res, 3);
-    op.field("ccch_conf", s.ccch_conf, 3);
-    op.field("bs_pa_mfrms", s.bs_pa_mfrms, 3);
-    op.field("max_retrans", s.max_retrans, 2);
-    op.field("tx_integer", s.tx_integer, 4);
-    op.field("ec", s.ec, 1);
-    op.field("ms_txpwr_max_ccch", s.ms_txpwr_max_ccch, 5);
-    op.optional("extension_present", s.extension_present, [&] {
-        op.sub_window("extension_length", "extension_length", s.extension_length, 6, csn_window_unit::bits_plus_one,
-                      [&] { op.structure("extension", s.extension); });
+    op.field("ATT", s.att, 1);
+    op.optional("T3212_PRESENT", s.t3212_present, [&] { op.field("T3212", s.t3212, 8); });
+    op.field("NECI", s.neci, 1);
+    op.field("PWRC", s.pwrc, 1);
+    op.field("DTX", s.dtx, 2);
+    op.field("RADIO_LINK_TIMEOUT", s.radio_link_timeout, 4);
+    op.field("BS_AG_BLKS_RES", s.bs_ag_blks_res, 3);
+    op.field("CCCH_CONF", s.ccch_conf, 3);
+    op.field("BS_PA_MFRMS", s.bs_pa_mfrms, 3);
+    op.field("MAX_RETRANS", s.max_retrans, 2);
+    op.field("TX_INTEGER", s.tx_integer, 4);
+    op.field("EC", s.ec, 1);
+    op.field("MS_TXPWR_MAX_CCCH", s.ms_txpwr_max_ccch, 5);
+    op.optional("EXTENSION_PRESENT", s.extension_present, [&] {
+        op.sub_window("extension_length", "EXTENSION_LENGTH", s.extension_length, 6, csn_window_unit::bits_plus_one,
+                      [&] { op.structure("Extension", s.extension); });
     });
 }
 
@@ -221,9 +221,9 @@ struct cell_identification {
 
 template <class Op>
 void describe(Op& op, cell_identification& s) {
-    op.inline_bits("location_area_identification", s.location_area_identification, 8);
-    op.field("rac", s.rac, 8);
-    op.field("cell_identity", s.cell_identity, 16);
+    op.inline_bits("LOCATION_AREA_IDENTIFICATION", s.location_area_identification, 8);
+    op.field("RAC", s.rac, 8);
+    op.field("CELL_IDENTITY", s.cell_identity, 16);
 }
 
 // --- LSA Parameters (12.28) ------------------------------------------------
@@ -240,9 +240,9 @@ inline constexpr csn_code lsa_identity_codes[] = {{0, 1}, {1, 1}};
 
 template <class Op>
 void describe(Op& op, lsa_identity& s) {
-    op.choice("kind", s.kind, lsa_identity_codes, [&](uint32_t i) {
-        if (i == 0) op.field("lsa_id", s.id.lsa_id, 24);
-        else op.field("short_lsa_id", s.id.short_lsa_id, 10);
+    op.choice("KIND", s.kind, lsa_identity_codes, [&](uint32_t i) {
+        if (i == 0) op.field("LSA_ID", s.id.lsa_id, 24);
+        else op.field("SHORT_LSA_ID", s.id.short_lsa_id, 10);
     });
 }
 
@@ -251,7 +251,7 @@ using lsa_id_information = csn_list<lsa_identity>;
 
 template <class Op>
 void describe_lsa_id_information(Op& op, const char* name, lsa_id_information& s) {
-    op.list(name, s.count, s.items, [&](lsa_identity& id) { op.structure("lsa_identity", id); });
+    op.list(name, s.count, s.items, [&](lsa_identity& id) { op.structure("LSA Identity", id); });
 }
 
 struct lsa_parameters {
@@ -262,11 +262,11 @@ struct lsa_parameters {
 
 template <class Op>
 void describe(Op& op, lsa_parameters& s) {
-    op.named_field("nr_of_freq_or_cells", "nr_of_freq_or_cells", s.nr_of_freq_or_cells, 5);
+    op.named_field("nr_of_freq_or_cells", "NR_OF_FREQ_OR_CELLS", s.nr_of_freq_or_cells, 5);
     op.counted_list(
-        "lsa_id_information", s.lsa_id_information_count, s.lsa_id_information_items,
+        "LSA ID Information", s.lsa_id_information_count, s.lsa_id_information_items,
         [&] { return op.named("nr_of_freq_or_cells"); },
-        [&](lsa_id_information& l) { describe_lsa_id_information(op, "lsa_identities", l); });
+        [&](lsa_id_information& l) { describe_lsa_id_information(op, "LSA Identities", l); });
 }
 
 // --- Non-GSM message records (PSI 6 and PSI 7, 11.2.23a) -------------------
@@ -281,11 +281,11 @@ struct non_gsm_message {
 
 template <class Op>
 void describe(Op& op, non_gsm_message& s) {
-    op.field("non_gsm_protocol_discriminator", s.non_gsm_protocol_discriminator, 3);
-    op.named_field("nr_of_container_octets", "nr_of_container_octets", s.nr_of_container_octets, 5);
+    op.field("NON_GSM_PROTOCOL_DISCRIMINATOR", s.non_gsm_protocol_discriminator, 3);
+    op.named_field("nr_of_container_octets", "NR_OF_CONTAINER_OCTETS", s.nr_of_container_octets, 5);
     op.counted_list(
-        "container", s.container_count, s.container, [&] { return op.named("nr_of_container_octets"); },
-        [&](uint8_t& octet) { op.field("container_octet", octet, 8); });
+        "Container", s.container_count, s.container, [&] { return op.named("nr_of_container_octets"); },
+        [&](uint8_t& octet) { op.field("CONTAINER_OCTET", octet, 8); });
 }
 
 // Layouts that do not depend on the address width.

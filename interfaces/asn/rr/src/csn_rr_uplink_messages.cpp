@@ -10,7 +10,7 @@ namespace ksv::csn {
 template <class Op>
 void describe(Op& op, rr_cause_message& s) {
     describe_rr_head(op, s);
-    op.field("rr_cause", s.rr_cause, 8);
+    op.field("RR_CAUSE", s.rr_cause, 8);
 }
 
 const csn_codec rr_uplink_codecs[] = {

@@ -1,0 +1,93 @@
+#include "tools/ksvdump/rr_encode.h"
+
+#include <stdexcept>
+
+#include "codec/rr/rr_registry.h"
+#include "tools/ksvdump/command.h"
+#include "tools/ksvdump/json_source.h"
+#include "tools/ksvdump/output.h"
+#include "tools/ksvdump/structures.h"
+
+namespace ksvdump {
+
+namespace {
+
+constexpr uint32_t block_octets = 23;
+constexpr uint32_t most_octets = 4096;
+constexpr uint8_t spare_padding = 0x2B;
+
+// The structure, initialised, and released on every way out.
+class built_structure {
+public:
+    explicit built_structure(const ksv::rr::rr_codec& c) : codec_(c), words_((c.size + 7) / 4, 0) {
+        codec_.init(words_.data());
+    }
+    ~built_structure() { codec_.release(words_.data()); }
+    built_structure(const built_structure&) = delete;
+    built_structure& operator=(const built_structure&) = delete;
+    void* get() { return words_.data(); }
+
+private:
+    const ksv::rr::rr_codec& codec_;
+    std::vector<uint32_t> words_;
+};
+
+// Whether the first field the message prints is its L2 pseudo length: a
+// message of the CCCH, BCCH or SACCH block.
+class first_field final : public ksv::field_sink {
+public:
+    void begin_group(const char*) override { done_ = true; }
+    void end_group() override {}
+    void begin_list(const char*) override { done_ = true; }
+    void end_list() override {}
+    void value(const char* name, uint32_t, uint32_t) override {
+        if (!done_ && name != nullptr) pseudo_length_ = json_key(name) == "l2_pseudo_length";
+        done_ = true;
+    }
+    void octets(const char*, const uint8_t*, size_t) override { done_ = true; }
+    bool pseudo_length() const { return pseudo_length_; }
+
+private:
+    bool done_ = false;
+    bool pseudo_length_ = false;
+};
+
+}  // namespace
+
+bool rr_buildable(const std::string& text, uint16_t* id) {
+    for (size_t i = 0; i < ksv::rr::codec_count(); ++i) {
+        const ksv::rr::rr_codec* c = ksv::rr::codec_at(i);
+        if (c->build == nullptr) continue;
+        if (text == c->name || text == std::to_string(c->structure_id)) {
+            *id = c->structure_id;
+            return true;
+        }
+    }
+    return false;
+}
+
+encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t octets) {
+    const ksv::rr::rr_codec* c = ksv::rr::find_codec(id);
+    if (c == nullptr || c->build == nullptr) throw usage_error(std::to_string(id) + " is not a radio resource message");
+    if (octets > most_octets) throw usage_error("the window holds at most " + std::to_string(most_octets) + " octets");
+    built_structure s(*c);
+    json_source source(fields, "fields");
+    if (!c->build(s.get(), source)) throw std::runtime_error("out of memory");
+    source.finish();
+
+    const uint32_t room = octets != 0 ? octets : most_octets;
+    encoded_message m;
+    m.octets.assign(room, spare_padding);
+    m.bits = c->encode_within(m.octets.data(), s.get(), 0, room);
+    if (m.bits == 0)
+        throw usage_error(std::string(c->name) + " does not fit in " + std::to_string(room) + " octets");
+    if (octets == 0) {
+        first_field first;
+        c->print(s.get(), first);
+        const uint32_t used = (m.bits + 7) / 8;
+        m.octets.resize(first.pseudo_length() && used <= block_octets ? block_octets : used);
+    }
+    return m;
+}
+
+}  // namespace ksvdump

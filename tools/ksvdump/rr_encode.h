@@ -1,0 +1,23 @@
+// ksvdump encode for the radio resource family, both directions: the
+// structure is built through the message's own description from the JSON
+// its printer writes, then encoded by the family's encoder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/ksvdump/encode_family.h"
+
+namespace ksvdump {
+
+// The radio resource structure `text` (id or name) names.
+bool rr_buildable(const std::string& text, uint16_t* id);
+
+// Built and encoded into `octets` octets of spare padding; with 0, into
+// the 23-octet block when the message starts with its L2 pseudo length,
+// else into as many octets as it takes.
+encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t octets);
+
+}  // namespace ksvdump
