@@ -8,6 +8,7 @@
 #include "codec/bits/field_key.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/interpret.h"
+#include "tools/ksvdump/structures.h"
 
 namespace ksvdump {
 
@@ -114,6 +115,22 @@ void append_hex(std::string& out, uint32_t v, int width) {
     char digits[8];
     for (int i = 0; i < width; ++i) digits[i] = hex[(v >> (4 * (width - 1 - i))) & 15];
     out.append(digits, size_t(width));
+}
+}  // namespace
+
+namespace {
+// A layer's fields are read as those of its own structure; the reader of
+// the structure around it comes back when the layer ends.
+void enter_layer(field_reader& reader, std::vector<field_reader>& outer, uint16_t id) {
+    outer.push_back(std::move(reader));
+    reader = field_reader();
+    if (id != 65535) reader.set_structure(id);
+}
+
+void leave_layer(field_reader& reader, std::vector<field_reader>& outer) {
+    if (outer.empty()) return;
+    reader = std::move(outer.back());
+    outer.pop_back();
 }
 }  // namespace
 
@@ -276,6 +293,40 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
     append_reading(reader_.octets(name, data, count));
 }
 
+void text_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
+    // The heading one step in from the octets line, the fields one more.
+    levels_.push_back({false, 0, out_.size()});
+    out_.append(2 * levels_.size(), ' ');
+    out_ += structure != nullptr ? heading(id) : std::string(message != nullptr ? message : "?");
+    out_ += ":\n";
+    levels_.push_back({false, 0, out_.size()});
+    enter_layer(reader_, outer_readers_, id);
+}
+
+void text_sink::end_layer() {
+    for (int i = 0; i < 2 && !levels_.empty(); ++i) levels_.pop_back();
+    leave_layer(reader_, outer_readers_);
+}
+
+void text_sink::reading(const std::string& text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else {
+            line += "\\x";
+            append_hex(line, u, 2);
+        }
+    }
+    append_reading(line);
+}
+
 // ---- JSON
 
 std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
@@ -295,7 +346,8 @@ nlohmann::ordered_json json_sink::positioned(nlohmann::ordered_json value, const
 }
 
 void json_sink::value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) {
-    annotate(add(name, positioned(v, stored)), reader_.value(name, v, width_bits));
+    last_leaf_ = &add(name, positioned(v, stored));
+    annotate(*last_leaf_, reader_.value(name, v, width_bits));
 }
 
 nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json item) {
@@ -318,9 +370,48 @@ nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json 
     return top[key];
 }
 
+nlohmann::ordered_json* json_sink::annotated_leaf() {
+    if (last_leaf_ == nullptr) return nullptr;
+    nlohmann::ordered_json& leaf = *last_leaf_;
+    if (!leaf.is_object()) {
+        nlohmann::ordered_json value = std::move(leaf);
+        leaf = nlohmann::ordered_json::object();
+        leaf["value"] = std::move(value);
+    }
+    return &leaf;
+}
+
+void json_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
+    nlohmann::ordered_json layer = nlohmann::ordered_json::object();
+    layer["message"] = message != nullptr ? message : "";
+    if (structure != nullptr) {
+        layer["structure"] = structure;
+        layer["id"] = id;
+    }
+    layer["fields"] = nlohmann::ordered_json::object();
+    // A layer comes right after the octets that carry it; without them it
+    // stands on its own.
+    nlohmann::ordered_json* leaf = annotated_leaf();
+    nlohmann::ordered_json& decoded = leaf != nullptr ? ((*leaf)["decoded"] = std::move(layer)) : add("decoded", std::move(layer));
+    last_leaf_ = nullptr;
+    stack_.push_back(&decoded["fields"]);
+    enter_layer(reader_, outer_readers_, id);
+}
+
+void json_sink::end_layer() {
+    if (stack_.size() > 1) stack_.pop_back();
+    last_leaf_ = nullptr;
+    leave_layer(reader_, outer_readers_);
+}
+
+void json_sink::reading(const std::string& text) {
+    if (last_leaf_ != nullptr) annotate(*last_leaf_, text);
+}
+
 void json_sink::begin_group(const char* name) {
     reader_.begin_group(name);
     stack_.push_back(&add(name, nlohmann::ordered_json::object()));
+    last_leaf_ = nullptr;
 }
 
 void json_sink::end_group() {
@@ -333,26 +424,28 @@ void json_sink::end_group() {
         if (leaf != group.end()) annotate(*leaf, reading.text);
     }
     if (stack_.size() > 1) stack_.pop_back();
+    last_leaf_ = nullptr;
 }
 
 void json_sink::begin_list(const char* name) {
     reader_.begin_list(name);
     stack_.push_back(&add(name, nlohmann::ordered_json::array()));
+    last_leaf_ = nullptr;
 }
 
 void json_sink::end_list() {
     reader_.end_list();
     if (stack_.size() > 1) stack_.pop_back();
+    last_leaf_ = nullptr;
 }
 
 void json_sink::value(const char* name, uint32_t v, uint32_t width_bits) { value_at(nullptr, name, v, width_bits); }
 
 void json_sink::octets(const char* name, const uint8_t* data, size_t count) {
     nlohmann::ordered_json hex = hex_string(data, count);
-    annotate(add(name, count != 0 ? positioned(std::move(hex), data) : std::move(hex)),
-             reader_.octets(name, data, count));
+    last_leaf_ = &add(name, count != 0 ? positioned(std::move(hex), data) : std::move(hex));
+    annotate(*last_leaf_, reader_.octets(name, data, count));
 }
-
 void annotate(nlohmann::ordered_json& leaf, const std::string& reading) {
     if (reading.empty()) return;
     if (leaf.is_structured()) {
@@ -379,7 +472,7 @@ const J& leaf_of(const J& j) {
 }
 }  // namespace
 
-bool is_leaf_annotation(std::string_view key) { return key == "bits" || key == "text"; }
+bool is_leaf_annotation(std::string_view key) { return key == "bits" || key == "text" || key == "decoded"; }
 const nlohmann::ordered_json& json_leaf(const nlohmann::ordered_json& j) { return leaf_of(j); }
 const nlohmann::json& json_leaf(const nlohmann::json& j) { return leaf_of(j); }
 

@@ -11,6 +11,7 @@
 #include "codec/bits/field_sink.h"
 #include "codec/bits/field_trace.h"
 #include "tools/ksvdump/interpret.h"
+#include "tools/ksvdump/nested.h"
 
 namespace ksvdump {
 
@@ -36,7 +37,10 @@ uint32_t parse_number(std::string_view text, const char* what);
 // With `positions` every line starts with where its field lies in the
 // message, "[offset+width]" in bits (a group or list: the bits its fields
 // span), blank for what did not come from the message.
-class text_sink final : public ksv::field_sink {
+// A nested layer is an indented sub-tree under the octets that carry it,
+// headed by its message; a reading follows its value after "  = ", with
+// control characters escaped so that every field stays one line.
+class text_sink final : public ksv::field_sink, public layer_target {
 public:
     explicit text_sink(bool show_absent = true, const ksv::field_positions* positions = nullptr)
         : show_absent_(show_absent), positions_(positions) {
@@ -49,6 +53,9 @@ public:
     void value(const char* name, uint32_t v, uint32_t width_bits) override;
     void value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) override;
     void octets(const char* name, const uint8_t* data, size_t count) override;
+    void begin_layer(const char* message, const char* structure, uint16_t id) override;
+    void end_layer() override;
+    void reading(const std::string& text) override;
     const std::string& text() const { return out_; }
     // Readings follow the fields of the structure `id` (set before printing).
     void read_as(uint16_t id) { reader_.set_structure(id); }
@@ -83,6 +90,7 @@ private:
     const ksv::field_positions* positions_;
     std::optional<ksv::field_position> next_;
     field_reader reader_;
+    std::vector<field_reader> outer_readers_;  // of the layers around this one
 };
 
 // Groups become objects, lists arrays, values numbers and octets hex
@@ -92,7 +100,10 @@ private:
 // words in every family); a key repeated inside one object gets "_2", "_3".
 // With `positions` a field from the message is a leaf object with its
 // "bits": [offset, width] (see json_leaf).
-class json_sink final : public ksv::field_sink {
+// A nested layer becomes the annotation "decoded" of the octets' leaf,
+// {"message": ..., "structure": ..., "id": ..., "fields": {...}}, and a
+// reading its annotation "text".
+class json_sink final : public ksv::field_sink, public layer_target {
 public:
     explicit json_sink(const ksv::field_positions* positions = nullptr);
     void begin_group(const char* name) override;
@@ -102,19 +113,26 @@ public:
     void value(const char* name, uint32_t v, uint32_t width_bits) override;
     void value_at(const void* stored, const char* name, uint32_t v, uint32_t width_bits) override;
     void octets(const char* name, const uint8_t* data, size_t count) override;
+    void begin_layer(const char* message, const char* structure, uint16_t id) override;
+    void end_layer() override;
+    void reading(const std::string& text) override;
     const nlohmann::ordered_json& document() const { return root_; }
     // Readings follow the fields of the structure `id` (set before printing).
     void read_as(uint16_t id) { reader_.set_structure(id); }
 
 private:
     nlohmann::ordered_json& add(const char* name, nlohmann::ordered_json item);
+    // The leaf added last as an object holding it under "value".
+    nlohmann::ordered_json* annotated_leaf();
     // The leaf of a field kept at `stored`: the value, or an object with the
     // value and its bits when the field came from the message.
     nlohmann::ordered_json positioned(nlohmann::ordered_json value, const void* stored) const;
     const ksv::field_positions* positions_;
     nlohmann::ordered_json root_;
     std::vector<nlohmann::ordered_json*> stack_;
+    nlohmann::ordered_json* last_leaf_ = nullptr;
     field_reader reader_;
+    std::vector<field_reader> outer_readers_;  // of the layers around this one
 };
 
 std::string hex_string(const uint8_t* data, size_t count);
@@ -122,7 +140,8 @@ std::string hex_string(const uint8_t* data, size_t count);
 // A field's value in the JSON the printer writes: a leaf is either the value
 // itself (a number, or octets as a hex string) or an object holding it
 // under "value" beside annotations that are never encoded ("bits": [offset,
-// width] in the message, "text": its reading). Readers that know from the
+// width] in the message, "text": its reading, "decoded": the layer the
+// octets carry). Readers that know from the
 // structure's layout that a leaf is expected take it through this; anything
 // else is returned as it is.
 const nlohmann::ordered_json& json_leaf(const nlohmann::ordered_json& j);

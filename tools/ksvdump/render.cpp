@@ -1,6 +1,7 @@
 #include "tools/ksvdump/render.h"
 
 #include "codec/bytecode/bytecode.h"
+#include "tools/ksvdump/nested.h"
 #include "tools/ksvdump/output.h"
 #include "tools/ksvdump/received.h"
 #include "tools/ksvdump/structures.h"
@@ -30,7 +31,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     if (json) {
         json_sink sink(positions);
         sink.read_as(id);
-        r.printed = print_structure(id, structure, sink);
+        r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.document();
         if (received.truncated()) {
             nlohmann::ordered_json t = nlohmann::ordered_json::object();
@@ -39,7 +40,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             if (!ones.empty()) {
                 json_sink other;
                 other.read_as(id);
-                print_structure(id, ones.data(), other);
+                print_with_layers(id, ones.data(), other, other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
             }
             r.json["truncated"] = t;
@@ -49,20 +50,20 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     } else {
         text_sink sink(all, positions);
         sink.read_as(id);
-        r.printed = print_structure(id, structure, sink);
+        r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
         if (!ones.empty()) {
             // Compared without positions: a group spans other bits in the
             // decode with ones when part of it was not received.
             text_sink other(all);
             other.read_as(id);
-            print_structure(id, ones.data(), other);
+            print_with_layers(id, ones.data(), other, other);
             if (positions == nullptr) {
                 mark_not_received(r.text, other.text());
             } else {
                 text_sink plain(all);
                 plain.read_as(id);
-                print_structure(id, structure, plain);
+                print_with_layers(id, structure, plain, plain);
                 mark_not_received(r.text, plain.text(), other.text());
             }
         }
