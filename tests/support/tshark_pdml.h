@@ -30,6 +30,7 @@ struct pdml_field {
     uint32_t bits_value = 0;
     uint32_t bit_count = 0;
     uint32_t first_bit = 0;
+    std::string showname;  // the line tshark shows, "localValue: unstructuredSS-Request (60)"
 };
 
 struct pdml_frame {
@@ -93,6 +94,7 @@ inline std::vector<pdml_frame> tshark_pdml(const std::string& dissector, const s
         }
         pdml_field f;
         f.name = name;
+        f.showname = shown;
         if (std::regex_search(line, s, show)) f.show = s[1].str();
         if (std::regex_search(line, s, pos)) f.position = uint32_t(std::stoul(s[1].str()));
         const size_t eq = shown.find(" = ");
