@@ -19,10 +19,6 @@ using namespace ber;
 // Room for the longest definite length (0x84 and four octets) and more.
 constexpr uint32_t constructed_gap = 8;
 
-// Identifiers of more than one octet (tag number 31, or an operand above one
-// octet) cannot be written by the instructions.
-bool one_octet_tag(uint32_t tag) { return tag <= 0xFF && (tag & 0x1F) != 0x1F; }
-
 uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 bool fail_with(pack_run& run, uint8_t code) {
@@ -76,6 +72,15 @@ bool close_constructed(pack_run& run, const constructed& element) {
     if (stale_from < address(content)) stale_from = address(content);
     if (content_end > stale_from) std::memset(reinterpret_cast<uint8_t*>(stale_from), 0, content_end - stale_from);
     return true;
+}
+
+// The choice state follows an alternative's flag whether the alternative is
+// written or not.
+void set_taken(pack_context& c, bool taken) {
+    if (taken)
+        c.state |= state_alternative_taken;
+    else
+        c.state &= ~state_alternative_taken;
 }
 
 bool write_tag_and_length(pack_run& run, uint32_t tag, uint32_t length) {
@@ -213,11 +218,13 @@ bool pack_ber_sequence_of(pack_run& run, uint32_t mode) {
 bool pack_ber_implicit_tag(pack_run& run, uint32_t mode) {
     fetch_8(run);
     const uint32_t tag = fetch_32(run);
-    if (!one_octet_tag(tag)) return false;
+    if (!ber_one_octet_tag(tag)) return false;
     return pack_retagged(run, mode, writing(mode), tag, 8);
 }
 
 bool pack_ber_optional(pack_run& run, uint32_t mode) {
+    uint8_t flag;
+    if (pass_unwritten(run, writing(mode), &flag)) return true;
     uint32_t width = fetch_8(run);
     if ((width & 0xF0) == 0xF0) {
         // Alternative tags matter to the decoder only: the element is
@@ -227,7 +234,7 @@ bool pack_ber_optional(pack_run& run, uint32_t mode) {
         width = fetch_8(run);
     }
     const uint32_t tag = fetch_32(run);
-    if (!one_octet_tag(tag)) return false;
+    if (!ber_one_octet_tag(tag)) return false;
     const bool present = load_field(run, 8) != 0;
     const bool written = present && writing(mode);
     if (peek_program(run) == uint8_t(opcode::nop)) {
@@ -244,15 +251,22 @@ bool pack_ber_optional(pack_run& run, uint32_t mode) {
 }
 
 bool pack_optional_any(pack_run& run, uint32_t mode) {
+    uint8_t flag;
+    if (pass_unwritten(run, writing(mode), &flag)) return true;
     const bool present = load_field(run, 8) != 0;
     return execute_pack(run, mode_written_if(mode, present));
 }
 
 bool pack_ber_alternative(pack_run& run, uint32_t mode) {
     pack_context& c = *run.context;
+    uint8_t flag;
+    if (pass_unwritten(run, writing(mode), &flag)) {
+        set_taken(c, flag != 0);
+        return true;
+    }
     const uint32_t width = fetch_8(run);
     const uint32_t tag = fetch_32(run);
-    if (!one_octet_tag(tag)) return false;
+    if (!ber_one_octet_tag(tag)) return false;
     // Every alternative whose flag is set is written.
     const bool taken = load_field(run, 8) != 0;
     if (taken)
@@ -271,6 +285,11 @@ bool pack_ber_alternative(pack_run& run, uint32_t mode) {
 
 bool pack_alternative_any(pack_run& run, uint32_t mode) {
     pack_context& c = *run.context;
+    uint8_t flag;
+    if (pass_unwritten(run, writing(mode), &flag)) {
+        set_taken(c, flag != 0);
+        return true;
+    }
     const bool taken = load_field(run, 8) != 0;
     if (taken)
         c.state |= state_alternative_taken;

@@ -26,6 +26,10 @@ bool pack_ber_alternative(pack_run& run, uint32_t mode);
 bool pack_alternative_any(pack_run& run, uint32_t mode);
 bool pack_rest_octets(pack_run& run, uint32_t mode);
 
+// Identifiers of more than one octet (tag number 31, or an operand above one
+// octet) cannot be written by the instructions.
+constexpr bool ber_one_octet_tag(uint32_t tag) { return tag <= 0xFF && (tag & 0x1F) != 0x1F; }
+
 // op_rest_octets keeps at most this many octets behind its pointer.
 constexpr uint32_t rest_octets_kept = 256;
 

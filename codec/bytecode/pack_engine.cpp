@@ -20,6 +20,10 @@ namespace {
 
 uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
+// The instruction at pc (execute_pack, kept within this unit so that the
+// loops here dispatch without a further call).
+inline bool execute_here(pack_run& run, uint32_t mode);
+
 // The shared record's position is writable; the source structure is only
 // ever read through it.
 void set_source(pack_context& c, const uint8_t* at) { c.position = const_cast<uint8_t*>(at); }
@@ -49,7 +53,100 @@ bool pack_end(pack_run& run, uint32_t) {
 
 bool pack_nothing(pack_run&, uint32_t) { return true; }
 
+// Writes the fields of the op_bits and op_inline instructions from pc on
+// (inline structures of fields only are entered) as those instructions
+// would one by one, holding the bits back and writing them four octets at a
+// time. Only when every write would find room, and not from a write
+// position beyond the output, where the run loop fails at once: otherwise
+// nothing is changed (the octets already written are written again, the
+// same) and the instructions run one by one to fail where they fail.
+bool write_field_run(pack_run& run) {
+    pack_context& c = *run.context;
+    uint8_t* out = c.out_position;
+    if (run.shortcuts == nullptr || address(out) >= address(c.out_end)) return false;
+    const uint8_t* const program = run.program;
+    const uint32_t size = run.program_size;
+    const uint32_t start_pc = c.pc;
+    const uint8_t* source = c.position;
+    // Octets from `out` to the output end; a write must end before the last.
+    uintptr_t room = address(c.record_limit) - address(out);
+    // The bits of the octet at `out` and of the following ones, left
+    // aligned: `pending` of them, the octet's bits already written first.
+    uint32_t pending = c.bit_offset;
+    uint32_t word = pending != 0 ? uint32_t(out[0] & (0xFF00u >> pending)) << 24 : 0;
+    uint16_t returns[8];
+    uint32_t depth = 0;
+    uint32_t pc = start_pc;
+    while (pc + 2 <= size) {
+        const uint8_t op = program[pc];
+        if (op == uint8_t(opcode::bits)) {
+            const uint32_t width = program[pc + 1];
+            // A field that would not fit the held bits beside the octet's
+            // bits already written is left to its instruction.
+            if (width > max_field_width || (pending & 7) + width > 32) break;
+            if (width != 0 && pending / 8 + (width + 7) / 8 >= room) return false;
+            uint32_t value;
+            if (width <= 8) {
+                value = *source++;
+            } else if (width <= 16) {
+                source += address(source) & 1;
+                uint16_t v16;
+                std::memcpy(&v16, source, 2);
+                value = v16;
+                source += 2;
+            } else {
+                source += (4 - (address(source) & 3)) & 3;
+                std::memcpy(&value, source, 4);
+                source += 4;
+            }
+            value &= bit_mask(width);
+            pc += 2;
+            if (pending + width > 32) {
+                // Whole octets out; at most seven bits stay.
+                for (; pending >= 8; pending -= 8, word <<= 8, --room) *out++ = uint8_t(word >> 24);
+            }
+            if (width != 0) word |= value << (32 - pending - width);
+            pending += width;
+        } else if (op == uint8_t(opcode::inline_struct) && pc + 4 <= size && depth < std::size(returns) &&
+                   run.shortcuts->fields_only_structure(operand_16(program + pc + 2))) {
+            const uint32_t alignment = class_alignment[program[pc + 1] & 3];
+            source += (alignment - (address(source) & (alignment - 1))) & (alignment - 1);
+            returns[depth++] = uint16_t(pc + 4);
+            pc = operand_16(program + pc + 2);
+        } else if (op == uint8_t(opcode::end) && depth > 0) {
+            pc = returns[--depth];
+        } else {
+            break;
+        }
+    }
+    // Inside an inline structure only when the program ends there: the
+    // instructions then take it from the start.
+    if (depth != 0 || pc == start_pc) return false;
+    c.bit_offset = uint8_t(pending % 8);
+    for (; pending >= 8; pending -= 8, word <<= 8) *out++ = uint8_t(word >> 24);
+    if (pending != 0) *out = uint8_t(word >> 24);
+    c.out_position = out;
+    set_source(c, source);
+    c.pc = uint16_t(pc);
+    return true;
+}
+
+// Both start a run of fields from their own opcode when writing.
+bool start_field_run(pack_run& run) {
+    pack_context& c = *run.context;
+    --c.pc;
+    if (write_field_run(run)) return true;
+    ++c.pc;
+    return false;
+}
+
 bool pack_bits(pack_run& run, uint32_t mode) {
+    // A field followed by further fields starts a run of them.
+    const uint32_t next = run.context->pc + 1u;
+    if (writing(mode) && next < run.program_size &&
+        (run.program[next] == uint8_t(opcode::bits) || run.program[next] == uint8_t(opcode::inline_struct)) &&
+        start_field_run(run))
+        return true;
     const uint32_t width = fetch_8(run);
     const uint32_t value = load_field(run, width);
     return !writing(mode) || write_bits(run, value, width);
@@ -122,7 +219,7 @@ bool pack_choice(pack_run& run, uint32_t mode) {
     bool soft_failure = false;
     bool hard_failure = false;
     while ((c.state & state_in_choice) != 0) {
-        if (execute_pack(run, mode)) continue;
+        if (execute_here(run, mode)) continue;
         if (c.error != 0 || run.program_overrun) {
             hard_failure = true;
             break;
@@ -150,6 +247,9 @@ bool pack_pointer(pack_run& run, uint32_t mode) {
 }
 
 bool pack_inline(pack_run& run, uint32_t mode) {
+    if (writing(mode) && run.shortcuts != nullptr && run.context->pc + 3u <= run.program_size &&
+        run.shortcuts->fields_only_structure(operand_16(run.program + run.context->pc + 1)) && start_field_run(run))
+        return true;
     const uint8_t width_class_operand = fetch_8(run);
     const uint16_t id = fetch_16(run);
     align_position(run, class_alignment[width_class_operand & 3]);
@@ -158,15 +258,22 @@ bool pack_inline(pack_run& run, uint32_t mode) {
 
 bool pack_optional_ie(pack_run& run, uint32_t mode) {
     pack_context& c = *run.context;
-    if (run.unwritten != nullptr) {
+    if (run.shortcuts != nullptr) {
         // An element that is not written only moves the source over its
-        // flag and fields. Only with the write position inside the output:
-        // a body that runs a structure fails at once otherwise.
-        const unwritten_step* step = run.unwritten->at(uint32_t(c.pc - 1));
-        if (step != nullptr && (!writing(mode) || *c.position == 0) &&
-            address(c.out_position) < address(c.out_end)) {
-            c.position += step->advance[address(c.position) & 3];
-            c.pc = step->next_pc;
+        // flag and fields, and so do the unwritten elements right after it
+        // (the run loop between them would change nothing). Only with the
+        // write position inside the output: a body that runs a structure
+        // fails at once otherwise.
+        uint8_t flag;
+        if (pass_unwritten(run, writing(mode), &flag)) {
+            const uint8_t* source = c.position;
+            const unwritten_step* step;
+            while (run.program[c.pc] == uint8_t(opcode::optional_ie) &&
+                   (step = run.shortcuts->unwritten_at(c.pc)) != nullptr && (!writing(mode) || *source == 0)) {
+                source += step->advance[address(source) & 3];
+                c.pc = step->next_pc;
+            }
+            set_source(c, source);
             return true;
         }
     }
@@ -177,7 +284,7 @@ bool pack_optional_ie(pack_run& run, uint32_t mode) {
     if (present && writing(mode) && !write_bits(run, iei, width)) return false;
     if (peek_program(run) == uint8_t(opcode::nop)) {
         fetch_8(run);
-    } else if (!execute_pack(run, mode_written_if(mode, present))) {
+    } else if (!execute_here(run, mode_written_if(mode, present))) {
         return false;
     }
     if (peek_program(run) != mark_optional_ie_end) {
@@ -251,7 +358,7 @@ bool pack_octet_match(pack_run& run, uint32_t mode) {
     fetch_32(run);
     const bool matched = load_field(run, 8) != 0;
     // The re-read octet itself was written by the fields before.
-    return execute_pack(run, mode_written_if(mode, matched));
+    return execute_here(run, mode_written_if(mode, matched));
 }
 
 bool pack_ie_list(pack_run& run, uint32_t) {
@@ -352,90 +459,54 @@ constexpr pack_instruction instructions[] = {
 };
 static_assert(sizeof(instructions) / sizeof(instructions[0]) == opcode_count);
 
-
-// --- unwritten optional elements ----------------------------------------------
-
-// Moves `at` (a source offset, exact modulo 4) over the instruction at pc
-// as the pack direction walks it without writing, and returns the pc after
-// it; 0 when the instruction does more than move over fields there.
-uint32_t walk_unwritten(uint32_t pc, uint32_t& at, uint32_t depth);
-
-void over_field(uint32_t& at, uint32_t width) {
-    const uint32_t cls = width_class(width);
-    at = (at + class_alignment[cls] - 1) & ~uint32_t(class_alignment[cls] - 1);
-    at += class_size[cls];
+inline bool execute_here(pack_run& run, uint32_t mode) {
+    pack_context& c = *run.context;
+    if (c.pc >= run.program_size) {
+        run.program_overrun = true;
+        return false;
+    }
+    const uint8_t op = run.program[c.pc++];
+    if (op >= opcode_count || run.program_overrun) return false;
+    return instructions[op](run, mode) && !run.program_overrun;
 }
 
-void over_pointer(uint32_t& at) { at = ((at + 3) & ~3u) + 4; }
+// --- unwritten elements ---------------------------------------------------------
 
-uint32_t walk_unwritten_structure(uint32_t id, uint32_t& at, uint32_t depth) {
-    uint32_t pc = id;
-    while (pc < program_size && codec_program[pc] != uint8_t(opcode::end)) {
-        pc = walk_unwritten(pc, at, depth);
-        if (pc == 0) return 0;
+// What instruction `pc` of the library's program does when it is not
+// written, found by running it so over a source of zeros. Without writing,
+// flags and counts only move the source over fields, so zeros stand for any
+// content, except for the choice state that an alternative takes from its
+// flag: the run is made from both states of the choice bits, and an
+// instruction that leaves them changed (an alternative outside a choice
+// group) has no step, but for op_ber_alternative and op_alternative_any
+// themselves, which set that state from the flag when their step is taken.
+bool measure_unwritten(uint32_t pc, uint32_t residue, unwritten_step& step) {
+    // Room for the fields of the largest structure.
+    alignas(4) static uint8_t zeros[65536 + 8];
+    constexpr uint32_t choice_bits = state_alternative_taken | state_in_choice;
+    const uint8_t op = codec_program[pc];
+    const bool alternative = op == uint8_t(opcode::ber_alternative) || op == uint8_t(opcode::alternative_any);
+    for (const uint32_t state : {0u, choice_bits}) {
+        pack_context context{};
+        uint8_t scratch[8];
+        context.arena_start = context.out_position = scratch;
+        context.out_end = context.record_limit = scratch + sizeof scratch;
+        context.state = state;
+        const uint8_t* const base = zeros + residue;
+        set_source(context, base);
+        context.pc = uint16_t(pc + 1);
+        pack_run run{&context, codec_program, program_size, false};
+        if (!instructions[op](run, 0) || run.program_overrun || context.error != 0 ||
+            context.out_position != scratch || context.bit_offset != 0 ||
+            (!alternative && context.state != state))
+            return false;
+        const uintptr_t advance = address(context.position) - address(base);
+        if (advance > 0xFFFF || (state != 0 && (step.next_pc != context.pc || step.advance[residue] != advance)))
+            return false;
+        step.next_pc = context.pc;
+        step.advance[residue] = uint16_t(advance);
     }
-    return pc < program_size ? pc + 1 : 0;
-}
-
-uint32_t walk_unwritten(uint32_t pc, uint32_t& at, uint32_t depth) {
-    const uint8_t* p = codec_program + pc;
-    const uint32_t size = instruction_size(codec_program, pc, program_size);
-    if (size == 0 || depth > 16) return 0;
-    switch (static_cast<opcode>(p[0])) {
-        case opcode::nop:
-        case opcode::back_octet:
-        case opcode::align:
-        case opcode::constant:
-            break;
-        case opcode::bits:
-            over_field(at, p[1]);
-            break;
-        case opcode::bits_array:
-            for (uint32_t i = 0; i < p[2]; ++i) over_field(at, p[1]);
-            break;
-        case opcode::octets:
-            if (operand_32(p + 1) > 0xFFFF) return 0;
-            at += operand_32(p + 1);
-            break;
-        case opcode::words:
-            if (operand_32(p + 1) > 0x7FFF) return 0;
-            at = ((at + 1) & ~1u) + 2 * operand_32(p + 1);
-            break;
-        case opcode::length_value:
-            over_field(at, 8);
-            over_field(at, 32);
-            break;
-        case opcode::var_octets:
-        case opcode::var_words:
-            over_field(at, p[1]);
-            over_pointer(at);
-            break;
-        case opcode::pointer:
-            over_pointer(at);
-            break;
-        case opcode::lh_bit:
-            over_field(at, 8);
-            break;
-        case opcode::inline_struct: {
-            const uint32_t alignment = class_alignment[p[1] & 3];
-            at = (at + alignment - 1) & ~(alignment - 1);
-            if (walk_unwritten_structure(operand_16(p + 2), at, depth + 1) == 0) return 0;
-            break;
-        }
-        case opcode::optional_ie: {
-            over_field(at, 8);
-            uint32_t next = pc + size;
-            if (next < program_size && codec_program[next] == uint8_t(opcode::nop))
-                ++next;
-            else if ((next = walk_unwritten(next, at, depth + 1)) == 0)
-                return 0;
-            if (next >= program_size || codec_program[next] != mark_optional_ie_end) return 0;
-            return next + 1;
-        }
-        default:
-            return 0;
-    }
-    return pc + size;
+    return true;
 }
 
 // Writes the report bytes that fit the capacity.
@@ -450,28 +521,58 @@ void report_failure(uint8_t* output, uint32_t capacity, const pack_context& c, u
 
 }  // namespace
 
-const unwritten_steps* program_unwritten_steps() {
-    static const unwritten_steps* const table = [] {
-        static unwritten_steps t{};
+namespace {
+
+// Whether structure `id` consists of op_bits (of at most 32 bits) and
+// op_inline of such structures only; `state` per id: 0 unknown, 1 being
+// looked at, 2 no, 3 yes.
+bool classify_fields_only(uint8_t* state, uint32_t id) {
+    if (id >= program_size) return false;
+    if (state[id] != 0) return state[id] == 3;
+    state[id] = 1;
+    bool yes = false;
+    for (uint32_t pc = id; pc < program_size;) {
+        const uint8_t* p = codec_program + pc;
+        const uint32_t size = instruction_size(codec_program, pc, program_size);
+        if (size == 0) break;
+        if (p[0] == uint8_t(opcode::end)) {
+            yes = pc > id;
+            break;
+        }
+        if (p[0] == uint8_t(opcode::bits) ? p[1] > max_field_width
+                                          : p[0] != uint8_t(opcode::inline_struct) ||
+                                                !classify_fields_only(state, operand_16(p + 2)))
+            break;
+        pc += size;
+    }
+    state[id] = yes ? 3 : 2;
+    return yes;
+}
+
+}  // namespace
+
+const pack_shortcuts* program_pack_shortcuts() {
+    static const pack_shortcuts* const table = [] {
+        static pack_shortcuts t{};
+        static uint8_t fields_state[program_size];
         uint32_t count = 0;
         const uint16_t* ids = structure_ids();
         for (uint32_t k = 0; k < structure_count; ++k) {
+            if (classify_fields_only(fields_state, ids[k])) t.fields_only[ids[k] / 8] |= uint8_t(1u << (ids[k] % 8));
             for (uint32_t pc = ids[k]; pc < program_size && codec_program[pc] != uint8_t(opcode::end);) {
                 const uint32_t size = instruction_size(codec_program, pc, program_size);
                 if (size == 0) break;
-                if (codec_program[pc] == uint8_t(opcode::optional_ie) && count < std::size(t.steps)) {
+                const uint8_t op = codec_program[pc];
+                if ((op == uint8_t(opcode::optional_ie) || op == uint8_t(opcode::ber_optional) ||
+                     op == uint8_t(opcode::optional_any) || op == uint8_t(opcode::ber_alternative) ||
+                     op == uint8_t(opcode::alternative_any)) &&
+                    t.step_index[pc] == 0 && count < std::size(t.steps)) {
                     unwritten_step step{};
                     bool known = true;
-                    for (uint32_t r = 0; r < 4 && known; ++r) {
-                        uint32_t at = r;
-                        const uint32_t next = walk_unwritten(pc, at, 0);
-                        known = next != 0 && at - r <= 0xFFFF;
-                        step.next_pc = uint16_t(next);
-                        step.advance[r] = uint16_t(at - r);
-                    }
+                    for (uint32_t r = 0; r < 4 && known; ++r) known = measure_unwritten(pc, r, step);
                     if (known) {
                         t.steps[count] = step;
-                        t.index[pc] = uint16_t(++count);
+                        t.step_index[pc] = uint16_t(++count);
                     }
                 }
                 pc += size;
@@ -550,6 +651,8 @@ bool copy_bits_out(pack_run& run, const uint8_t* source, uint32_t bit_count) {
 }
 
 bool write_ber_length(pack_run& run, uint32_t length) {
+    // The short form is one octet like any 8-bit field.
+    if (length < 0x80u) return write_bits(run, length, 8);
     uint8_t octets[5];
     uint32_t count;
     if (length < 0x80u) {
@@ -600,23 +703,19 @@ void overwrite_bits(pack_run& run, uint32_t at, uint32_t value, uint32_t width) 
 
 // --- interpreter ------------------------------------------------------------
 
-bool execute_pack(pack_run& run, uint32_t mode) {
-    const uint8_t op = fetch_8(run);
-    if (run.program_overrun || op >= opcode_count) return false;
-    const bool ok = instructions[op](run, mode);
-    return ok && !run.program_overrun;
-}
+bool execute_pack(pack_run& run, uint32_t mode) { return execute_here(run, mode); }
 
 bool run_structure_pack(pack_run& run, uint32_t mode) {
     pack_context& c = *run.context;
-    do {
+    for (;;) {
         c.state &= ~state_end;
-        if (!execute_pack(run, mode)) return false;
+        if (!execute_here(run, mode)) return false;
         if (address(c.out_position) >= address(c.out_end)) {
             c.error = pack_error_output_full;
             return false;
         }
-    } while ((c.state & state_end) == 0);
+        if ((c.state & state_end) != 0) break;
+    }
     c.state &= ~state_end;
     return true;
 }
@@ -633,15 +732,21 @@ bool run_substructure_pack(pack_run& run, uint16_t id, uint32_t mode) {
 bool run_pointed_pack(pack_run& run, uint16_t id, const uint8_t* source, uint32_t mode) {
     pack_context& c = *run.context;
     const uint8_t* saved_position = c.position;
+    const uint16_t saved_pc = c.pc;
     set_source(c, source);
-    const bool ok = run_substructure_pack(run, id, mode);
+    c.pc = id;
+    // A structure of fields only is written as one run (its op_end and
+    // whatever the run leaves are executed as usual).
+    if (writing(mode) && run.shortcuts != nullptr && run.shortcuts->fields_only_structure(id)) write_field_run(run);
+    const bool ok = run_structure_pack(run, mode);
+    c.pc = saved_pc;
     set_source(c, saved_position);
     return ok;
 }
 
 bool execute_until_pack(pack_run& run, uint8_t stop, uint32_t mode) {
     while (peek_program(run) != stop) {
-        if (!execute_pack(run, mode)) return false;
+        if (!execute_here(run, mode)) return false;
     }
     return !run.program_overrun;
 }
@@ -667,7 +772,7 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
     context->out_end = out + capacity;
     context->pc = structure_id;
     pack_run run{context, program, program_size, false};
-    if (program == codec_program) run.unwritten = program_unwritten_steps();
+    if (program == codec_program) run.shortcuts = program_pack_shortcuts();
 
     bool ok;
     if (structure == nullptr) {

@@ -23,15 +23,15 @@ constexpr uint8_t pack_error_null_pointer = 17;
 // One ksv_pack call: the context plus the program it runs. The program is a
 // parameter so that the engine can be run over any instruction array; reads
 // beyond its end yield 0 and make the running instruction fail.
-struct unwritten_steps;
+struct pack_shortcuts;
 struct pack_run {
     pack_context* context;
     const uint8_t* program;
     uint32_t program_size;
     bool program_overrun;
-    // The library's own program comes with its optional elements' unwritten
-    // form worked out in advance (null for any other program).
-    const unwritten_steps* unwritten = nullptr;
+    // What the library's own program allows to be done in fewer steps,
+    // worked out once (null for any other program).
+    const pack_shortcuts* shortcuts = nullptr;
 };
 
 // What an optional element does when it is not written (its flag is 0, or
@@ -43,17 +43,41 @@ struct unwritten_step {
     uint16_t next_pc;
     uint16_t advance[4];
 };
-struct unwritten_steps {
+struct pack_shortcuts {
     // Per program position: 0, or one more than the index of the step of
     // the optional element that starts there.
-    uint16_t index[program_size];
-    unwritten_step steps[512];
-    const unwritten_step* at(uint32_t pc) const {
-        return pc < program_size && index[pc] != 0 ? &steps[index[pc] - 1] : nullptr;
+    uint16_t step_index[program_size];
+    unwritten_step steps[1024];
+    // Per structure id, a bit: the structure is op_bits and op_inline of
+    // such structures only, so that its fields can be written as one run.
+    uint8_t fields_only[(program_size + 7) / 8];
+    const unwritten_step* unwritten_at(uint32_t pc) const {
+        return pc < program_size && step_index[pc] != 0 ? &steps[step_index[pc] - 1] : nullptr;
+    }
+    bool fields_only_structure(uint32_t id) const {
+        return id < program_size && ((fields_only[id / 8] >> (id % 8)) & 1) != 0;
     }
 };
-// The steps of codec_program, worked out on first use.
-const unwritten_steps* program_unwritten_steps();
+// The shortcuts of codec_program, worked out on first use.
+const pack_shortcuts* program_pack_shortcuts();
+
+// For an instruction with a presence or selected flag whose opcode was just
+// fetched: when it is not written (not writing, or its flag is 0) and has an
+// unwritten step, moves the source over its flag and fields, moves pc past
+// it and gives the flag in `flag`. Only with the write position inside the
+// output: a body that runs a structure fails at once otherwise.
+inline bool pass_unwritten(pack_run& run, bool writing_mode, uint8_t* flag) {
+    if (run.shortcuts == nullptr) return false;
+    pack_context& c = *run.context;
+    const unwritten_step* step = run.shortcuts->unwritten_at(uint32_t(c.pc - 1));
+    if (step == nullptr || (writing_mode && *c.position != 0) ||
+        reinterpret_cast<uintptr_t>(c.out_position) >= reinterpret_cast<uintptr_t>(c.out_end))
+        return false;
+    *flag = *c.position;
+    c.position += step->advance[reinterpret_cast<uintptr_t>(c.position) & 3];
+    c.pc = step->next_pc;
+    return true;
+}
 
 // Packs the structure at `structure` (a decoded structure of the layout the
 // unpack engine writes) as `structure_id` of `program` into `output`.
