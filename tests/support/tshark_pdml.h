@@ -31,7 +31,6 @@ struct pdml_field {
     uint32_t bits_value = 0;
     uint32_t bit_count = 0;
     uint32_t first_bit = 0;
-    std::string showname;  // the line tshark shows, "localValue: unstructuredSS-Request (60)"
 };
 
 struct pdml_frame {
