@@ -97,7 +97,21 @@ uint32_t read_bits_slow(unpack_run& run, uint32_t width) {
     uint32_t v;
     if (from >= address(run.input_start) && from < address(run.input_limit) &&
         octets <= address(run.input_limit) - from) {
-        v = bits_get(c.position, c.bit_offset, width);  // touches exactly the field's octets
+        // Touches exactly the field's octets (the last ones of the input, or
+        // a field of more than 24 bits).
+        if (octets <= 4) {
+            const uint8_t* p = c.position;
+            uint32_t word = uint32_t(p[0]) << 24;
+            if (octets > 1) word |= uint32_t(p[1]) << 16;
+            if (octets > 2) word |= uint32_t(p[2]) << 8;
+            if (octets > 3) word |= p[3];
+            v = (word << c.bit_offset) >> (32 - width);
+            const uint32_t bits = c.bit_offset + width;
+            c.position += bits / 8;
+            c.bit_offset = uint8_t(bits % 8);
+            return v;
+        }
+        v = bits_get(c.position, c.bit_offset, width);
     } else {
         uint8_t window[5];
         for (uint32_t i = 0; i < 5; ++i) window[i] = i < octets ? input_octet(run, from + i) : 0;
@@ -874,8 +888,12 @@ unpack_run start_unpack(const uint8_t* program, uint32_t program_size, uint16_t 
 
 }  // namespace
 
-int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
-                   uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+namespace {
+
+// ksv_unpack once the structure id is known to be good; `plan` is its plan
+// in the library's program, or null.
+int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
+               uint32_t output_octets, uint8_t* input, uint32_t input_bits, const structure_plan* plan) {
     if (!output) return failed;
     if (output == input) {
         write_word(output, output_octets, error_output_is_input);
@@ -887,14 +905,33 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
     // Plans assume blocks at multiples of 4 and leave the codeset shifts of
     // the call-control setup to the interpreter; a decode with a field trace
     // is the interpreter's too (plans tell no trace where fields went).
-    if (program == codec_program && structure_id != call_control_setup_structure && address(output) % 4 == 0 &&
+    if (plan && structure_id != call_control_setup_structure && address(output) % 4 == 0 &&
         active_field_trace() == nullptr) {
-        if (const structure_plan* plan = plan_of(structure_id)) {
-            unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
-            if (!run.context) return failed;
-            int32_t result;
-            if (run_plan(run, *plan, static_cast<uint8_t*>(output), room, &result)) return result;
-        }
+        // The plan keeps the context of its run to itself: the buffer holds
+        // only the blocks, and the room the context would take stays free.
+        const uintptr_t start = address(output);
+        const uintptr_t context_at = (start + output_octets - codec_context_size) & ~uintptr_t(3);
+        if (output_octets < codec_context_size || context_at < start) return failed;
+        codec_context c{};
+        c.pc = c.top_structure = structure_id;
+        c.position = input;
+        c.end = offset_address(input, (uint64_t(input_bits) + 7) / 8);
+        unpack_run run;
+        run.context = &c;
+        run.program = program;
+        run.program_size = program_size;
+        run.input_start = input;
+        run.input_limit = input ? c.end : input;
+        run.overlength_mode = 2;
+        run.codeset_mode = codeset_mode_off;
+        run.current_codeset = run.nonlocking_pending = run.saved_codeset = 0;
+        // No block records: the plan keeps none, and the interpreter's scan
+        // (repeated elements) decodes them without storing.
+        run.scan.valid = false;
+        run.quiet_structures = nullptr;
+        run.trace = nullptr;
+        int32_t result;
+        if (run_plan(run, *plan, static_cast<uint8_t*>(output), uint32_t(context_at - start), &result)) return result;
     }
     unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
     if (!run.context) return failed;
@@ -908,6 +945,14 @@ int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t struc
         return failed;
     }
     return int32_t(8 * uint32_t(c.arena_top - c.arena_start));
+}
+
+}  // namespace
+
+int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
+                   uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    const structure_plan* plan = program == codec_program ? plan_of(structure_id) : nullptr;
+    return decode(program, program_size, structure_id, output, output_octets, input, input_bits, plan);
 }
 
 int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* work,
@@ -946,11 +991,13 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 }  // namespace unpacking
 
 int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    if (!is_structure_start(structure_id)) {
+    bool start;
+    const unpacking::structure_plan* plan = unpacking::catalogue_plan(structure_id, &start);
+    if (!start) {
         report_unknown_structure(output, output_octets, structure_id);
         return failed;
     }
-    return unpacking::run_unpack(codec_program, program_size, structure_id, output, output_octets, input, input_bits);
+    return unpacking::decode(codec_program, program_size, structure_id, output, output_octets, input, input_bits, plan);
 }
 
 int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets) {

@@ -92,6 +92,7 @@ public:
         std::vector<plan_step> own;
         int32_t result = plan_none;
         if (structure(id, block, own, 0)) {
+            link_elements(own);
             result = int32_t(plans.size());
             plans.push_back({uint32_t(steps.size()), uint32_t(own.size()), block.capacity});
             steps.insert(steps.end(), own.begin(), own.end());
@@ -101,6 +102,18 @@ public:
     }
 
 private:
+    // Each optional element with a fixed identifier learns where the next
+    // one follows right behind its body.
+    static void link_elements(std::vector<plan_step>& own) {
+        for (size_t i = 0; i < own.size(); ++i) {
+            plan_step& s = own[i];
+            if (s.kind != step_kind::optional || s.mask == 0) continue;
+            const size_t n = i + s.skip + 1;
+            if (n < own.size() && own[n].kind == step_kind::optional && own[n].mask != 0 && n - i < 0x10000)
+                s.next = uint16_t(n - i);
+        }
+    }
+
     static bool fits(const block_model& b) { return b.fill < 0x10000 && b.capacity < 0x10000; }
 
     bool structure(uint32_t id, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
@@ -112,7 +125,7 @@ private:
     }
 
     static plan_step step(step_kind kind, uint32_t width = 0, uint32_t offset = 0, uint32_t value = 0) {
-        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value};
+        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0};
     }
 
     bool instruction(uint32_t& pc, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
@@ -161,8 +174,8 @@ private:
                 const size_t at = out.size();
                 plan_step element = step(step_kind::optional, p[1], b.field(class_byte), operand_32(p + 2));
                 if ((p[1] == 8 || p[1] == 4) && element.value < (1u << p[1])) {
-                    const uint32_t mask = p[1] == 8 ? 0xFFu : 0xF0u;
-                    element.slot = uint16_t(mask << 8 | (element.value << (8 - p[1])));
+                    element.mask = p[1] == 8 ? 0xFF : 0xF0;
+                    element.key = uint8_t(element.value << (8 - p[1]));
                 }
                 out.push_back(element);
                 pc = next;
@@ -201,17 +214,24 @@ private:
 struct plan_table {
     std::vector<plan_step> steps;
     std::vector<structure_plan> plans;
-    std::vector<int32_t> index;
+    std::vector<int32_t> index;  // by structure id: a plan, or below 0
     std::vector<uint32_t> list_masks;
+    // By program position: a catalogue structure's plan, plan_none for a
+    // catalogue structure without one, plan_unknown elsewhere.
+    std::vector<int32_t> catalogue;
 };
 
 const plan_table& plans() {
     static const plan_table table = [] {
         plan_compiler compiler;
         const uint16_t* ids = structure_ids();
-        for (uint32_t i = 0; i < structure_count; ++i) compiler.plan(ids[i]);
+        std::vector<int32_t> catalogue(program_size + 1, plan_unknown);
+        for (uint32_t i = 0; i < structure_count; ++i) {
+            const int32_t p = compiler.plan(ids[i]);
+            catalogue[ids[i]] = p >= 0 ? p : plan_none;
+        }
         return plan_table{std::move(compiler.steps), std::move(compiler.plans), std::move(compiler.index),
-                          std::move(compiler.list_masks)};
+                          std::move(compiler.list_masks), std::move(catalogue)};
     }();
     return table;
 }
@@ -250,7 +270,14 @@ struct plan_walk {
         const uintptr_t record = address(context) - uintptr_t(records) * record_size;
         if (record < address(top) || capacity > record - address(top)) return nullptr;
         uint8_t* block = top;
-        std::memset(block, 0, size_t(capacity));
+        // Every block holds at least 16 octets; the common small ones are
+        // cleared by two fixed-size stores (overlapping up to 32).
+        if (capacity <= 32) {
+            std::memset(block, 0, 16);
+            std::memset(block + capacity - 16, 0, 16);
+        } else {
+            std::memset(block, 0, size_t(capacity));
+        }
         top += size_t(capacity);
         ++records;
         return block;
@@ -341,16 +368,10 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                     // identifier that is not there, or the input end, is an
                     // absent element.
                     const uint32_t o = scanned.octet;
-                    if (s->slot != 0 && scanned.valid && c.bit_offset == 0 && (o & (s->slot >> 8)) != (s->slot & 0xFFu)) {
+                    if (s->mask != 0 && scanned.valid && c.bit_offset == 0 && (o & s->mask) != s->key) {
                         // Absent elements move nothing, so the conclusion holds for
                         // the elements behind: the whole run of absent ones goes at once.
-                        for (;;) {
-                            const plan_step* next = s + s->skip + 1;
-                            if (next == end || next->kind != step_kind::optional || next->slot == 0 ||
-                                (o & (next->slot >> 8)) == (next->slot & 0xFFu))
-                                break;
-                            s = next;
-                        }
+                        while (s->next != 0 && (o & s[s->next].mask) != s[s->next].key) s += s->next;
                         s += s->skip;
                         break;
                     }
@@ -397,6 +418,13 @@ const structure_plan* plan_of(uint16_t structure_id) {
     const plan_table& t = plans();
     if (structure_id >= t.index.size() || t.index[structure_id] < 0) return nullptr;
     return &t.plans[size_t(t.index[structure_id])];
+}
+
+const structure_plan* catalogue_plan(uint16_t structure_id, bool* start) {
+    const plan_table& t = plans();
+    const int32_t p = structure_id < t.catalogue.size() ? t.catalogue[structure_id] : plan_unknown;
+    *start = p != plan_unknown;
+    return p >= 0 ? &t.plans[size_t(p)] : nullptr;
 }
 
 bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result) {

@@ -23,8 +23,9 @@ enum class step_kind : uint8_t {
     var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
     pointer,     // a block of structure plan `value` for the slot at `slot`
     optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow;
-                 // for identifiers of 4 or 8 bits `slot` holds the octet mask (high byte) and the
-                 // identifier in place (low byte), 0 otherwise
+                 // for identifiers of 4 or 8 bits, `mask` is the octet's bits they take (0 otherwise)
+                 // and `key` the identifier in place; `next` steps ahead is the next such element
+                 // right behind this one's body (0: none)
     ie_list,     // the element list whose pairs start at program position `value`, `width` pairs; its
                  // identifier table is number `slot`
     align,       // to the next octet boundary
@@ -38,8 +39,11 @@ struct plan_step {
     uint16_t slot;
     uint16_t skip;
     uint32_t value;
+    uint8_t key;
+    uint8_t mask;
+    uint16_t next;
 };
-static_assert(sizeof(plan_step) == 12);
+static_assert(sizeof(plan_step) == 16);
 
 struct structure_plan {
     uint32_t first_step;
@@ -50,6 +54,10 @@ struct structure_plan {
 // The plan of `structure_id` of the library's program, or null when the
 // interpreter decodes it.
 const structure_plan* plan_of(uint16_t structure_id);
+
+// plan_of for the structure starts of the catalogue: `start` tells whether
+// `structure_id` is one (as is_structure_start does).
+const structure_plan* catalogue_plan(uint16_t structure_id, bool* start);
 
 // Decodes with `plan` into `output` (a multiple of 4, `room` octets before
 // the context, which `run` has placed) as the interpreter would. True with

@@ -103,6 +103,10 @@ TEST(KsvdumpEncodeFamilies, RadioResourceDedicatedElements) {
                     {"a 5-bit power level", "/fields/power_command/power_level", 32, 2,
                      "fields.power_command.power_level: 32 does not fit in 5 bits"},
                 });
+    // A message with its L2 pseudo length fills its block by default: 19
+    // octets on the SACCH, 23 on the CCCH (TheDocumentNamesItsStructure).
+    EXPECT_EQ(encode(decoded("decode --channel sacch 2d061e87e902f810031097ff2b2b2b2b2b2b2b")).out,
+              "2d061e87e902f810031097ff2b2b2b2b2b2b2b\n");
     // The window: the octets given, the rest spare padding; too few refused.
     const json document = decoded("decode --channel dcch 062e0fc0380563410306209508238962");
     EXPECT_EQ(encode(document, " --octets 18").out, "062e0fc03805634103062095082389622b2b\n");

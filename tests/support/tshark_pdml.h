@@ -23,6 +23,7 @@ namespace ksv::test_support {
 struct pdml_field {
     std::string name;         // e.g. "gsm_rlcmac.usf"
     std::string show;         // the shown value
+    std::string showname;     // the whole line tshark shows for it
     uint32_t position = 0;    // octet of the frame where the field starts
     // The bits the showname's mask marks (".... ..10  1111 10.. = ..."):
     // their value (the low 32 bits), how many, and where the first stands,
@@ -93,6 +94,7 @@ inline std::vector<pdml_frame> tshark_pdml(const std::string& dissector, const s
         }
         pdml_field f;
         f.name = name;
+        f.showname = shown;
         if (std::regex_search(line, s, show)) f.show = s[1].str();
         if (std::regex_search(line, s, pos)) f.position = uint32_t(std::stoul(s[1].str()));
         const size_t eq = shown.find(" = ");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "codec/rr/rr_groups.h"
 #include "codec/rr/rr_registry.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/json_source.h"
@@ -13,6 +14,8 @@ namespace ksvdump {
 namespace {
 
 constexpr uint32_t block_octets = 23;
+// A SACCH block less its L1 header and the LAPDm address and control.
+constexpr uint32_t sacch_octets = 19;
 constexpr uint32_t most_octets = 4096;
 constexpr uint8_t spare_padding = 0x2B;
 
@@ -84,8 +87,11 @@ encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t oc
     if (octets == 0) {
         first_field first;
         c->print(s.get(), first);
+        bool sacch = false;
+        for (const ksv::rr::rr_codec& s : ksv::rr::sacch_codecs()) sacch = sacch || s.structure_id == id;
+        const uint32_t block = sacch ? sacch_octets : block_octets;
         const uint32_t used = (m.bits + 7) / 8;
-        m.octets.resize(first.pseudo_length() && used <= block_octets ? block_octets : used);
+        m.octets.resize(first.pseudo_length() && used <= block ? block : used);
     }
     return m;
 }

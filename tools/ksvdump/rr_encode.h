@@ -16,8 +16,9 @@ namespace ksvdump {
 bool rr_buildable(const std::string& text, uint16_t* id);
 
 // Built and encoded into `octets` octets of spare padding; with 0, into
-// the 23-octet block when the message starts with its L2 pseudo length,
-// else into as many octets as it takes.
+// its block when the message starts with its L2 pseudo length (23 octets
+// on the CCCH and BCCH, 19 on the SACCH), else into as many octets as it
+// takes.
 encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t octets);
 
 }  // namespace ksvdump

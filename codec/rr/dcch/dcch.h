@@ -538,7 +538,7 @@ void describe(Op& op, mobile_station_classmark_2& s) {
     op.field("ES IND", s.es_ind, 1);
     op.field("A5/1", s.a5_1, 1);
     op.field("RF power capability", s.rf_power_capability, 3);
-    op.field("spare", s.spare_2, 1);
+    op.field("spare 2", s.spare_2, 1);
     op.field("PS capability", s.ps_capability, 1);
     op.field("SS screen indicator", s.ss_screen_indicator, 2);
     op.field("SM capability", s.sm_capability, 1);
@@ -546,7 +546,7 @@ void describe(Op& op, mobile_station_classmark_2& s) {
     op.field("VGCS", s.vgcs, 1);
     op.field("FC", s.fc, 1);
     op.field("CM3", s.cm3, 1);
-    op.field("spare", s.spare_3, 1);
+    op.field("spare 3", s.spare_3, 1);
     op.field("LCSVA CAP", s.lcsva_cap, 1);
     op.field("UCS2", s.ucs2, 1);
     op.field("SoLSA", s.solsa, 1);
