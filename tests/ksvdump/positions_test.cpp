@@ -3,15 +3,14 @@
 // position record follows structures that move; --bits in the text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codec/bits/bits.h"
 #include "codec/bits/field_trace.h"
 #include "tests/support/ksvdump_run.h"
+#include "tests/support/message_corpus.h"
 #include "tools/ksvdump/output.h"
 #include "tools/ksvdump/render.h"
 #include "tools/ksvdump/route.h"
@@ -20,48 +19,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-struct corpus_row {
-    std::string family, direction, name;
-    std::vector<uint8_t> octets;
-};
-
-std::vector<corpus_row> read_corpus() {
-    std::ifstream in(std::string(KSV_SOURCE_DIR) + "/tests/data/positions_corpus.tsv");
-    std::vector<corpus_row> rows;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::stringstream fields(line);
-        corpus_row r;
-        std::string hex;
-        std::getline(fields, r.family, '\t');
-        std::getline(fields, r.direction, '\t');
-        std::getline(fields, r.name, '\t');
-        std::getline(fields, hex, '\t');
-        r.octets = ksvdump::parse_hex(hex);
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-// The form ksvdump decode gives a message of the row's channel.
-ksvdump::message message_of(const corpus_row& r) {
-    ksvdump::message m;
-    m.uplink = r.direction == "ul";
-    m.octets = r.octets;
-    const std::string& f = r.family;
-    if ((f == "ccch" || f == "bcch") && r.octets.size() == 23)
-        m.form = ksvdump::message_form::rr_block;
-    else if (f.rfind("rlcmac", 0) == 0)
-        m.form = ksvdump::message_form::rlcmac_block;
-    else if (f.rfind("sacch", 0) == 0)
-        m.form = (r.octets[0] & 3) == 0 ? ksvdump::message_form::short_header : ksvdump::message_form::sacch_layer3;
-    else if (f == "ccch" || f == "bcch")
-        m.form = ksvdump::guess_form(r.octets);
-    else
-        m.form = ksvdump::message_form::layer3;
-    return m;
-}
+using ksv::test_support::corpus_row;
+using ksv::test_support::message_of;
 
 // `width` (at most 32) bits of the message from bit `offset` on.
 uint32_t message_bits(const std::vector<uint8_t>& m, uint32_t offset, uint32_t width) {
@@ -120,7 +79,7 @@ void check_leaves(const json& j, const std::vector<uint8_t>& message, const std:
 }
 
 TEST(FieldPositions, EveryPositionedFieldHoldsTheMessageBitsThere) {
-    const std::vector<corpus_row> rows = read_corpus();
+    const std::vector<corpus_row> rows = ksv::test_support::read_rows("positions_corpus.tsv");
     ASSERT_FALSE(rows.empty());
     std::map<std::string, tally> by_family;
     for (const corpus_row& r : rows) {
