@@ -63,9 +63,8 @@ bool pack_nothing(pack_run&, uint32_t) { return true; }
 bool write_field_run(pack_run& run) {
     pack_context& c = *run.context;
     uint8_t* out = c.out_position;
+    // The shortcuts are those of codec_program, whose size is known here.
     if (run.shortcuts == nullptr || address(out) >= address(c.out_end)) return false;
-    const uint8_t* const program = run.program;
-    const uint32_t size = run.program_size;
     const uint32_t start_pc = c.pc;
     const uint8_t* source = c.position;
     // Octets from `out` to the output end; a write must end before the last.
@@ -77,14 +76,20 @@ bool write_field_run(pack_run& run) {
     uint16_t returns[8];
     uint32_t depth = 0;
     uint32_t pc = start_pc;
-    while (pc + 2 <= size) {
-        const uint8_t op = program[pc];
-        if (op == uint8_t(opcode::bits)) {
-            const uint32_t width = program[pc + 1];
+    while (pc + 4 <= program_size) {
+        const uint8_t* const at = codec_program + pc;
+        if (at[0] == uint8_t(opcode::bits)) {
+            const uint32_t width = at[1];
+            if (width == 0) {
+                // Nothing written, one byte of the source passed.
+                ++source;
+                pc += 2;
+                continue;
+            }
             // A field that would not fit the held bits beside the octet's
             // bits already written is left to its instruction.
-            if (width > max_field_width || (pending & 7) + width > 32) break;
-            if (width != 0 && pending / 8 + (width + 7) / 8 >= room) return false;
+            if (width > 25 && (width > max_field_width || (pending & 7) + width > 32)) break;
+            if (pending / 8 + (width + 7) / 8 >= room) return false;
             uint32_t value;
             if (width <= 8) {
                 value = *source++;
@@ -99,21 +104,20 @@ bool write_field_run(pack_run& run) {
                 std::memcpy(&value, source, 4);
                 source += 4;
             }
-            value &= bit_mask(width);
             pc += 2;
             if (pending + width > 32) {
                 // Whole octets out; at most seven bits stay.
                 for (; pending >= 8; pending -= 8, word <<= 8, --room) *out++ = uint8_t(word >> 24);
             }
-            if (width != 0) word |= value << (32 - pending - width);
             pending += width;
-        } else if (op == uint8_t(opcode::inline_struct) && pc + 4 <= size && depth < std::size(returns) &&
-                   run.shortcuts->fields_only_structure(operand_16(program + pc + 2))) {
-            const uint32_t alignment = class_alignment[program[pc + 1] & 3];
+            word |= (value & bit_mask(width)) << (32 - pending);
+        } else if (at[0] == uint8_t(opcode::inline_struct) && depth < std::size(returns) &&
+                   run.shortcuts->fields_only_structure(operand_16(at + 2))) {
+            const uint32_t alignment = class_alignment[at[1] & 3];
             source += (alignment - (address(source) & (alignment - 1))) & (alignment - 1);
             returns[depth++] = uint16_t(pc + 4);
-            pc = operand_16(program + pc + 2);
-        } else if (op == uint8_t(opcode::end) && depth > 0) {
+            pc = operand_16(at + 2);
+        } else if (at[0] == uint8_t(opcode::end) && depth > 0) {
             pc = returns[--depth];
         } else {
             break;

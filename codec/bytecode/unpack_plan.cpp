@@ -92,6 +92,7 @@ public:
         std::vector<plan_step> own;
         int32_t result = plan_none;
         if (structure(id, block, own, 0)) {
+            group_bits(own);
             link_elements(own);
             result = int32_t(plans.size());
             plans.push_back({uint32_t(steps.size()), uint32_t(own.size()), block.capacity});
@@ -102,6 +103,32 @@ public:
     }
 
 private:
+    // Runs of bit fields of up to 24 bits together: from any bit offset
+    // they lie in the four octets of one load. The group's members stay
+    // plain steps, so a step that jumps into the group runs them one by one.
+    static void group_bits(std::vector<plan_step>& own) {
+        constexpr uint32_t group_bits_max = 24;
+        for (size_t i = 0; i < own.size();) {
+            if (own[i].kind != step_kind::bits || own[i].width > group_bits_max) {
+                ++i;
+                continue;
+            }
+            uint32_t total = own[i].width;
+            size_t n = i + 1;
+            while (n < own.size() && own[n].kind == step_kind::bits && total + own[n].width <= group_bits_max &&
+                   n - i <= 0xFFFF) {
+                total += own[n].width;
+                ++n;
+            }
+            if (n - i > 1) {
+                own[i].kind = step_kind::bit_group;
+                own[i].skip = uint16_t(n - i - 1);
+                own[i].value = total;
+            }
+            i = n;
+        }
+    }
+
     // Each optional element with a fixed identifier learns where the next
     // one follows right behind its body.
     static void link_elements(std::vector<plan_step>& own) {
@@ -333,6 +360,27 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
     codec_context& c = *run.context;
     for (; s < end; ++s) {
         switch (s->kind) {
+            case step_kind::bit_group: {
+                const uintptr_t from = address(c.position);
+                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from) {
+                    uint32_t word;
+                    std::memcpy(&word, c.position, 4);
+                    word = __builtin_bswap32(word) << c.bit_offset;
+                    const uint32_t bits = c.bit_offset + s->value;
+                    const plan_step* last = s + s->skip;
+                    for (;; ++s) {
+                        const uint32_t w = s->width;
+                        write_field(block + s->offset, w ? word >> (32 - w) : 0, w);
+                        word <<= w;
+                        if (s == last) break;
+                    }
+                    c.position += bits / 8;
+                    c.bit_offset = uint8_t(bits % 8);
+                    break;
+                }
+                write_field(block + s->offset, read_bits(run, s->width), s->width);
+                break;
+            }
             case step_kind::bits:
                 write_field(block + s->offset, read_bits(run, s->width), s->width);
                 break;

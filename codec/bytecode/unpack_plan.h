@@ -19,6 +19,8 @@ namespace ksv::bytecode::unpacking {
 
 enum class step_kind : uint8_t {
     bits,        // read `width` bits, store them at `offset`
+    bit_group,   // a bits step that leads the `skip` bits steps behind it, `value` bits in all:
+                 // where the input holds them, one load serves the whole group
     octets,      // copy `value` octets to `offset`
     var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
     pointer,     // a block of structure plan `value` for the slot at `slot`

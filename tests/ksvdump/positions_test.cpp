@@ -3,15 +3,14 @@
 // position record follows structures that move; --bits in the text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codec/bits/bits.h"
 #include "codec/bits/field_trace.h"
 #include "tests/support/ksvdump_run.h"
+#include "tests/support/message_corpus.h"
 #include "tools/ksvdump/output.h"
 #include "tools/ksvdump/render.h"
 #include "tools/ksvdump/route.h"
@@ -20,48 +19,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-struct corpus_row {
-    std::string family, direction, name;
-    std::vector<uint8_t> octets;
-};
-
-std::vector<corpus_row> read_corpus() {
-    std::ifstream in(std::string(KSV_SOURCE_DIR) + "/tests/data/positions_corpus.tsv");
-    std::vector<corpus_row> rows;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::stringstream fields(line);
-        corpus_row r;
-        std::string hex;
-        std::getline(fields, r.family, '\t');
-        std::getline(fields, r.direction, '\t');
-        std::getline(fields, r.name, '\t');
-        std::getline(fields, hex, '\t');
-        r.octets = ksvdump::parse_hex(hex);
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-// The form ksvdump decode gives a message of the row's channel.
-ksvdump::message message_of(const corpus_row& r) {
-    ksvdump::message m;
-    m.uplink = r.direction == "ul";
-    m.octets = r.octets;
-    const std::string& f = r.family;
-    if ((f == "ccch" || f == "bcch") && r.octets.size() == 23)
-        m.form = ksvdump::message_form::rr_block;
-    else if (f.rfind("rlcmac", 0) == 0)
-        m.form = ksvdump::message_form::rlcmac_block;
-    else if (f.rfind("sacch", 0) == 0)
-        m.form = (r.octets[0] & 3) == 0 ? ksvdump::message_form::short_header : ksvdump::message_form::sacch_layer3;
-    else if (f == "ccch" || f == "bcch")
-        m.form = ksvdump::guess_form(r.octets);
-    else
-        m.form = ksvdump::message_form::layer3;
-    return m;
-}
+using ksv::test_support::corpus_row;
+using ksv::test_support::message_of;
 
 // `width` (at most 32) bits of the message from bit `offset` on.
 uint32_t message_bits(const std::vector<uint8_t>& m, uint32_t offset, uint32_t width) {
@@ -120,7 +79,7 @@ void check_leaves(const json& j, const std::vector<uint8_t>& message, const std:
 }
 
 TEST(FieldPositions, EveryPositionedFieldHoldsTheMessageBitsThere) {
-    const std::vector<corpus_row> rows = read_corpus();
+    const std::vector<corpus_row> rows = ksv::test_support::read_rows("positions_corpus.tsv");
     ASSERT_FALSE(rows.empty());
     std::map<std::string, tally> by_family;
     for (const corpus_row& r : rows) {
@@ -204,6 +163,55 @@ TEST(FieldPositions, FollowMovedStructuresAndCopiedInput) {
     ASSERT_TRUE(p.find(&stored));
     EXPECT_EQ(p.find(&stored)->bit_offset, 12u);
     EXPECT_EQ(p.find(&stored)->width_bits, 12u);
+}
+
+bool has_line_starting(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0 || text.find("\n" + start) != std::string::npos;
+}
+
+// decode --bits: each field's line starts with [offset+width] in bits, a
+// group's with the span of its fields, a line not from the message with
+// blanks; without --bits nothing changes.
+TEST(FieldPositions, TextShowsThemWithBits) {
+    const std::string block = "2d063f030ce36925000000002b2b2b2b2b2b2b2b2b2b2b";  // IMMEDIATE ASSIGNMENT
+    const ksv::test_support::run_result r = ksv::test_support::ksvdump("decode --bits " + block);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    for (const char* line : {"[0+6]       L2 Pseudo Length: 11 (0x0B)", "[16+8]      Message Type: 63 (0x3F)",
+                             "[32+24]     Packet Channel Description:", "[46+10]               ARFCN: 873 (0x369)",
+                             "[56+24]     Request Reference:", "[64+5]        T1': 0 (0x00)",
+                             "            Mobile Allocation: (0 octets)"})
+        EXPECT_TRUE(has_line_starting(r.out, line)) << line << "\n" << r.out;
+    const ksv::test_support::run_result plain = ksv::test_support::ksvdump("decode " + block);
+    EXPECT_TRUE(has_line_starting(plain.out, "L2 Pseudo Length: 11 (0x0B)")) << plain.out;
+    EXPECT_EQ(plain.out.find("[16+8]"), std::string::npos);
+
+    // A message that ends early: what was not received is marked as
+    // without positions, a group's span being shorter than in the decode
+    // with ones notwithstanding.
+    const ksv::test_support::run_result cut = ksv::test_support::ksvdump("peer 627 03050401a05c08 --bits");
+    ASSERT_EQ(cut.exit_code, 0) << cut.err;
+    EXPECT_TRUE(has_line_starting(cut.out, "[48+8]          length: 8 (0x08)\n")) << cut.out;
+    EXPECT_TRUE(has_line_starting(cut.out, "                value: 00 00 00 00 00 00 00 00 (8 octets)")) << cut.out;
+    EXPECT_NE(cut.out.find("(8 octets)  = 000000000000 (unknown, unknown)  (not received)"), std::string::npos);
+    EXPECT_TRUE(has_line_starting(cut.out, "[48+8]      Calling party BCD number:\n")) << cut.out;
+}
+
+// --json: a field from the message is {"value", "bits": [offset, width]}
+// beside its reading; a flag the decoder derives (an element's presence)
+// stays a plain value.
+TEST(FieldPositions, JsonLeavesCarryTheirBits) {
+    const ksv::test_support::run_result r = ksv::test_support::ksvdump("decode --uplink --json 038504066004020005815e038121f31502010040080402600000021f00");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const json doc = json::parse(r.out);
+    const json& fields = doc.at("fields");
+    EXPECT_EQ(fields.at("message_type").at("bits"), json::parse("[8, 8]"));
+    EXPECT_EQ(ksvdump::json_leaf(fields.at("message_type")), 0x85);
+    EXPECT_EQ(fields.at("protocol_discriminator"), json::parse(R"({"value": 3, "bits": [4, 4]})"));
+    const json& bearer = fields.at("bearer_capability_1");
+    EXPECT_EQ(bearer.at("present"), 1);  // derived from the element identifier
+    EXPECT_EQ(bearer.at("value").at("length"), json::parse(R"({"value": 6, "bits": [24, 8]})"));
+    EXPECT_EQ(bearer.at("value").at("value").at("bits"), json::parse("[32, 48]"));
+    EXPECT_EQ(ksvdump::json_leaf(bearer.at("value").at("value")), "600402000581");
 }
 
 // Nothing observes a decode outside a scope; scopes nest.

@@ -83,7 +83,10 @@ std::string unescape(std::string s) {
 std::string value_string(const std::string& showname) {
     std::string s = unescape(showname);
     if (const size_t eq = s.find(" = "); eq != std::string::npos) s = s.substr(eq + 3);
-    if (const size_t colon = s.find(": "); colon != std::string::npos) s = s.substr(colon + 2);
+    if (const size_t colon = s.find(": "); colon != std::string::npos)
+        s = s.substr(colon + 2);
+    else if (s.rfind("Message Type ", 0) == 0)  // "Message Type RP-DATA (Network to MS)"
+        s = s.substr(13);
     if (!s.empty() && s.back() == ')') {
         const size_t open = s.rfind(" (");
         if (open != std::string::npos) {
@@ -140,6 +143,7 @@ std::string expected_reading(const reading_row& row, const ksv::test_support::pd
     if (row.kind == "name" || row.kind == "message") return value_string(f->showname);
     if (row.kind == "l2") return "length " + f->show;
     if (row.kind == "imsi") return "IMSI " + f->show;
+    if (row.kind == "bcd") return f->show;
     if (row.kind == "tmsi") {
         char s[24];
         std::snprintf(s, sizeof s, "TMSI 0x%08lX", std::stoul(f->show));
@@ -208,9 +212,11 @@ TEST(KsvdumpValues, ReadingsOfEveryFamilyAgreeWithTshark) {
         // The text form shows the same reading after the value.
         const run_result text = ksvdump("decode" + options);
         EXPECT_NE(text.out.find("  = " + ours), std::string::npos) << text.out;
-        // A message type reads as the message the decode is.
-        if (row.kind == "message" && doc.contains("message")) {
-            EXPECT_EQ(words(ours), words(doc["message"].get<std::string>()));
+        // A message type reads as the message the decode is (RP messages
+        // add their direction).
+        if (row.kind == "message" && row.leaf == "message_type" && doc.contains("message")) {
+            const std::string message = words(doc["message"].get<std::string>());
+            EXPECT_EQ(words(ours).substr(0, message.size()), message);
         }
 
         if (!tshark) continue;
@@ -221,6 +227,8 @@ TEST(KsvdumpValues, ReadingsOfEveryFamilyAgreeWithTshark) {
             EXPECT_EQ(words(ours), words(expected));
         else if (row.kind == "l2")
             EXPECT_EQ(ours.substr(0, expected.size()), expected);
+        else if (row.kind == "bcd")  // the digits, after the + of an international number
+            EXPECT_EQ(ours.substr(ours[0] == '+', ours.find(" (") - (ours[0] == '+')), expected);
         else
             EXPECT_EQ(ours, expected);
     }

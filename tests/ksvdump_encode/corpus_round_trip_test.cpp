@@ -38,9 +38,8 @@ std::vector<row> load_rows() {
 }
 
 // The decode a row's family is read with; empty for the rows that no entry
-// point takes alone: fragments (rest octets, IE values, packed user data),
-// RP messages (decoded inside CP-DATA, the sms_cp rows) and SMS TPDUs
-// (decoded inside RP-DATA).
+// point takes alone: fragments (rest octets, IE values, packed user data)
+// and RP messages (decoded inside CP-DATA, the sms_cp rows).
 std::string decode_arguments(const row& r) {
     const std::string up = r.direction == "ul" ? " --uplink" : "";
     const std::string& f = r.family;
@@ -49,6 +48,9 @@ std::string decode_arguments(const row& r) {
     if (f.rfind("rlcmac", 0) == 0) return "decode --channel pacch" + up;
     if (f.rfind("dcch", 0) == 0 || f.rfind("nas_", 0) == 0 || f == "sms_cp" || f == "ss_facility")
         return "decode --channel dcch" + up;
+    if (f == "sms_tpdu_submit") return "peer 919";
+    if (f == "sms_tpdu_deliver") return "peer 1806";
+    if (f == "sms_tpdu_status") return "peer 1809";
     return "";
 }
 
@@ -108,6 +110,12 @@ const std::map<std::string, const char*> not_exact = {
 
 // A decode's fields with every leaf as its bare value: positions and
 // readings describe the octets, which differ here by design.
+// Rows whose decode holds what no sender may send: their JSON is refused.
+const std::map<std::string, const char*> refused = {
+    {"41010c910661345542f60008a0050003000301306f3044",
+     "fields.tp_udl: 160 given, at most 140"},  // SMS-SUBMIT claiming more user data than a TPDU holds
+};
+
 nlohmann::json values_of(const nlohmann::json& j) {
     if (j.is_array()) {
         nlohmann::json out = nlohmann::json::array();
@@ -144,9 +152,13 @@ TEST(KsvdumpEncodeCorpus, EveryDecodedMessageEncodesBackFromItsJson) {
         const std::string doc = ksv::test_support::temp_path("row.json");
         std::ofstream(doc) << decoded.out;
         const auto why = not_exact.find(r.hex);
-        const std::string window = why == not_exact.end() ? " --octets " + std::to_string(r.hex.size() / 2) : "";
-        const run_result encoded = ksvdump("encode" + window + " @" + doc);
+        const run_result encoded = ksvdump("encode @" + doc);
         std::remove(doc.c_str());
+        if (const auto bad = refused.find(r.hex); bad != refused.end()) {
+            EXPECT_EQ(encoded.exit_code, 2);
+            EXPECT_NE(encoded.err.find(bad->second), std::string::npos) << encoded.err;
+            continue;
+        }
         ASSERT_EQ(encoded.exit_code, 0) << encoded.err;
         const std::string octets = first_word(encoded.out);
         if (why == not_exact.end()) {
@@ -161,7 +173,8 @@ TEST(KsvdumpEncodeCorpus, EveryDecodedMessageEncodesBackFromItsJson) {
     }
     // Every family that ksvdump decodes took part.
     for (const char* family : {"ccch", "bcch", "dcch_dl", "dcch_ul", "sacch_dl", "sacch_ul", "rlcmac_dl",
-                               "rlcmac_ul", "nas_cc", "nas_mm", "nas_gmm", "nas_sm", "sms_cp", "ss_facility"})
+                               "rlcmac_ul", "nas_cc", "nas_mm", "nas_gmm", "nas_sm", "sms_cp", "ss_facility",
+                               "sms_tpdu_submit", "sms_tpdu_deliver", "sms_tpdu_status"})
         EXPECT_GT(exact_by_family[family], 0) << family;
 }
 

@@ -388,6 +388,9 @@ std::string field_reader::octets(const char* name, const uint8_t* data, size_t c
         const int pd = protocol();
         if (pd == pd_call_control || pd == pd_supplementary_services) return cc_cause_text(data, count);
     }
+    // RP addresses: type of number and numbering plan, then BCD digits.
+    if ((key == "originator_address" || key == "destination_address") && levels_.empty() && top_rp_)
+        return bcd_number_text(data, count);
     if (key == "cause" && levels_.empty() && top_rp_ && count > 0)
         return table_name(values::rp_causes, data[0] & 0x7Fu);
     if ((key == "location_area_identification" && count == 5) ||

@@ -318,7 +318,9 @@ bool same(const char* a, const char* b) { return a == nullptr || (b != nullptr &
 class layered_sink final : public ksv::field_sink {
 public:
     layered_sink(ksv::field_sink& out, layer_target& layers, const char* structure, int depth)
-        : out_(out), layers_(layers), structure_(structure), depth_(depth) {}
+        : out_(out), layers_(layers), structure_(structure), depth_(depth) {
+        for (const value_reading& r : value_readings) reads_values_ = reads_values_ || same(r.structure, structure_);
+    }
 
     void begin_group(const char* name) override {
         groups_.push_back(json_key(name));
@@ -346,22 +348,10 @@ public:
         read_value(name, v);
     }
 
-    void read_value(const char* name, uint32_t v) {
-        if (json_key(name) != "value") return;
-        const std::string element = element_key();
-        if (element == "local_operation_code") {
-            context_.have_operation = true;
-            context_.operation = v;
-        }
-        for (const value_reading& r : value_readings)
-            if (same(r.structure, structure_) && element == r.element)
-                if (const char* text = r.name(v)) layers_.reading(text);
-    }
-
     void octets(const char* name, const uint8_t* data, size_t count) override {
         out_.octets(name, data, count);
         const std::string key = json_key(name);
-        const std::string element = element_key();
+        const std::string& element = element_key();
         if (key == "value" && element == "ussd_data_coding_scheme" && count == 1) {
             dcs_ = data[0];
             have_dcs_ = true;
@@ -379,12 +369,27 @@ public:
     }
 
 private:
+    // Readings of values that name an operation, an error or a problem;
+    // the operation code is kept for the argument or result that follows.
+    void read_value(const char* name, uint32_t v) {
+        if (!reads_values_ || json_key(name) != "value") return;
+        const std::string& element = element_key();
+        if (element == "local_operation_code") {
+            context_.have_operation = true;
+            context_.operation = v;
+        }
+        for (const value_reading& r : value_readings)
+            if (same(r.structure, structure_) && element == r.element)
+                if (const char* text = r.name(v)) layers_.reading(text);
+    }
+
     // The element the next field belongs to: the nearest open group not
     // named "value" (a pointed-to part), "" at the top.
-    std::string element_key() const {
+    const std::string& element_key() const {
+        static const std::string top;
         for (auto g = groups_.rbegin(); g != groups_.rend(); ++g)
             if (!g->empty() && *g != "value") return *g;
-        return "";
+        return top;
     }
 
     void print_layer(const layer& l) {
@@ -429,7 +434,10 @@ private:
     layer_target& layers_;
     const char* structure_;
     int depth_;
+    // The keys of the open groups and lists (names given to a sink need not
+    // outlive the call).
     std::vector<std::string> groups_;
+    bool reads_values_ = false;        // some value of this structure has a reading here
     layer_context context_;
     uint8_t dcs_ = 0;
     bool have_dcs_ = false;

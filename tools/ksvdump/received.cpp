@@ -156,12 +156,17 @@ void collect(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b, c
 }  // namespace
 
 bool mark_not_received(std::string& text, const std::string& ones_text) {
-    std::vector<std::string> zeros = lines_of(text);
+    return mark_not_received(text, text, ones_text);
+}
+
+bool mark_not_received(std::string& text, const std::string& zeros_text, const std::string& ones_text) {
+    const std::vector<std::string> lines = lines_of(text);
+    const std::vector<std::string> zeros = lines_of(zeros_text);
     const std::vector<std::string> ones = lines_of(ones_text);
-    if (zeros.size() != ones.size()) return false;
+    if (zeros.size() != ones.size() || lines.size() != zeros.size()) return false;
     std::string marked;
     for (size_t i = 0; i < zeros.size(); ++i) {
-        marked += zeros[i];
+        marked += lines[i];
         if (zeros[i] != ones[i]) marked += "  (not received)";
         marked += '\n';
     }

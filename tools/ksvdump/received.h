@@ -42,6 +42,10 @@ reception examine(uint16_t structure_id, const void* structure, const std::vecto
 // differ from those of `ones_text` are marked; false when the two have
 // different shapes and no line can be marked.
 bool mark_not_received(std::string& text, const std::string& ones_text);
+// The same for a `text` whose lines are those of `zeros_text` with more on
+// them (positions): its lines are marked where zeros_text and ones_text
+// differ.
+bool mark_not_received(std::string& text, const std::string& zeros_text, const std::string& ones_text);
 // The paths of JSON leaves that differ, "a/b/[0]/c".
 std::vector<std::string> differing_paths(const nlohmann::ordered_json& zeros, const nlohmann::ordered_json& ones);
 

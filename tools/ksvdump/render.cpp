@@ -10,14 +10,10 @@ namespace ksvdump {
 
 namespace {
 // The byte-code structure decoded again from the message with its missing
-// bits as ones; empty when that decode fails. With `positions` they are
-// those of this decode, counted in the extended message.
-std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits,
-                                       ksv::field_positions* positions) {
+// bits as ones; empty when that decode fails.
+std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& message, uint32_t bits) {
     std::vector<uint8_t> ones = extended_with_ones(message, bits);
     std::vector<uint32_t> block(4096 / 4, 0);
-    ksv::field_trace_scope scope(positions);
-    if (positions != nullptr) positions->message(ones.data(), ones.size());
     if (ksv::bytecode::unpack(id, block.data(), 4096, ones.data(), uint32_t(8 * ones.size())) < 0) return {};
     return block;
 }
@@ -28,13 +24,9 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     rendered r;
     reception received;
     std::vector<uint32_t> ones;
-    // The decode with ones shows its positions too, so that only what was
-    // not received differs.
-    ksv::field_positions ones_positions;
-    ksv::field_positions* const other_positions = positions != nullptr ? &ones_positions : nullptr;
     if (message != nullptr && is_bytecode_id(id)) {
         received = examine(id, structure, *message);
-        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits, other_positions);
+        if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
     }
     if (json) {
         json_sink sink(positions);
@@ -46,7 +38,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
             t["message_bits"] = received.given_bits;
             t["structure_bits"] = received.needed_bits;
             if (!ones.empty()) {
-                json_sink other(other_positions);
+                json_sink other;
                 other.read_as(id);
                 print_with_layers(id, ones.data(), other, other);
                 t["not_received"] = differing_paths(sink.document(), other.document());
@@ -61,10 +53,19 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
         if (!ones.empty()) {
-            text_sink other(all, other_positions);
+            // Compared without positions: a group spans other bits in the
+            // decode with ones when part of it was not received.
+            text_sink other(all);
             other.read_as(id);
             print_with_layers(id, ones.data(), other, other);
-            mark_not_received(r.text, other.text());
+            if (positions == nullptr) {
+                mark_not_received(r.text, other.text());
+            } else {
+                text_sink plain(all);
+                plain.read_as(id);
+                print_with_layers(id, structure, plain, plain);
+                mark_not_received(r.text, plain.text(), other.text());
+            }
         }
         r.text += skipped_text(received);
     }

@@ -55,6 +55,20 @@ private:
     bool pseudo_length_ = false;
 };
 
+bool in_group(std::span<const ksv::rr::rr_codec> group, uint16_t id) {
+    for (const ksv::rr::rr_codec& c : group)
+        if (c.structure_id == id) return true;
+    return false;
+}
+
+// The block a message travels in, 0 for a message of a dedicated channel
+// (as many octets as it takes).
+uint32_t block_of(uint16_t id, bool pseudo_length) {
+    if (in_group(ksv::rr::rlcmac_ul_codecs(), id)) return block_octets;
+    if (!pseudo_length) return 0;
+    return in_group(ksv::rr::sacch_codecs(), id) ? sacch_octets : block_octets;
+}
+
 }  // namespace
 
 bool rr_buildable(const std::string& text, uint16_t* id) {
@@ -87,11 +101,9 @@ encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t oc
     if (octets == 0) {
         first_field first;
         c->print(s.get(), first);
-        bool sacch = false;
-        for (const ksv::rr::rr_codec& s : ksv::rr::sacch_codecs()) sacch = sacch || s.structure_id == id;
-        const uint32_t block = sacch ? sacch_octets : block_octets;
+        const uint32_t block = block_of(id, first.pseudo_length());
         const uint32_t used = (m.bits + 7) / 8;
-        m.octets.resize(first.pseudo_length() && used <= block ? block : used);
+        m.octets.resize(block != 0 && used <= block ? block : used);
     }
     return m;
 }

@@ -16,9 +16,9 @@ namespace ksvdump {
 bool rr_buildable(const std::string& text, uint16_t* id);
 
 // Built and encoded into `octets` octets of spare padding; with 0, into
-// its block when the message starts with its L2 pseudo length (23 octets
-// on the CCCH and BCCH, 19 on the SACCH), else into as many octets as it
-// takes.
+// its block: an RLC/MAC block of 23 octets, a message that starts with its
+// L2 pseudo length 23 octets on the CCCH and BCCH and 19 on the SACCH, a
+// message of a dedicated channel as many octets as it takes.
 encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t octets);
 
 }  // namespace ksvdump

@@ -181,11 +181,15 @@ struct decode_run {
     field_trace* trace = nullptr;
 };
 
-class decoder {
+// Traced: the decoder of a decode with a field trace, which tells the
+// trace about every field it stores. A plain decode is the other
+// instantiation and costs nothing for it.
+template <bool Traced>
+class basic_decoder {
 public:
     static constexpr uint32_t no_guard = 0xFFFFFFFFu;
 
-    decoder(decode_run& run, uint32_t pos, uint32_t budget_octets, uint32_t guard_bits = no_guard)
+    basic_decoder(decode_run& run, uint32_t pos, uint32_t budget_octets, uint32_t guard_bits = no_guard)
         : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits),
           end_(start_ / 8 + r_ < run.limit ? start_ / 8 + r_ : run.limit) {}
 
@@ -211,11 +215,8 @@ public:
     }
     template <class M, size_t N>
     void fields(const char*, M (&members)[N], uint32_t width) {
-        if (octet_run<M>(width)) traced(members[0], 8 * uint32_t(N));
-        for (auto& m : members) {
-            if (!octet_run<M>(width)) traced(m, width);
-            m = M(read(width));
-        }
+        if constexpr (Traced) traced_members(members, uint32_t(N), width);
+        for (auto& m : members) m = M(read(width));
     }
     // A fixed room of N members of which the length field says how many
     // are sent (its value less `less`); the ones sent beyond the room are
@@ -223,11 +224,8 @@ public:
     template <class M, size_t N, class W>
     void fields_sized(const char*, M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
         const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
-        if (octet_run<M>(width) && sent != 0) traced(members[0], 8 * (sent < N ? sent : uint32_t(N)));
-        for (uint32_t i = 0; i < N; ++i) {
-            if (i < sent && !octet_run<M>(width)) traced(members[i], width);
-            members[i] = i < sent ? M(read(width)) : M(0);
-        }
+        if constexpr (Traced) traced_members(members, sent < N ? sent : uint32_t(N), width);
+        for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
         if (sent > N) pos_ += (sent - uint32_t(N)) * width;
     }
     // Bits whose value is fixed: read and passed over.
@@ -429,7 +427,7 @@ public:
     template <class F>
     void single_ie(ie_t<F> ie) {
         const uint32_t budget = r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
-        decoder sub(run_, pos_, budget);
+        basic_decoder sub(run_, pos_, budget);
         sub.ies(ie);
         pos_ += sub.result();
     }
@@ -441,25 +439,31 @@ public:
     }
 
 private:
-    // Octets kept one per member: traced as one run of octets.
+    // The first `n` members, read one after the other: octets kept one per
+    // member are one run of octets, other members a field each.
     template <class M>
-    static constexpr bool octet_run(uint32_t width) {
-        return sizeof(M) == 1 && width == 8;
+    void traced_members(const M* members, uint32_t n, uint32_t width) const {
+        if (sizeof(M) == 1 && width == 8) {
+            if (n != 0) run_.trace->field(members, run_.base, pos_, 8 * n);
+            return;
+        }
+        for (uint32_t i = 0; i < n; ++i) run_.trace->field(&members[i], run_.base, pos_ + i * width, width);
     }
     // Tells the trace that the next `width` bits go to `member`.
     template <class M>
     [[gnu::always_inline]] void traced(const M& member, uint32_t width) const {
-        if (run_.trace != nullptr) [[unlikely]]
-            run_.trace->field(&member, run_.base, pos_, width);
+        if constexpr (Traced) run_.trace->field(&member, run_.base, pos_, width);
+        else (void)member, (void)width;
     }
     // detail::grow, telling the trace where the items went.
     template <class C, class T>
-    bool grow(C& capacity, T*& items, uint32_t chunk) {
-        const T* const before = items;
-        const uint32_t held = uint32_t(capacity);
+    [[gnu::always_inline]] bool grow(C& capacity, T*& items, uint32_t chunk) {
+        T* const before = items;
         if (!detail::grow(capacity, items, chunk, run_.allocation_failed)) return false;
-        if (run_.trace != nullptr && before != nullptr && before != items) [[unlikely]]
-            run_.trace->moved(before, held * sizeof(T), items);
+        if constexpr (Traced) {
+            if (before != nullptr && before != items)
+                run_.trace->moved(before, (uint32_t(capacity) - chunk) * uint32_t(sizeof(T)), items);
+        }
         return true;
     }
     // A counted string is resized once, to exactly its count, when it does
@@ -479,7 +483,9 @@ private:
             capacity = C(n);
         }
         count = C(n);
-        if (item_width == 8 && n != 0) traced(items[0], 8 * n);
+        if constexpr (Traced) {
+            if (item_width == 8 && n != 0) traced(items[0], 8 * n);
+        }
         uint32_t i = 0;
         // Whole octets inside the buffer and the part: taken as they are.
         if (item_width == 8 && pos_ % 8 == 0 && uint64_t(pos_) + 8 * uint64_t(n) <= run_.bit_end &&
@@ -587,6 +593,7 @@ private:
     uint32_t skipped_ = 0;
     uint32_t end_;  // first octet not to read: the budget's end or the buffer's
 };
+using decoder = basic_decoder<false>;
 
 // ---------------------------------------------------------------- encoder
 
@@ -1534,8 +1541,9 @@ void free_structure(T& s) {
     describe(op, s);
 }
 
+template <bool Traced>
 template <class F>
-void decoder::run_part(F& part) {
+void basic_decoder<Traced>::run_part(F& part) {
     initializer in;
     part(in);
     part(*this);
@@ -1543,10 +1551,11 @@ void decoder::run_part(F& part) {
 
 // A guarded element shares its caller's budget unchanged (its guard says
 // how many bits the caller used of it); others get what is left of it.
+template <bool Traced>
 template <class T>
-void decoder::nested(T& s, uint32_t guard) {
+void basic_decoder<Traced>::nested(T& s, uint32_t guard) {
     const uint32_t budget = guard != no_guard ? r_ : r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
-    decoder sub(run_, pos_, budget, guard);
+    basic_decoder sub(run_, pos_, budget, guard);
     describe(sub, s);
     pos_ += sub.result();
 }
@@ -1558,9 +1567,20 @@ struct type_codec {
     static uint32_t decode(void* s, const uint8_t* p, uint32_t bit, uint32_t remaining, decode_status* status) {
         decode_run run{p, remaining, status, false};
         run.trace = active_field_trace();
-        decoder op(run, bit % 8, remaining);
+        if (run.trace != nullptr) [[unlikely]]
+            return traced_decode(run, s, bit);
+        return run_decode<decoder>(run, s, bit);
+    }
+    // Only ksvdump and tests trace: that decode is kept small and out of
+    // the way of the plain one.
+    [[gnu::cold, gnu::noinline]] static uint32_t traced_decode(decode_run& run, void* s, uint32_t bit) {
+        return run_decode<basic_decoder<true>>(run, s, bit);
+    }
+    template <class D>
+    [[gnu::always_inline]] static uint32_t run_decode(decode_run& run, void* s, uint32_t bit) {
+        D op(run, bit % 8, run.limit);
         describe(op, *static_cast<T*>(s));
-        if (run.allocation_failed) decode_status_fail(status, allocation_failure_code);
+        if (run.allocation_failed) decode_status_fail(run.status, allocation_failure_code);
         return op.result();
     }
     static uint32_t encode(uint8_t* p, const void* s, uint32_t bit) {
