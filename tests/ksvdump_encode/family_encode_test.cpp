@@ -115,6 +115,26 @@ TEST(KsvdumpEncodeFamilies, RadioResourceDedicatedElements) {
     EXPECT_NE(small.err.find("does not fit in 8 octets"), std::string::npos) << small.err;
 }
 
+// A list whose items are single fields: the items are the list's values,
+// whatever the item field is called (PACKET PSI STATUS, uplink).
+TEST(KsvdumpEncodeFamilies, RadioResourceListOfFields) {
+    const json document = {{"id", 18136},
+                           {"fields",
+                            {{"mac_header", {{"payload_type", {{"tag", 1}, {"control_block", json::object()}}}}},
+                             {"message_type", 7},
+                             {"unknown_psi_message_list", {5, 63}},
+                             {"additional_msg_type_2", 1}}}};
+    const run_result r = encode(document);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "401c0045feab2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b\n");
+    json again = decoded("decode --channel pacch --uplink " + r.out.substr(0, r.out.find('\n')))["fields"];
+    const auto leaf = [](const json& j) { return j.is_object() ? j["value"] : j; };
+    ASSERT_EQ(again["unknown_psi_message_list"].size(), 2u);
+    EXPECT_EQ(leaf(again["unknown_psi_message_list"][0]), 5);
+    EXPECT_EQ(leaf(again["unknown_psi_message_list"][1]), 63);
+    EXPECT_EQ(leaf(again["additional_msg_type_2"]), 1);
+}
+
 TEST(KsvdumpEncodeFamilies, CsnDownlinkEditsAndRefusals) {
     // PACKET UPLINK ACK/NACK: a received block bitmap of 64 bits, a TLLI.
     check_edits("decode --channel pacch 40240080400000000000000077628dbba14b2b2b2b2b2b", "",

@@ -178,8 +178,10 @@ public:
     void length_check(uint32_t) {}
 
 private:
+    // Inside a list of fields the value is the item, whatever the field's
+    // name: the printer writes such items without one.
     uint32_t take(const char* name, uint32_t width) {
-        if (name == nullptr && item_ != no_item) {
+        if (item_ != no_item) {
             const uint32_t index = item_;
             item_ = no_item;
             return source_.item_value(index, width);
