@@ -110,7 +110,11 @@ void remove_contents_end(unpack_run& run) {
     if (at < address(run.input_start) || at + 2 > address(run.input_limit)) return;
     if (octet_at(run, c.position, 0) != 0 || octet_at(run, c.position, 1) != 0) return;
     const uintptr_t end = address(c.end) < address(run.input_limit) ? address(c.end) : address(run.input_limit);
-    if (end > at + 2) std::memmove(c.position, c.position + 2, size_t(end - at - 2));
+    if (end > at + 2) {
+        // The octets read from here on were two octets further on in the message.
+        if (run.trace != nullptr) run.trace->input_copied(c.position + 2, size_t(end - at - 2), c.position);
+        std::memmove(c.position, c.position + 2, size_t(end - at - 2));
+    }
     c.end = reinterpret_cast<uint8_t*>(address(c.end) - 2);
 }
 

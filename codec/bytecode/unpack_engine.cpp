@@ -453,10 +453,14 @@ bool op_length_value(unpack_run& run, uint32_t mode) {
 
 // The length-prefixed octet runs: a length field, a pointer slot and a block
 // of the octets.
+// `length_from`: where the length was read, for a stored length that is the
+// one read (null position: one counted otherwise, not traced).
 bool counted_octets(unpack_run& run, uint32_t mode, uint32_t stored_length, uint32_t w, uint64_t octets,
                     uint64_t size_bound, read_position length_from) {
     uint8_t* slot = nullptr;
-    if (storing(mode) && (!store_read_field(run, mode, stored_length, w, length_from, w) || !pointer_slot(run, &slot)))
+    const uint32_t traced_mode = length_from.position != nullptr ? mode : mode & ~mode_read;
+    if (storing(mode) &&
+        (!store_read_field(run, traced_mode, stored_length, w, length_from, w) || !pointer_slot(run, &slot)))
         return false;
     if (sizing(mode)) return open_sized_block(run, slot, size_bound);
     if (reading(mode) && (mode & mode_write)) {
@@ -485,10 +489,10 @@ bool op_var_octets(unpack_run& run, uint32_t mode) {
 bool op_var_words(unpack_run& run, uint32_t mode) {
     const uint32_t w = fetch_8(run);
     const uint64_t max_octets = 2 * uint64_t(fetch_32(run));
-    const read_position from = save_position(run);
     uint64_t length = reading(mode) ? read_bits(run, w) : 0;
     if (length > max_octets) length = max_octets;  // the excess stays unread
-    return counted_octets(run, mode, uint32_t(length / 2), w, length, max_octets, from);
+    // The length kept counts 16-bit units: not the one read.
+    return counted_octets(run, mode, uint32_t(length / 2), w, length, max_octets, read_position{nullptr, 0});
 }
 
 bool op_choice(unpack_run& run, uint32_t mode) {
