@@ -300,6 +300,7 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
 void text_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
     // The heading one step in from the octets line, the fields one more.
     levels_.push_back({false, 0, out_.size()});
+    position_into();  // a blank column: the heading is no field
     out_.append(2 * levels_.size(), ' ');
     out_ += structure != nullptr ? heading(id) : std::string(message != nullptr ? message : "?");
     out_ += ":\n";
@@ -310,6 +311,13 @@ void text_sink::begin_layer(const char* message, const char* structure, uint16_t
 void text_sink::end_layer() {
     for (int i = 0; i < 2 && !levels_.empty(); ++i) levels_.pop_back();
     leave_layer(reader_, outer_readers_);
+}
+
+const ksv::field_positions* text_sink::use_positions(const ksv::field_positions* positions) {
+    // Without positions of the message there is no position column to fill.
+    const ksv::field_positions* before = positions_;
+    if (positions_ != nullptr && positions != nullptr) positions_ = positions;
+    return before;
 }
 
 void text_sink::reading(const std::string& text) {
@@ -406,6 +414,12 @@ void json_sink::end_layer() {
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
     leave_layer(reader_, outer_readers_);
+}
+
+const ksv::field_positions* json_sink::use_positions(const ksv::field_positions* positions) {
+    const ksv::field_positions* before = positions_;
+    if (positions_ != nullptr && positions != nullptr) positions_ = positions;
+    return before;
 }
 
 void json_sink::reading(const std::string& text) {
