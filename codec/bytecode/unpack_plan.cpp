@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "codec/bytecode/ber_tags.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
 #include "codec/bytecode/width_classes.h"
@@ -186,9 +187,10 @@ private:
             case opcode::pointer: {
                 plan_step s = step(step_kind::pointer);
                 s.slot = uint16_t(b.field(class_pointer));
+                // A structure without a plan is the interpreter's once its
+                // block would be opened; absent, its null slot is all it takes.
                 const int32_t sub = plan(operand_16(p + 1));
-                if (sub < 0) return false;
-                s.value = uint32_t(sub);
+                s.value = sub < 0 ? no_plan : uint32_t(sub);
                 out.push_back(s);
                 break;
             }
@@ -230,11 +232,122 @@ private:
             case opcode::constant:
                 out.push_back(step(step_kind::constant, p[1], 0, operand_32(p + 2)));
                 break;
+            case opcode::ber_integer:
+            case opcode::ber_enumerated: {
+                const bool enumerated = p[0] == static_cast<uint8_t>(opcode::ber_enumerated);
+                plan_step s = step(step_kind::ber_number, enumerated, b.field(width_class(32)));
+                s.key = uint8_t(enumerated ? ber::tag_enumerated : ber::tag_integer);
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_object_id:
+            case opcode::ber_ia5_string:
+            case opcode::ber_var_octet_string: {
+                const auto op = static_cast<opcode>(p[0]);
+                plan_step s = step(step_kind::ber_counted, op == opcode::ber_var_octet_string,
+                                   b.field(width_class(32)), op == opcode::ber_object_id ? 0 : operand_32(p + 1));
+                s.slot = uint16_t(b.field(class_pointer));
+                const uint32_t tag = op == opcode::ber_object_id ? ber::tag_object_id
+                                     : op == opcode::ber_ia5_string ? ber::tag_ia5_string
+                                                                    : ber::tag_octet_string;
+                s.key = uint8_t(tag);
+                s.mask = uint8_t(op == opcode::ber_object_id ? 0 : tag | ber::constructed_bit);
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_sequence: {
+                const size_t at = out.size();
+                plan_step s = step(step_kind::ber_sequence);
+                s.key = uint8_t(ber::tag_sequence);
+                out.push_back(s);
+                pc = next;
+                if (!steps_until(pc, mark_ber_sequence_end, b, out, depth)) return false;
+                ++pc;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::ber_optional: {
+                if (p[1] != 8 || operand_32(p + 2) > 0xFF) return false;
+                const size_t at = out.size();
+                plan_step s = step(step_kind::ber_optional, 8, b.field(class_byte));
+                s.key = uint8_t(operand_32(p + 2));
+                out.push_back(s);
+                pc = next;
+                if (pc >= program_size || codec_program[pc] == static_cast<uint8_t>(opcode::nop) ||
+                    !instruction(pc, b, out, depth))
+                    return false;
+                if (pc >= program_size || codec_program[pc] != mark_ber_optional_end) return false;
+                ++pc;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::optional_any: {
+                const size_t at = out.size();
+                out.push_back(step(step_kind::optional_any, 0, b.field(class_byte)));
+                pc = next;
+                if (!instruction(pc, b, out, depth)) return false;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::rest_octets: {
+                plan_step s = step(step_kind::rest_octets, 0, b.field(width_class(32)));
+                s.slot = uint16_t(b.field(class_pointer));
+                out.push_back(s);
+                break;
+            }
+            case opcode::choice:
+                pc = next;
+                return choice(pc, b, out, depth) && fits(b);
             default:
                 return false;
         }
         pc = next;
         return fits(b);
+    }
+
+    bool steps_until(uint32_t& pc, uint8_t stop, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
+        while (pc < program_size && codec_program[pc] != stop)
+            if (!instruction(pc, b, out, depth)) return false;
+        return pc < program_size;
+    }
+
+    static bool close_body(std::vector<plan_step>& out, size_t at) {
+        if (out.size() - at - 1 >= 0x10000) return false;
+        out[at].skip = uint16_t(out.size() - at - 1);
+        return true;
+    }
+
+    // The alternatives of a choice, each laid out whether taken or not: BER
+    // alternatives of one-octet tags, and alternatives whose one tagged
+    // component decides.
+    bool choice(uint32_t& pc, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
+        const size_t at = out.size();
+        out.push_back(step(step_kind::choice));
+        while (pc < program_size && codec_program[pc] != static_cast<uint8_t>(opcode::end_choice)) {
+            const uint8_t* a = codec_program + pc;
+            const size_t alternative = out.size();
+            if (a[0] == static_cast<uint8_t>(opcode::ber_alternative)) {
+                if (pc + 6 > program_size || a[1] != 8 || operand_32(a + 2) > 0xFF) return false;
+                plan_step s = step(step_kind::ber_alternative, 8, b.field(class_byte));
+                s.key = uint8_t(operand_32(a + 2));
+                out.push_back(s);
+                pc += 6;
+                if (pc < program_size && codec_program[pc] == static_cast<uint8_t>(opcode::nop)) return false;
+            } else if (a[0] == static_cast<uint8_t>(opcode::alternative_any)) {
+                b.reserve(1);
+                out.push_back(step(step_kind::alternative_any, 0, b.field(class_byte)));
+                pc += 1;
+            } else {
+                return false;
+            }
+            if (!steps_until(pc, static_cast<uint8_t>(opcode::end_alternative), b, out, depth)) return false;
+            ++pc;
+            if (!close_body(out, alternative)) return false;
+            if (out[alternative].kind == step_kind::alternative_any &&
+                (out[alternative].skip != 1 || (out[alternative + 1].kind != step_kind::ber_number &&
+                                                out[alternative + 1].kind != step_kind::ber_counted)))
+                return false;
+        }
+        if (pc >= program_size) return false;
+        ++pc;
+        return close_body(out, at);
     }
 };
 
@@ -299,7 +412,7 @@ struct plan_walk {
         uint8_t* block = top;
         // Every block holds at least 16 octets; the common small ones are
         // cleared by two fixed-size stores (overlapping up to 32).
-        if (capacity <= 32) {
+        if (capacity >= 16 && capacity <= 32) {
             std::memset(block, 0, 16);
             std::memset(block + capacity - 16, 0, 16);
         } else {
@@ -310,8 +423,32 @@ struct plan_walk {
         return block;
     }
 
-    bool walk(const plan_step* s, const plan_step* end, uint8_t* block);
+    // `consumed`: an enclosing step took the BER identifier octet, as the
+    // interpreter's mode_tag_consumed says, for every step at this level.
+    bool walk(const plan_step* s, const plan_step* end, uint8_t* block, bool consumed = false);
     bool scan();
+    bool ber_step(const plan_step*& s, uint8_t* block, bool consumed);
+
+    // A BER identifier (unless consumed) and a definite length of up to four
+    // octets; false for anything else, which the interpreter decides.
+    bool ber_header(uint8_t tag, uint8_t second_tag, bool consumed, uint32_t* length) {
+        if (!consumed && !match_bits(run, 8, tag) && !(second_tag && match_bits(run, 8, second_tag))) return false;
+        const uint32_t b = read_bits(run, 8);
+        if (b < 0x80) {
+            *length = b;
+            return true;
+        }
+        const uint32_t n = b & 0x1F;
+        if (b == 0x80 || n < 1 || n > 4) return false;
+        *length = read_bits(run, 8 * n);
+        return true;
+    }
+
+    uint32_t peek_octet() const {
+        uint32_t t;
+        if (!peek_octet_bits(run, 8, &t, nullptr)) t = peek_bits(run, 8, nullptr);
+        return t;
+    }
 };
 
 // The element scan (element_scan.cpp) for the lists of planned structures,
@@ -356,7 +493,7 @@ void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
 }
 
-bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
+bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block, bool consumed) {
     codec_context& c = *run.context;
     for (; s < end; ++s) {
         switch (s->kind) {
@@ -400,11 +537,13 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                 break;
             }
             case step_kind::pointer: {
+                if (s->value == no_plan) return false;
                 const structure_plan& sub = plans[s->value];
                 uint8_t* target = open(sub.capacity);
                 if (!target) return false;
                 write_pointer(block + s->slot, target);
-                if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target)) return false;
+                if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target, consumed))
+                    return false;
                 break;
             }
             case step_kind::optional: {
@@ -455,9 +594,105 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                 if (read_bits(run, s->width) != s->value) return false;
                 break;
             }
+            default:
+                // Past the content's end the interpreter's components fail:
+                // its decision, before and after each BER step.
+                if (beyond_end(run) || !ber_step(s, block, consumed) || beyond_end(run)) return false;
+                break;
         }
     }
     return true;
+}
+
+bool plan_walk::ber_step(const plan_step*& s, uint8_t* block, bool consumed) {
+    codec_context& c = *run.context;
+    switch (s->kind) {
+        case step_kind::ber_number: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, consumed, &length) || length - 1 >= 4) return false;
+            const uint32_t bits = 8 * length;
+            uint32_t v = read_bits(run, bits);
+            if (s->width && bits < 32 && ((v >> (bits - 1)) & 1)) v |= ~((1u << bits) - 1);
+            write_field(block + s->offset, v, 32);
+            return true;
+        }
+        case step_kind::ber_counted: {
+            uint32_t length;
+            if (!ber_header(s->key, s->mask, consumed, &length) || ((s->width & 1) && length > s->value)) return false;
+            write_field(block + s->offset, length, 32);
+            // Opened at the length and then reserving it, the block grows once.
+            const uint64_t r = round4(length);
+            uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+            if (!octets) return false;
+            write_pointer(block + s->slot, octets);
+            copy_octets_in(run, octets, length);
+            return true;
+        }
+        case step_kind::ber_sequence: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, consumed, &length)) return false;
+            uint8_t* const outer = c.end;
+            c.end = offset_address(c.position, length);
+            const bool ok = walk(s + 1, s + 1 + s->skip, block, false);
+            c.end = outer;
+            s += s->skip;
+            return ok;
+        }
+        case step_kind::ber_optional: {
+            const plan_step* const body = s + 1;
+            const plan_step* const last = s + s->skip;
+            if (before_end(run) && (peek_octet() & ~ber::constructed_bit) == (s->key & ~ber::constructed_bit)) {
+                block[s->offset] = 1;
+                read_bits(run, 8);
+                if (!walk(body, last + 1, block, true)) return false;
+            }
+            s = last;
+            return true;
+        }
+        case step_kind::choice: {
+            const plan_step* const last = s + s->skip;
+            bool taken = false;
+            // Not before the end (at it: the checks above), no alternative is
+            // taken: all their flags and fields stay zero.
+            for (const plan_step* a = s + 1; a <= last && !taken && before_end(run); a += a->skip + 1) {
+                const uint32_t t = peek_octet();
+                if (a->kind == step_kind::ber_alternative) {
+                    if ((t & ~ber::constructed_bit) != (a->key & ~ber::constructed_bit)) continue;
+                    read_bits(run, 8);
+                } else {
+                    if (consumed) return false;
+                    if (t != a[1].key && !(a[1].mask && t == a[1].mask)) continue;
+                }
+                block[a->offset] = 1;
+                taken = true;
+                if (!walk(a + 1, a + 1 + a->skip, block, a->kind == step_kind::ber_alternative)) return false;
+            }
+            s = last;
+            return true;
+        }
+        case step_kind::optional_any: {
+            uint8_t* const before = c.position;
+            if (!walk(s + 1, s + 1 + s->skip, block, consumed)) return false;
+            if (c.position != before) block[s->offset] = 1;
+            s += s->skip;
+            return true;
+        }
+        case step_kind::rest_octets: {
+            const uintptr_t from = address(c.position);
+            const uint32_t length = address(c.end) > from ? uint32_t(address(c.end) - from) : 0;
+            write_field(block + s->offset, length, 32);
+            constexpr uint32_t kept_at_most = 256;
+            const uint32_t kept = length < kept_at_most ? length : kept_at_most;
+            uint8_t* octets = open(round4(kept));
+            if (!octets) return false;
+            write_pointer(block + s->slot, octets);
+            copy_octets_in(run, octets, kept);
+            advance_position(run, length - kept);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 }  // namespace

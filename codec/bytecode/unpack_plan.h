@@ -23,7 +23,7 @@ enum class step_kind : uint8_t {
                  // where the input holds them, one load serves the whole group
     octets,      // copy `value` octets to `offset`
     var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
-    pointer,     // a block of structure plan `value` for the slot at `slot`
+    pointer,     // a block of structure plan `value` for the slot at `slot` (no_plan: the interpreter's)
     optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow;
                  // for identifiers of 4 or 8 bits, `mask` is the octet's bits they take (0 otherwise)
                  // and `key` the identifier in place; `next` steps ahead is the next such element
@@ -32,6 +32,18 @@ enum class step_kind : uint8_t {
                  // identifier table is number `slot`
     align,       // to the next octet boundary
     constant,    // `width` bits that must read `value`
+    // ASN.1 BER, definite lengths only (anything else is the interpreter's);
+    // `key` is the tag, `mask` a second tag accepted (0: none):
+    ber_number,       // INTEGER (`width` 0) or ENUMERATED (1), 32 bits at `offset`
+    ber_counted,      // a string of its own block: length at `offset`, slot at `slot`; `width` bit 0: at
+                      // most `value` octets
+    ber_sequence,     // SEQUENCE header; its `skip` elements read inside its length
+    ber_optional,     // optional component of tag `key`, flag at `offset`, `skip` body steps
+    choice,           // `skip` steps of alternatives, each followed by its body
+    ber_alternative,  // alternative of tag `key` (the constructed bit ignored), flag at `offset`
+    alternative_any,  // alternative taken when its one body step finds its tag, flag at `offset`
+    optional_any,     // `skip` body steps; flag at `offset` when they moved the read position
+    rest_octets,      // the octets to the content's end: length at `offset`, slot at `slot`
 };
 
 struct plan_step {
@@ -46,6 +58,8 @@ struct plan_step {
     uint16_t next;
 };
 static_assert(sizeof(plan_step) == 16);
+
+constexpr uint32_t no_plan = 0xFFFFFFFF;
 
 struct structure_plan {
     uint32_t first_step;

@@ -1,0 +1,187 @@
+// Decode plans against the interpreter on ASN.1 BER components: a decode
+// with a field trace in scope is the interpreter's from the start, so the
+// same call with and without one must give the same result, the same
+// decoded blocks and the same failure report. The components are real SS
+// components and every truncation and single-octet change of them, decoded
+// as every structure of the catalogue, which reaches the BER steps both on
+// their common paths and on every way out to the interpreter (absent
+// components, indefinite and long-form lengths, over-long strings, tags of
+// other alternatives).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "codec/bits/field_trace.h"
+#include "codec/bytecode/bytecode.h"
+#include "codec/bytecode/layout.h"
+#include "codec/bytecode/program.h"
+#include "tests/support/hex.h"
+
+namespace {
+
+class silent_trace : public ksv::field_trace {
+public:
+    void field(const void*, const uint8_t*, uint32_t, uint32_t) override {}
+    void moved(const void*, size_t, const void*) override {}
+    void input_copied(const uint8_t*, size_t, const uint8_t*) override {}
+};
+
+// A decoded structure as the host reads it through the layout walker: every
+// field's value, every block's octets, every pointer as an offset from the
+// buffer start. Alignment gaps and room behind a block's fields are the
+// engine's own, which a decode left to the interpreter may hold anything in.
+class reader {
+public:
+    reader(const uint8_t* buffer, uint32_t octets) : start_(buffer), octets_(octets) {}
+    std::vector<uint32_t> values;
+
+    void structure(uint16_t id, const uint8_t* base, uint32_t depth) {
+        const ksv::bytecode::structure_layout* layout = ksv::bytecode::layout_of(id);
+        if (!layout || depth > 24) {
+            values.push_back(0xDEADu);
+            return;
+        }
+        using ksv::bytecode::field_kind;
+        for (const ksv::bytecode::field_info& f : layout->fields) {
+            switch (f.kind) {
+                case field_kind::integer:
+                case field_kind::flag:
+                case field_kind::length:
+                    values.push_back(ksv::bytecode::load_field_value(base, f));
+                    break;
+                case field_kind::octet_array:
+                    values.insert(values.end(), base + f.offset, base + f.offset + f.count);
+                    break;
+                case field_kind::octet_block: {
+                    const uint8_t* block = pointer(base + f.offset);
+                    uint32_t n = 0;
+                    if (block && f.length_field != ksv::bytecode::no_field)
+                        n = ksv::bytecode::load_field_value(base, layout->fields[size_t(f.length_field)]) * f.unit;
+                    if (f.maximum != 0 && n > f.maximum) n = f.maximum;
+                    if (block && inside(block, n)) values.insert(values.end(), block, block + n);
+                    break;
+                }
+                case field_kind::structure:
+                    follow(uint16_t(f.target), pointer(base + f.offset), depth);
+                    break;
+                case field_kind::structure_list:
+                    for (uint32_t i = 0; i < f.count; ++i)
+                        follow(uint16_t(f.target), pointer(base + f.offset + 4 * i), depth);
+                    break;
+                case field_kind::chain:
+                    values.push_back(0xC4A1u);  // no chains among these structures' results
+                    break;
+            }
+        }
+    }
+
+private:
+    const uint8_t* start_;
+    uint32_t octets_;
+
+    bool inside(const uint8_t* p, uint32_t n) const {
+        return p >= start_ && uint32_t(p - start_) <= octets_ && n <= octets_ - uint32_t(p - start_);
+    }
+    const uint8_t* pointer(const uint8_t* slot) {
+        const uint8_t* p;
+        std::memcpy(&p, slot, 4);
+        values.push_back(p == nullptr ? 0xFFFFFFFFu : inside(p, 0) ? uint32_t(p - start_) : 0xBAD00000u);
+        return p && inside(p, 0) ? p : nullptr;
+    }
+    void follow(uint16_t id, const uint8_t* block, uint32_t depth) {
+        if (block) structure(id, block, depth + 1);
+    }
+};
+
+struct outcome {
+    int32_t result;
+    std::vector<uint32_t> values;  // the decoded structure, or the failure report
+};
+
+// Decoded blocks hold addresses inside the buffer: both decodes use the
+// same one, prefilled, and the same copy of the input (which a decode of
+// the indefinite form may change in place).
+outcome decode(uint16_t id, const std::vector<uint8_t>& message, uint32_t room, bool interpreter) {
+    static std::vector<uint32_t> buffer(1024);
+    static std::vector<uint8_t> input(512);
+    std::memset(buffer.data(), 0xA5, 4096);
+    std::memcpy(input.data(), message.data(), message.size());
+    silent_trace trace;
+    ksv::field_trace_scope scope(interpreter ? &trace : nullptr);
+    const int32_t r =
+        ksv::bytecode::unpack(id, buffer.data(), room, input.data(), uint32_t(8 * message.size()));
+    const auto* out = reinterpret_cast<const uint8_t*>(buffer.data());
+    outcome o{r, {}};
+    if (r >= 0) {
+        reader walk(out, room);
+        walk.structure(id, out, 0);
+        o.values = std::move(walk.values);
+    } else {
+        // The report: the 32-bit code 2 (an element that must be understood),
+        // or the code at octet 0 with the structure id and program position
+        // at octets 2 and 4 (octet 1 is not part of it), or none.
+        uint32_t word;
+        uint16_t reported;
+        std::memcpy(&word, out, 4);
+        std::memcpy(&reported, out + 2, 2);
+        if (word == 2)
+            o.values = {2};
+        else if (reported == id)
+            o.values = {out[0], out[2], out[3], out[4], out[5]};
+    }
+    return o;
+}
+
+// Invoke of processUnstructuredSS-Request with a USSD string; the same with
+// a linked id and a long-form length; ReturnResult with its result; a
+// ReturnError; a Reject; an Invoke with an operation code given as an
+// object identifier; an indefinite-length Invoke.
+const char* const components[] = {
+    "a11302010302013b300b04010f04062ad54c161b01",
+    "a1811602010580010402013b300b04010f04062ad54c161b01",
+    "a215020103301002013b300b04010f04062ad54c161b01",
+    "a30602010102010c",
+    "a406020101800100",
+    "a10c02010706045504010204010f",
+    "a180020103020113300804010f0403aa5a0d0000",
+};
+
+TEST(UnpackPlan, BerComponentsDecodeAsTheInterpreterDecodes) {
+    std::vector<std::vector<uint8_t>> inputs;
+    for (const char* hex : components) {
+        const std::vector<uint8_t> m = ksv::test_support::from_hex(hex);
+        inputs.push_back(m);
+        for (size_t n = 0; n < m.size(); ++n) inputs.emplace_back(m.begin(), m.begin() + n);
+        for (size_t i = 0; i < m.size(); ++i)
+            for (const uint8_t v : {0x00, 0x02, 0x06, 0x30, 0x7f, 0x80, 0x81, 0x84, 0xa1, 0xff}) {
+                std::vector<uint8_t> changed = m;
+                changed[i] = v;
+                inputs.push_back(changed);
+            }
+    }
+    const uint16_t* ids = ksv::bytecode::structure_ids();
+    uint32_t decoded = 0;
+    for (uint32_t k = 0; k < ksv::bytecode::structure_count; ++k) {
+        const uint16_t id = ids[k];
+        for (const std::vector<uint8_t>& m : inputs)
+            for (const uint32_t room : {4096u, 160u}) {
+                const outcome plan = decode(id, m, room, false);
+                const outcome reference = decode(id, m, room, true);
+                ASSERT_EQ(plan.result, reference.result)
+                    << ksv::bytecode::structure_name(id) << " room " << room << " input " << m.size();
+                ASSERT_EQ(plan.values, reference.values)
+                    << ksv::bytecode::structure_name(id) << " " << plan.result << " " << ksv::test_support::to_hex(m.data(), m.size()) << " room " << room << " input " << m.size();
+                decoded += plan.result >= 0;
+            }
+    }
+    // The real components decode: the comparison is not only of failures.
+    const uint16_t component = uint16_t(ksv::bytecode::structure_id("Component"));
+    for (const char* hex : components)
+        EXPECT_GT(decode(component, ksv::test_support::from_hex(hex), 4096, false).result, 0) << hex;
+    EXPECT_GT(decoded, 0u);
+}
+
+}  // namespace
