@@ -362,3 +362,51 @@ TEST(NestedLayers, JsonLeafCarryingALayerKeepsItsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Checks the leaves with "bits" inside the layers below `j` against the
+// message; counts them.
+void check_layer_positions(const json& j, const std::vector<uint8_t>& message, bool in_layer, size_t& checked) {
+    if (!j.is_structured()) return;
+    if (const json* layer = layer_of(j)) check_layer_positions(layer->at("fields"), message, true, checked);
+    const json& leaf = ksvdump::json_leaf(j);
+    if (&leaf != &j) {
+        if (!in_layer || !j.contains("bits")) return;
+        const uint32_t offset = j["bits"][0].get<uint32_t>(), width = j["bits"][1].get<uint32_t>();
+        ASSERT_LE(uint64_t(offset) + width, 8 * uint64_t(message.size())) << j.dump();
+        if (leaf.is_string()) {
+            ASSERT_EQ(offset % 8, 0u) << j.dump();
+            const std::vector<uint8_t> kept = ksv::test_support::from_hex(leaf.get<std::string>());
+            ASSERT_EQ(8 * kept.size(), width) << j.dump();
+            EXPECT_EQ(kept, std::vector<uint8_t>(message.begin() + offset / 8, message.begin() + (offset + width) / 8))
+                << j.dump();
+        } else {
+            uint32_t raw = 0;
+            for (uint32_t b = offset; b < offset + width; ++b) raw = raw << 1 | ((message[b / 8] >> (7 - b % 8)) & 1);
+            EXPECT_EQ(leaf.get<uint32_t>(), raw) << j.dump();
+        }
+        ++checked;
+        return;
+    }
+    for (const auto& item : j) check_layer_positions(item, message, in_layer, checked);
+}
+
+TEST(NestedLayers, FieldsOfLayersHoldTheMessageBitsAtTheirPositions) {
+    std::vector<std::pair<std::string, bool>> messages;
+    for (const cp_case& c : cp_cases) messages.emplace_back(c.message, c.uplink);
+    for (const facility_case& c : facility_cases) messages.emplace_back(c.message, c.uplink);
+    for (const auto& [hex, uplink] : messages) {
+        SCOPED_TRACE(hex);
+        const auto r = ksvdump(std::string("decode --json --bits ") + (uplink ? "--uplink " : "") + hex);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        size_t checked = 0;
+        check_layer_positions(json::parse(r.out).at("fields"), ksv::test_support::from_hex(hex), false, checked);
+        EXPECT_GT(checked, 0u) << r.out;
+    }
+    // The text form gives them too, in the column of the message's fields.
+    const std::string text = ksvdump("decode --bits 9901020302").out;
+    EXPECT_NE(text.find("\n[32+8]          Message reference: 2 (0x02)\n"), std::string::npos) << text;
+}
+
+}  // namespace

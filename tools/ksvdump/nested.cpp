@@ -1,6 +1,7 @@
 #include "tools/ksvdump/nested.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "api/dispatch.h"
@@ -153,6 +154,8 @@ struct layer_part {
     uint16_t id = KSV_ID_NONE;
     std::vector<uint32_t> block;  // a byte-code structure
     decoded held;                 // a result of msg_peer_unpack
+    // Where its fields lie in the message, when the octets' place is known.
+    std::unique_ptr<ksv::field_positions> positions;
     const void* structure() const { return held.ok() ? held.structure : block.data(); }
 };
 
@@ -167,41 +170,61 @@ struct layer {
 struct layer_context {
     bool have_operation = false;
     uint32_t operation = 0;
+    // The octet of the message where the layer's octets start, when known.
+    bool placed = false;
+    uint32_t first_octet = 0;
 };
+
+// Positions for a decode of `octets` octets from `input`, a copy of the
+// octets that start `skipped` octets into the layer's: counted from the
+// message's first bit. Null when the layer's place is not known.
+std::unique_ptr<ksv::field_positions> positions_for(const layer_context& c, const uint8_t* input, size_t skipped,
+                                                    size_t octets) {
+    if (!c.placed) return nullptr;
+    auto p = std::make_unique<ksv::field_positions>();
+    const size_t before = c.first_octet + skipped;  // octets of the message before the copy's first
+    // Only the address places the fields: nothing is read from it.
+    p->message(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(input) - before), before + octets);
+    return p;
+}
 
 constexpr uint32_t bytecode_block_octets = 4096;
 
 // A byte-code structure from `count` octets: the engine's result, -1 when
 // it fails.
-int32_t bytecode_part(const char* name, const uint8_t* data, size_t count, layer_part& part) {
+// `skipped`: how far into the layer's octets `data` starts.
+int32_t bytecode_part(const char* name, const uint8_t* data, size_t count, const layer_context& c, size_t skipped,
+                      layer_part& part) {
     const int32_t id = name != nullptr ? ksv::bytecode::structure_id(name) : -1;
     if (id < 0 || count == 0 || count > bytecode_block_octets) return -1;
     // The engine may take the end-of-contents octets out of its input.
     std::vector<uint8_t> input(data, data + count);
     part.block.assign(bytecode_block_octets / 4, 0);
     part.id = uint16_t(id);
+    part.positions = positions_for(c, input.data(), skipped, count);
+    ksv::field_trace_scope scope(part.positions.get());
     return ksv::bytecode::unpack(part.id, part.block.data(), bytecode_block_octets, input.data(),
                                  uint32_t(8 * count));
 }
 
-bool single_bytecode(const char* name, const uint8_t* data, size_t count, layer& l) {
+bool single_bytecode(const char* name, const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     layer_part p;
-    if (bytecode_part(name, data, count, p) <= 0) return false;
+    if (bytecode_part(name, data, count, c, 0, p) <= 0) return false;
     l.parts.push_back(std::move(p));
     return true;
 }
 
 // RP messages by their message type indicator (TS 24.011, 8.2.2); the
 // indicator also says the direction.
-bool rp_message(const uint8_t* data, size_t count, const layer_context&, layer& l) {
+bool rp_message(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     static const char* const by_type[8] = {"sms_rp_mo_data_struct", "sms_rp_mt_data_struct", "sms_rp_ack_struct",
                                            "sms_rp_ack_struct",     "sms_rp_error_struct",   "sms_rp_error_struct",
                                            "sms_rp_smma_struct",    nullptr};
-    return count > 0 && single_bytecode(by_type[data[0] & 7], data, count, l);
+    return count > 0 && single_bytecode(by_type[data[0] & 7], data, count, c, l);
 }
 
 // A TPDU through msg_peer_unpack under the peer message id of its kind.
-bool tpdu_part(uint32_t peer_id, const uint8_t* data, size_t count, layer& l) {
+bool tpdu_part(uint32_t peer_id, const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     if (count == 0 || count > 0xFFFF) return false;
     std::vector<uint8_t> buffer(8 + count, 0);
     buffer[0] = uint8_t(count);
@@ -209,10 +232,14 @@ bool tpdu_part(uint32_t peer_id, const uint8_t* data, size_t count, layer& l) {
     std::memcpy(buffer.data() + 8, data, count);
     uint16_t id = KSV_ID_NONE;
     void* out = nullptr;
-    if (ksv::api::msg_peer_unpack_with_length(peer_id, buffer.data(), &id, &out, uint32_t(buffer.size())) != 1 ||
-        out == nullptr)
-        return false;
     layer_part p;
+    p.positions = positions_for(c, buffer.data() + 8, 0, count);
+    {
+        ksv::field_trace_scope scope(p.positions.get());
+        if (ksv::api::msg_peer_unpack_with_length(peer_id, buffer.data(), &id, &out, uint32_t(buffer.size())) != 1 ||
+            out == nullptr)
+            return false;
+    }
     p.held.hold(id, out);
     p.held.id = id;
     p.held.structure = out;
@@ -223,17 +250,17 @@ bool tpdu_part(uint32_t peer_id, const uint8_t* data, size_t count, layer& l) {
 
 // The TPDUs RP-DATA carries by TP-MTI (TS 23.040, 9.2.3.1): from the
 // network SMS-DELIVER or SMS-STATUS-REPORT, from the mobile SMS-SUBMIT.
-bool tpdu_from_network(const uint8_t* data, size_t count, const layer_context&, layer& l) {
+bool tpdu_from_network(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     if (count == 0) return false;
     switch (data[0] & 3) {
-        case 0: return tpdu_part(KSV_PEER_SMS_DELIVER, data, count, l);
-        case 2: return tpdu_part(KSV_PEER_SMS_STATUS_REPORT, data, count, l);
+        case 0: return tpdu_part(KSV_PEER_SMS_DELIVER, data, count, c, l);
+        case 2: return tpdu_part(KSV_PEER_SMS_STATUS_REPORT, data, count, c, l);
     }
     return false;
 }
 
-bool tpdu_from_mobile(const uint8_t* data, size_t count, const layer_context&, layer& l) {
-    return count > 0 && (data[0] & 3) == 1 && tpdu_part(KSV_PEER_SMS_SUBMIT, data, count, l);
+bool tpdu_from_mobile(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
+    return count > 0 && (data[0] & 3) == 1 && tpdu_part(KSV_PEER_SMS_SUBMIT, data, count, c, l);
 }
 
 // The octets of the BER element at `data` (identifier, length, contents),
@@ -265,7 +292,7 @@ size_t ber_element_octets(const uint8_t* data, size_t count, int depth = 0) {
 
 // The components of a Facility element, one after the other (TS 24.080,
 // 3.6); a component that does not fit or does not decode ends the list.
-bool components(const uint8_t* data, size_t count, const layer_context&, layer& l) {
+bool components(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     constexpr size_t most = 16;
     l.message = "Components";
     l.part_name = "Component";
@@ -273,7 +300,7 @@ bool components(const uint8_t* data, size_t count, const layer_context&, layer& 
     while (at < count && l.parts.size() < most) {
         const size_t octets = ber_element_octets(data + at, count - at);
         layer_part p;
-        if (octets == 0 || bytecode_part("Component", data + at, octets, p) < 0) break;
+        if (octets == 0 || bytecode_part("Component", data + at, octets, c, at, p) < 0) break;
         at += octets;
         l.parts.push_back(std::move(p));
     }
@@ -284,12 +311,12 @@ bool components(const uint8_t* data, size_t count, const layer_context&, layer& 
 // printed before them.
 bool argument(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     const operation* o = c.have_operation ? find_operation(c.operation) : nullptr;
-    return o != nullptr && single_bytecode(o->argument, data, count, l);
+    return o != nullptr && single_bytecode(o->argument, data, count, c, l);
 }
 
 bool result(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     const operation* o = c.have_operation ? find_operation(c.operation) : nullptr;
-    return o != nullptr && single_bytecode(o->result, data, count, l);
+    return o != nullptr && single_bytecode(o->result, data, count, c, l);
 }
 
 // Which octets hold which layer: the structure printed (null: any), the
@@ -362,8 +389,14 @@ public:
         if (depth_ >= deepest_layer || data == nullptr || count == 0) return;
         for (const binding& b : bindings) {
             if (!same(b.structure, structure_) || element != b.element || key != b.field) continue;
+            // The layer's place in the message, where the octets have one.
+            const ksv::field_positions* message = layers_.use_positions(nullptr);
+            const auto at = message != nullptr ? message->find(data) : std::nullopt;
+            layer_context c = context_;
+            c.placed = at.has_value() && at->bit_offset % 8 == 0;
+            c.first_octet = c.placed ? at->bit_offset / 8 : 0;
             layer l;
-            if (b.decode(data, count, context_, l)) print_layer(l);
+            if (b.decode(data, count, c, l)) print_layer(l);
             return;
         }
     }
@@ -414,7 +447,9 @@ private:
 
     void print_part(const layer_part& p) {
         layered_sink inner(out_, layers_, structure_name(p.id, nullptr), depth_ + 1);
+        const ksv::field_positions* outer = layers_.use_positions(p.positions.get());
         print_structure(p.id, p.structure(), inner);
+        layers_.use_positions(outer);
     }
 
     static bool has_printer(const layer_part& p) {

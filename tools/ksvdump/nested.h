@@ -9,6 +9,7 @@
 #include <string>
 
 #include "codec/bits/field_sink.h"
+#include "codec/bits/field_trace.h"
 
 namespace ksvdump {
 
@@ -23,6 +24,12 @@ public:
     virtual void end_layer() = 0;
     // A reading of the leaf's value, appended after it.
     virtual void reading(const std::string& text) = 0;
+    // Where the fields printed next came from (null: nowhere known); the
+    // positions in force before are returned. A layer decoded from octets
+    // whose place in the message is known has positions of its own,
+    // counted from the same first bit. Null changes nothing (and so tells
+    // the positions in force).
+    virtual const ksv::field_positions* use_positions(const ksv::field_positions* positions) = 0;
 
 protected:
     ~layer_target() = default;

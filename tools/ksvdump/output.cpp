@@ -231,10 +231,14 @@ void text_sink::begin_list(const char* name) {
 }
 
 void text_sink::end_list() {
-    reader_.end_list();
+    const std::string reading = reader_.end_list();
     if (levels_.empty()) return;
     close_span(levels_.back().line);
+    const size_t line = levels_.back().line;
     levels_.pop_back();
+    // A list's reading stands on its heading line.
+    const size_t heading_end = out_.find('\n', line);
+    if (!reading.empty() && heading_end != std::string::npos) out_.insert(heading_end, "  = " + reading);
 }
 
 void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
@@ -296,6 +300,7 @@ void text_sink::octets(const char* name, const uint8_t* data, size_t count) {
 void text_sink::begin_layer(const char* message, const char* structure, uint16_t id) {
     // The heading one step in from the octets line, the fields one more.
     levels_.push_back({false, 0, out_.size()});
+    position_into();  // a blank column: the heading is no field
     out_.append(2 * levels_.size(), ' ');
     out_ += structure != nullptr ? heading(id) : std::string(message != nullptr ? message : "?");
     out_ += ":\n";
@@ -306,6 +311,13 @@ void text_sink::begin_layer(const char* message, const char* structure, uint16_t
 void text_sink::end_layer() {
     for (int i = 0; i < 2 && !levels_.empty(); ++i) levels_.pop_back();
     leave_layer(reader_, outer_readers_);
+}
+
+const ksv::field_positions* text_sink::use_positions(const ksv::field_positions* positions) {
+    // Without positions of the message there is no position column to fill.
+    const ksv::field_positions* before = positions_;
+    if (positions_ != nullptr && positions != nullptr) positions_ = positions;
+    return before;
 }
 
 void text_sink::reading(const std::string& text) {
@@ -404,6 +416,12 @@ void json_sink::end_layer() {
     leave_layer(reader_, outer_readers_);
 }
 
+const ksv::field_positions* json_sink::use_positions(const ksv::field_positions* positions) {
+    const ksv::field_positions* before = positions_;
+    if (positions_ != nullptr && positions != nullptr) positions_ = positions;
+    return before;
+}
+
 void json_sink::reading(const std::string& text) {
     if (last_leaf_ != nullptr) annotate(*last_leaf_, text);
 }
@@ -434,7 +452,10 @@ void json_sink::begin_list(const char* name) {
 }
 
 void json_sink::end_list() {
-    reader_.end_list();
+    // A list's reading stands beside its last item.
+    const std::string reading = reader_.end_list();
+    nlohmann::ordered_json& list = *stack_.back();
+    if (!reading.empty() && list.is_array() && !list.empty()) annotate(list.back(), reading);
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
 }

@@ -56,6 +56,7 @@ public:
     void begin_layer(const char* message, const char* structure, uint16_t id) override;
     void end_layer() override;
     void reading(const std::string& text) override;
+    const ksv::field_positions* use_positions(const ksv::field_positions* positions) override;
     const std::string& text() const { return out_; }
     // Readings follow the fields of the structure `id` (set before printing).
     void read_as(uint16_t id) { reader_.set_structure(id); }
@@ -116,6 +117,7 @@ public:
     void begin_layer(const char* message, const char* structure, uint16_t id) override;
     void end_layer() override;
     void reading(const std::string& text) override;
+    const ksv::field_positions* use_positions(const ksv::field_positions* positions) override;
     const nlohmann::ordered_json& document() const { return root_; }
     // Readings follow the fields of the structure `id` (set before printing).
     void read_as(uint16_t id) { reader_.set_structure(id); }

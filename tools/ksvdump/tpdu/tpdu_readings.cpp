@@ -156,9 +156,9 @@ std::string relative_text(uint8_t v) {
     else if (v <= 167) minutes = 12 * 60 + (v - 143u) * 30;
     else if (v <= 196) return number(v - 166u) + " days";
     else return number(v - 192u) + " weeks";
-    char text[32];
-    std::snprintf(text, sizeof text, "%u hours %u minutes", minutes / 60, minutes % 60);
-    return minutes % 60 == 0 ? number(minutes / 60) + " hours" : std::string(text);
+    if (minutes < 60) return number(minutes) + " minutes";
+    const std::string hours = number(minutes / 60) + (minutes / 60 == 1 ? " hour" : " hours");
+    return minutes % 60 == 0 ? hours : hours + " " + number(minutes % 60) + " minutes";
 }
 }  // namespace
 
@@ -292,10 +292,11 @@ std::string tpdu_field_reader::value(const std::string& key, uint32_t v) {
         type_of_address_ = uint8_t(v);
         static const char* const types[] = {"unknown",    "international", "national",      "network specific",
                                             "subscriber", "alphanumeric",  "abbreviated",   "reserved"};
-        static const char* const plans[16] = {"unknown", "ISDN/telephony", "", "data", "telex", "SC specific",
-                                              "SC specific", "", "national", "private", "ERMES"};
-        const char* plan = plans[v & 15];
-        return std::string(types[(v >> 4) & 7]) + ", " + (*plan != 0 ? plan : "reserved");
+        static const char* const plans[16] = {"unknown",  "ISDN/telephony", "reserved", "data",
+                                              "telex",    "SC specific",    "SC specific", "reserved",
+                                              "national", "private",        "ERMES",    "reserved",
+                                              "reserved", "reserved",       "reserved", "reserved"};
+        return std::string(types[(v >> 4) & 7]) + ", " + plans[v & 15];
     }
     if (key == "iei") {
         iei_ = uint8_t(v);
