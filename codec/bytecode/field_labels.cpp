@@ -19,14 +19,19 @@ constexpr word_spelling spellings[] = {
     {"iov", "IOV"},       {"lac", "LAC"},       {"lai", "LAI"},       {"lcs", "LCS"},       {"llc", "LLC"},
     {"lsa", "LSA"},       {"mbms", "MBMS"},     {"mcc", "MCC"},       {"mnc", "MNC"},       {"mo", "MO"},
     {"mpty", "MPTY"},     {"ms", "MS"},         {"msisdn", "MSISDN"}, {"n200", "N200"},     {"n201", "N201"},
-    {"npdu", "NPDU"}  ,    {"nsapi", "NSAPI"},   {"pcp", "PCP"},       {"pd", "PD"},         {"pdp", "PDP"},
+    {"npdu", "NPDU"},     {"nsapi", "NSAPI"},   {"pcp", "PCP"},       {"pd", "PD"},         {"pdp", "PDP"},
     {"plmn", "PLMN"},     {"plmns", "PLMNs"},   {"ps", "PS"},         {"ptmsi", "PTMSI"},   {"qos", "QoS"},
     {"ra", "RA"},         {"rac", "RAC"},       {"rai", "RAI"},       {"rand", "RAND"},     {"rat", "RAT"},
     {"rat2", "RAT2"},     {"rdn", "RDN"},       {"rp", "RP"},         {"sapi", "SAPI"},     {"sdu", "SDU"},
     {"sm", "SM"},         {"sms", "SMS"},       {"sn", "SN"},         {"sres", "SRES"},     {"ss", "SS"},
     {"t200", "T200"},     {"t3302", "T3302"},   {"tdi", "TDI"},       {"ti", "TI"},         {"tmsi", "TMSI"},
     {"tpdu", "TPDU"},     {"ui", "UI"},         {"url", "URL"},       {"ussd", "USSD"},     {"uus", "UUS"},
-    {"vops", "VoPS"},     {"xid", "XID"},
+    {"vops", "VoPS"},     {"xid", "XID"},       {"ac", "AC"},         {"tom8", "TOM8"},     {"lr", "LR"},
+    {"oa", "OA"},         {"sb", "SB"},         {"mcs", "MCS"},       {"i", "I"},           {"u", "U"},
+    {"kd", "kD"},         {"ku", "kU"},         {"md", "mD"},         {"mu", "mU"},         {"xl", "XL"},
+    // The charging parameters of TS 22.024 are e1 to e7, in lower case.
+    {"e1", "e1"},         {"e2", "e2"},         {"e3", "e3"},         {"e4", "e4"},         {"e5", "e5"},
+    {"e6", "e6"},         {"e7", "e7"},
 };
 
 // The names of the roles a field takes inside an element or other group,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -176,6 +177,30 @@ TEST(KsvdumpEncodeFamilies, TheDocumentNamesItsStructure) {
         EXPECT_NE((c.exit_code == 0 ? r.out : r.err).find(c.said), std::string::npos) << r.out << r.err;
     }
     std::remove(path.c_str());
+}
+
+// A capture's JSON Lines, each line a document of its own with the frame's
+// number, time and channel beside the fields.
+TEST(KsvdumpEncodeFamilies, CaptureLinesEncode) {
+    const run_result capture =
+        ksvdump("capture " + std::string(KSV_SOURCE_DIR) + "/tools/ksvdump/samples/cell.pcap --json");
+    ASSERT_EQ(capture.exit_code, 0) << capture.err;
+    std::istringstream lines(capture.out);
+    std::string line;
+    int encoded = 0;
+    while (std::getline(lines, line)) {
+        const json frame = json::parse(line);
+        if (!frame.contains("fields")) continue;
+        SCOPED_TRACE(line.substr(0, 120));
+        const run_result r = encode(frame);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        // The first frame, an IMMEDIATE ASSIGNMENT REJECT, as it was sent.
+        if (frame["frame"] == 1) {
+            EXPECT_EQ(r.out, "4d063a032500000a2500000a2500000a2500000a2b2b2b\n");
+        }
+        ++encoded;
+    }
+    EXPECT_GT(encoded, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,44 @@ TEST(tpdu_encode, every_corpus_tpdu_round_trips_through_its_json) {
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_EQ(r.out, t.hex + "\n");
     }
+}
+
+// A TPDU decoded inside CP-DATA and RP-DATA: its layer, as the JSON holds it
+// under the RP user data, encodes to the octets it was decoded from.
+void nested_tpdus(const json& j, std::vector<const json*>& out) {
+    if (j.is_object()) {
+        if (const auto d = j.find("decoded"); d != j.end() && d->contains("id") &&
+                                              (*d)["id"].get<uint32_t>() >= 18151 && (*d)["id"].get<uint32_t>() <= 18153)
+            out.push_back(&j);
+        for (const auto& item : j.items()) nested_tpdus(item.value(), out);
+    } else if (j.is_array()) {
+        for (const auto& item : j) nested_tpdus(item, out);
+    }
+}
+
+TEST(tpdu_encode, tpdus_inside_rp_data_round_trip_through_their_layer) {
+    std::ifstream in(std::string(KSV_TEST_DATA_DIR) + "/layer3_corpus.tsv");
+    size_t compared = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("sms_cp\t", 0) != 0) continue;
+        const size_t d = line.find('\t') + 1;
+        const std::string direction = line.substr(d, line.find('\t', d) - d);
+        const size_t h = line.find('\t', line.find('\t', d) + 1) + 1;
+        const std::string hex = line.substr(h, line.find('\t', h) - h);
+        SCOPED_TRACE(hex);
+        const auto r = ksvdump("decode " + std::string(direction == "ul" ? "--uplink " : "") + hex + " --json");
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const json document = json::parse(r.out);
+        std::vector<const json*> layers;
+        nested_tpdus(document, layers);
+        for (const json* leaf : layers) {
+            const auto back = encoded((*leaf)["decoded"]);
+            EXPECT_EQ(back.exit_code, 0) << back.err;
+            EXPECT_EQ(back.out, (*leaf)["value"].get<std::string>() + "\n");
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 6u);  // the CP-DATA rows that carry an RP-DATA with a TPDU
 }
 
 // Edits that stay within the TPDU are encoded; the lengths are the truth.

@@ -38,3 +38,19 @@ TEST(tpdu_text, a_deliver_reads_field_by_field_with_positions) {
 }
 
 }  // namespace
+
+namespace {
+
+// By structure id or name the TPDU decodes as its peer message does.
+TEST(tpdu_text, struct_by_name_or_id_is_the_peer_decode) {
+    const std::string tpdu = "1100099121436587f90008f40a4e16754c60a8597dff01";
+    const auto peer = ksv::test_support::ksvdump("peer 919 " + tpdu + " --json");
+    ASSERT_EQ(peer.exit_code, 0) << peer.err;
+    for (const char* structure : {"SMS-SUBMIT", "18153"}) {
+        const auto r = ksv::test_support::ksvdump(std::string("struct ") + structure + " " + tpdu + " --json");
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.out, peer.out) << structure;
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/dispatch.h"
+#include "api/sms_tpdu.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
@@ -75,7 +76,13 @@ void decode_structure(const std::string& structure, const std::string& hex, cons
     int decoded;
     {
         ksv::field_trace_scope scope(positions.get());
-        decoded = ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out);
+        // The TPDU results have no struct_unpack entry: decoded as msg_peer_unpack does.
+        if (ksv::api::is_sms_structure(id)) {
+            out = ksv::api::sms_unpack(id, input.data(), uint32_t(given));
+            decoded = out != nullptr ? 1 : 0;
+        } else {
+            decoded = ksv::api::struct_unpack(id, input.data(), uint32_t(given), &out);
+        }
     }
     if (decoded != 1 || out == nullptr)
         throw std::runtime_error("structure " + structure + " (" + std::to_string(id) + ") did not decode");

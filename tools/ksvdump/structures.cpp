@@ -44,7 +44,7 @@ uint16_t resolve_structure(const std::string& text) {
     }
     const int32_t id = ksv::bytecode::structure_id(text.c_str());
     if (id >= 0) return uint16_t(id);
-    for (uint32_t i = first_table_id; i <= last_table_id; ++i) {
+    for (uint32_t i = first_table_id; i <= ksv::api::sms_submit_id; ++i) {  // the table, then the TPDUs
         const char* name = structure_name(uint16_t(i), nullptr);
         if (name != nullptr && text == name) return uint16_t(i);
     }
