@@ -19,6 +19,7 @@
 #include "tests/support/ksvdump_run.h"
 #include "tests/support/tshark_pdml.h"
 #include "tools/ksvdump/interpret.h"
+#include "tools/ksvdump/output.h"
 #include "tools/ksvdump/structures.h"
 #include "tools/ksvdump/values/value_names.h"
 
@@ -317,6 +318,24 @@ TEST(KsvdumpValues, ReadingsFollowTheMessageContext) {
     const auto reading = area.end_group();
     EXPECT_EQ(reading.text, "MCC 262 MNC 01 LAC 0x1234 RAC 0x05");
     EXPECT_STREQ(reading.leaf, "rac");
+
+    // An area given as a list of its octets (the CSN.1 family's Cell
+    // Identification): the reading stands on the list's heading in text and
+    // beside its last item in JSON.
+    const uint8_t lai[] = {0x62, 0xF2, 0x24, 0x04, 0xD2};
+    ksvdump::text_sink text;
+    ksvdump::json_sink json_out;
+    for (ksv::field_sink* sink : {static_cast<ksv::field_sink*>(&text), static_cast<ksv::field_sink*>(&json_out)}) {
+        sink->begin_list("LOCATION_AREA_IDENTIFICATION");
+        for (uint8_t octet : lai) sink->value(nullptr, octet, 8);
+        sink->end_list();
+    }
+    EXPECT_NE(text.text().find("LOCATION_AREA_IDENTIFICATION:  = MCC 262 MNC 42 LAC 0x04D2\n"), std::string::npos)
+        << text.text();
+    const auto& items = json_out.document()["location_area_identification"];
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[4].dump(), R"({"value":210,"text":"MCC 262 MNC 42 LAC 0x04D2"})");
+    EXPECT_EQ(items[0].dump(), "98");
 
     // A CC cause with the recommendation octet 3a, and one cut short.
     EXPECT_EQ(ksvdump::cc_cause_text(from_hex("02819f").data(), 3),

@@ -230,6 +230,16 @@ std::string area_text(const uint8_t digits[6], uint32_t lac, const uint32_t* rac
     return s;
 }
 
+// An area identification as its 5 (LAI) or 6 (RAI) octets; empty for
+// other lengths.
+std::string area_octets_text(const uint8_t* data, size_t count) {
+    if (count != 5 && count != 6) return "";
+    const uint8_t digits[6] = {uint8_t(data[0] & 15), uint8_t(data[0] >> 4), uint8_t(data[1] & 15),
+                               uint8_t(data[2] & 15), uint8_t(data[2] >> 4), uint8_t(data[1] >> 4)};
+    const uint32_t rac = count == 6 ? data[5] : 0;
+    return area_text(digits, uint32_t(data[3]) << 8 | data[4], count == 6 ? &rac : nullptr);
+}
+
 // ---- field_reader
 
 void field_reader::set_structure(uint16_t id) {
@@ -276,11 +286,15 @@ void field_reader::begin_list(const char* name) {
     level l;
     l.key = ksv::field_key(name != nullptr ? name : "item");
     l.list = true;
+    l.is_area_octets = is_area_group(l.key);
     levels_.push_back(std::move(l));
 }
 
-void field_reader::end_list() {
-    if (!levels_.empty()) levels_.pop_back();
+std::string field_reader::end_list() {
+    if (levels_.empty()) return "";
+    const level l = std::move(levels_.back());
+    levels_.pop_back();
+    return l.is_area_octets ? area_octets_text(l.octets.data(), l.octets.size()) : "";
 }
 
 int field_reader::protocol() const {
@@ -320,6 +334,10 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
 std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bits) {
     const std::string key = ksv::field_key(name != nullptr ? name : "item");
     if (tpdu_.follows(key)) return tpdu_.value(key, v);
+    if (!levels_.empty() && levels_.back().is_area_octets) {
+        levels_.back().octets.push_back(uint8_t(v));
+        return "";
+    }
     if (!levels_.empty() && levels_.back().is_area) {
         area& a = levels_.back().digits;
         int digit = 0;
@@ -394,12 +412,8 @@ std::string field_reader::octets(const char* name, const uint8_t* data, size_t c
     if (key == "cause" && levels_.empty() && top_rp_ && count > 0)
         return table_name(values::rp_causes, data[0] & 0x7Fu);
     if ((key == "location_area_identification" && count == 5) ||
-        (key == "routing_area_identification" && count == 6)) {
-        uint8_t digits[6] = {uint8_t(data[0] & 15), uint8_t(data[0] >> 4), uint8_t(data[1] & 15),
-                             uint8_t(data[2] & 15), uint8_t(data[2] >> 4), uint8_t(data[1] >> 4)};
-        const uint32_t rac = count == 6 ? data[5] : 0;
-        return area_text(digits, uint32_t(data[3]) << 8 | data[4], count == 6 ? &rac : nullptr);
-    }
+        (key == "routing_area_identification" && count == 6))
+        return area_octets_text(data, count);
     if (is_rest_octets(key) && all_fill(data, count)) return "padding";
     return "";
 }

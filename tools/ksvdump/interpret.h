@@ -36,7 +36,9 @@ public:
     };
     group_reading end_group();
     void begin_list(const char* name);
-    void end_list();
+    // The reading of the list just closed (an area given as a list of its
+    // octets), carried by its last item where a list cannot (JSON).
+    std::string end_list();
     std::string value(const char* name, uint32_t v, uint32_t width_bits);
     std::string octets(const char* name, const uint8_t* data, size_t count);
 
@@ -65,6 +67,8 @@ private:
         int protocol = -1;  // the protocol discriminator given in this group
         bool is_area = false;
         bool is_identity = false;
+        bool is_area_octets = false;  // a list of the area's octets
+        std::vector<uint8_t> octets;
         area digits;
         identity id;
     };

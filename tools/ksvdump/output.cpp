@@ -231,10 +231,14 @@ void text_sink::begin_list(const char* name) {
 }
 
 void text_sink::end_list() {
-    reader_.end_list();
+    const std::string reading = reader_.end_list();
     if (levels_.empty()) return;
     close_span(levels_.back().line);
+    const size_t line = levels_.back().line;
     levels_.pop_back();
+    // A list's reading stands on its heading line.
+    const size_t heading_end = out_.find('\n', line);
+    if (!reading.empty() && heading_end != std::string::npos) out_.insert(heading_end, "  = " + reading);
 }
 
 void text_sink::value(const char* name, uint32_t v, uint32_t width_bits) {
@@ -448,7 +452,10 @@ void json_sink::begin_list(const char* name) {
 }
 
 void json_sink::end_list() {
-    reader_.end_list();
+    // A list's reading stands beside its last item.
+    const std::string reading = reader_.end_list();
+    nlohmann::ordered_json& list = *stack_.back();
+    if (!reading.empty() && list.is_array() && !list.empty()) annotate(list.back(), reading);
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
 }
