@@ -288,10 +288,11 @@ inline bool store_field(unpack_run& run, uint32_t value, uint32_t width) {
     return store_field_at(run, value, width, nullptr);
 }
 // Tells the trace that `read_width` bits of the input from `from` on went to
-// `destination`, when there is a trace and the mode read them.
+// `destination`, when there is a trace and the mode read them. A read that
+// starts at the end of the current window gives zeros, not the input's bits.
 inline void trace_field(const unpack_run& run, uint32_t mode, const uint8_t* destination, read_position from,
                         uint64_t read_width) {
-    if (run.trace != nullptr && reading(mode)) [[unlikely]]
+    if (run.trace != nullptr && reading(mode) && from.position != run.context->end) [[unlikely]]
         run.trace->field(destination, from.position, from.bit_offset, uint32_t(read_width));
 }
 // store_field for a value read from `from` (`read_width` bits of the input).

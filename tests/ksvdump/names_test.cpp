@@ -18,6 +18,8 @@
 #include "codec/bits/field_key.h"
 #include "codec/bits/field_sink.h"
 #include "codec/bytecode/field_labels.h"
+#include "interfaces/asn/rr/src/csn_assignment_elements.h"
+#include "interfaces/asn/rr/src/csn_print.h"
 #include "ksvdll/ids.h"
 #include "tests/support/ksvdump_run.h"
 #include "tests/support/message_corpus.h"
@@ -136,6 +138,24 @@ TEST(FieldNames, KeysAreLowerSnakeCaseAndUniqueAmongSiblingsInEveryFamily) {
                                "nas_cc", "nas_mm", "nas_gmm", "nas_sm", "sms_cp", "sms_rp", "ss_facility",
                                "sms_tpdu_submit", "sms_tpdu_deliver", "sms_tpdu_status"})
         EXPECT_GT(printed[family], 0) << family << ": no message of the family printed";
+}
+
+// A linked list of CSN.1 ({ 0 | 1 < element > } after each element) prints
+// each element beside its presence bit under a name of its own.
+TEST(FieldNames, LinkedElementsAreNotNamedLikeTheirPresenceBits) {
+    ksv::csn::rfl_number_list last{9, 0, nullptr};
+    ksv::csn::rfl_number_list first{3, 1, &last};
+    ksv::csn::gprs_mobile_allocation allocation{};
+    allocation.hsn = 5;
+    allocation.rfl_number_list_present = 1;
+    allocation.rfl_list = &first;
+    allocation.allocation = 1;  // an ARFCN index list, absent
+    name_checker check;
+    ksv::csn::csn_printer printer{check};
+    describe(printer, allocation);
+    EXPECT_TRUE(check.faults.empty()) << check.faults.front();
+    EXPECT_EQ(check.labels.count("next"), 1u);
+    EXPECT_EQ(check.labels.count("RFL_NUMBER"), 1u);
 }
 
 // The header fields every message starts with have the same key whatever

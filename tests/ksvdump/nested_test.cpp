@@ -183,8 +183,10 @@ struct facility_case {
     const char* inner;      // the layer of the argument or result, or null
 };
 
-// Facility elements of real supplementary service messages.
+// Facility elements of real supplementary service messages, and of a call
+// control FACILITY (a notifySS invoke without argument).
 constexpr facility_case facility_cases[] = {
+    {"033a08a106020101020110", false, "invoke", "local_operation_code", nullptr},
     {"0b7b1c15a11302010302013b300b04010f04062ad54c161b017f0100", true, "invoke", "local_operation_code", "USSD_Arg"},
     {"1b3a12a210020101300b02013c300604010f040132", true, "return_result_last", "local_operation_code", "USSD_Res"},
     {"8b2a1c08a306020105020124", false, "return_error", "local_error_code", nullptr},

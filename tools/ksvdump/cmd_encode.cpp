@@ -365,7 +365,7 @@ void encode(const std::vector<std::string>& arguments, uint32_t octets) {
 const ksvdump::command_registrar encode_command([](CLI::App& app) {
     auto* sub = app.add_subcommand("encode",
                                    "build a message from the JSON that decode, peer, struct or capture --json "
-                                   "prints (byte-code, radio resource and CSN.1 families) and encode it");
+                                   "prints (byte-code, radio resource, CSN.1 and SMS TPDU families) and encode it");
     auto arguments = std::make_shared<std::vector<std::string>>();
     auto octets = std::make_shared<uint32_t>(0);
     sub->add_option("arguments", *arguments,

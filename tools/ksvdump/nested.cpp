@@ -190,9 +190,8 @@ std::unique_ptr<ksv::field_positions> positions_for(const layer_context& c, cons
 
 constexpr uint32_t bytecode_block_octets = 4096;
 
-// A byte-code structure from `count` octets: the engine's result, -1 when
-// it fails.
-// `skipped`: how far into the layer's octets `data` starts.
+// A byte-code structure from `count` octets that start `skipped` octets
+// into the layer's: the engine's result, -1 when it fails.
 int32_t bytecode_part(const char* name, const uint8_t* data, size_t count, const layer_context& c, size_t skipped,
                       layer_part& part) {
     const int32_t id = name != nullptr ? ksv::bytecode::structure_id(name) : -1;
@@ -209,7 +208,7 @@ int32_t bytecode_part(const char* name, const uint8_t* data, size_t count, const
 
 bool single_bytecode(const char* name, const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     layer_part p;
-    if (bytecode_part(name, data, count, c, 0, p) <= 0) return false;
+    if (bytecode_part(name, data, count, c, 0, p) < 0) return false;
     l.parts.push_back(std::move(p));
     return true;
 }

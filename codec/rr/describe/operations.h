@@ -444,16 +444,22 @@ private:
     template <class M>
     void traced_members(const M* members, uint32_t n, uint32_t width) const {
         if (sizeof(M) == 1 && width == 8) {
-            if (n != 0) run_.trace->field(members, run_.base, pos_, 8 * n);
+            if (n != 0 && uint64_t(pos_) + 8 * n <= run_.bit_end) run_.trace->field(members, run_.base, pos_, 8 * n);
             return;
         }
-        for (uint32_t i = 0; i < n; ++i) run_.trace->field(&members[i], run_.base, pos_ + i * width, width);
+        for (uint32_t i = 0; i < n && uint64_t(pos_) + (i + 1) * width <= run_.bit_end; ++i)
+            run_.trace->field(&members[i], run_.base, pos_ + i * width, width);
     }
-    // Tells the trace that the next `width` bits go to `member`.
+    // Tells the trace that the next `width` bits go to `member`. Bits past
+    // the end of a part whose length its sender gives read as 0: a field
+    // that reaches there did not come from the message.
     template <class M>
     [[gnu::always_inline]] void traced(const M& member, uint32_t width) const {
-        if constexpr (Traced) run_.trace->field(&member, run_.base, pos_, width);
-        else (void)member, (void)width;
+        if constexpr (Traced) {
+            if (uint64_t(pos_) + width <= run_.bit_end) run_.trace->field(&member, run_.base, pos_, width);
+        } else {
+            (void)member, (void)width;
+        }
     }
     // detail::grow, telling the trace where the items went.
     template <class C, class T>

@@ -182,7 +182,7 @@ public:
         present = source.value(name, 1);
         if (present != 1) return;
         next = static_cast<T*>(alloc(sizeof(T)));
-        if (!source.begin_group(name)) return;
+        if (!source.begin_group("next")) return;  // as the printer names it
         link(*next);
         source.end_group();
     }

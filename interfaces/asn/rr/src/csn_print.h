@@ -134,8 +134,10 @@ public:
     template <class T, class F>
     void chain(const char* name, const uint32_t& present, T* const& next, F&& link) {
         sink.value_at(&present, name, present, 1);
+        // The linked element beside its presence bit, under a name of its
+        // own: siblings never share a name.
         if (present == 1 && next != nullptr) {
-            sink.begin_group(name);
+            sink.begin_group("next");
             link(*next);
             sink.end_group();
         }

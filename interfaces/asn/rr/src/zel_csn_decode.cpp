@@ -2,14 +2,16 @@
 
 namespace ksv::csn {
 
-uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* input, uint32_t bit,
-                         uint32_t remaining, csn_failure_record* failure, csn_context* context,
-                         uint32_t failure_code) {
-    csn_decoder op;
+namespace {
+
+template <class Decoder, class Body>
+uint32_t run_decoder(Body body, field_trace* trace, void* result, const uint8_t* input, uint32_t bit,
+                     uint32_t remaining, csn_failure_record* failure, csn_context* context, uint32_t failure_code) {
+    Decoder op;
     op.base = input;
     op.pos = bit % 8;
     op.origin = op.pos;
-    op.trace = active_field_trace();
+    op.trace = trace;
     op.trace_base = input;
     if (context != nullptr) {
         // Inside a run of the caller's: its window, its list, its exit.
@@ -40,6 +42,17 @@ uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* inpu
     if (op.pos > op.end) csn_fail(&own, csn_decode_file, __LINE__);
     body(op, result);
     return op.pos - op.origin;
+}
+
+}  // namespace
+
+uint32_t csn_run_decoder(csn_decode_body body, csn_traced_body traced_body, void* result, const uint8_t* input,
+                         uint32_t bit, uint32_t remaining, csn_failure_record* failure, csn_context* context,
+                         uint32_t failure_code) {
+    if (field_trace* trace = active_field_trace(); trace != nullptr) [[unlikely]]
+        return run_decoder<csn_traced_decoder>(traced_body, trace, result, input, bit, remaining, failure, context,
+                                               failure_code);
+    return run_decoder<csn_decoder>(body, nullptr, result, input, bit, remaining, failure, context, failure_code);
 }
 
 }  // namespace ksv::csn

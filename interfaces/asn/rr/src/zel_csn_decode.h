@@ -12,7 +12,11 @@
 
 namespace ksv::csn {
 
-class csn_decoder : public csn_cursor {
+// Traced: the decoder of a decode with a field trace, which tells the
+// trace about every field it stores; a plain decode is the other
+// instantiation and does nothing for it.
+template <bool Traced>
+class basic_csn_decoder : public csn_cursor {
 public:
     const uint8_t* base;
     // Where an overrun inside a repetition to the end of the message goes
@@ -69,15 +73,18 @@ public:
     // Tells the trace that the next n bits go to `member`.
     template <class U>
     [[gnu::always_inline]] void traced(const U& member, uint32_t n) const {
-        if (trace != nullptr) [[unlikely]]
-            trace->field(&member, trace_base, pos + trace_shift, n);
+        if constexpr (Traced) trace->field(&member, trace_base, pos + trace_shift, n);
+        else (void)member, (void)n;
     }
     // csn_realloc of list items, telling the trace where they went.
     void reallocate(void*& block, uint32_t old_size, uint32_t size) {
         void* const before = block;
         csn_realloc(context, &block, size);
-        if (trace != nullptr && before != block) [[unlikely]]
-            trace->moved(before, old_size, block);
+        if constexpr (Traced) {
+            if (before != block) trace->moved(before, old_size, block);
+        } else {
+            (void)before, (void)old_size;
+        }
     }
     void take_bits(uint16_t& count, uint8_t*& data, uint32_t n) {
         need(n);
@@ -487,18 +494,23 @@ public:
     }
 };
 
+using csn_decoder = basic_csn_decoder<false>;
+using csn_traced_decoder = basic_csn_decoder<true>;
 using csn_decode_body = void (*)(csn_decoder& op, void* result);
+using csn_traced_body = void (*)(csn_traced_decoder& op, void* result);
 
 // A top-level decoder: with a null context it runs a complete run of its
 // own over `remaining` octets; with a context it runs inside that run.
-uint32_t csn_run_decoder(csn_decode_body body, void* result, const uint8_t* input, uint32_t bit,
+uint32_t csn_run_decoder(csn_decode_body body, csn_traced_body traced_body, void* result, const uint8_t* input,
+                         uint32_t bit,
                          uint32_t remaining, csn_failure_record* failure, csn_context* context,
                          uint32_t failure_code);
 
 template <class T, uint32_t FailureCode>
 uint32_t csn_top_decode(void* result, const uint8_t* input, uint32_t bit, uint32_t remaining,
                         csn_failure_record* failure, csn_context* context) {
-    return csn_run_decoder([](csn_decoder& op, void* r) { describe(op, *static_cast<T*>(r)); }, result, input, bit,
+    return csn_run_decoder([](csn_decoder& op, void* r) { describe(op, *static_cast<T*>(r)); },
+                           [](csn_traced_decoder& op, void* r) { describe(op, *static_cast<T*>(r)); }, result, input, bit,
                            remaining, failure, context, FailureCode);
 }
 
