@@ -147,13 +147,35 @@ bool value_is_fill(uint32_t v, uint32_t width_bits) {
     return true;
 }
 
-std::string cause_key_text(const std::string& key, uint32_t v) {
-    if (key == "rr_cause") return table_name(values::rr_causes, v);
-    if (key == "reject_cause") return table_name(values::mm_reject_causes, v);
-    if (key == "gmm_cause") return table_name(values::gmm_causes, v);
-    if (key == "sm_cause") return table_name(values::sm_causes, v);
-    if (key == "rp_cause") return table_name(values::rp_causes, v & 0x7F);
-    if (key == "cause_value") return table_name(values::cc_causes, v & 0x7F);
+// Fields read in a value table by their key alone, wherever they are
+// printed; `mask` keeps the bits that carry the value (the extension bit
+// printed with some causes is not part of the cause).
+struct keyed_reading {
+    const char* key;
+    const values::value_table* table;
+    uint32_t mask;
+};
+constexpr keyed_reading keyed_readings[] = {
+    {"rr_cause", &values::rr_causes, 0xFF},
+    {"reject_cause", &values::mm_reject_causes, 0xFF},
+    {"gmm_cause", &values::gmm_causes, 0xFF},
+    {"sm_cause", &values::sm_causes, 0xFF},
+    {"rp_cause", &values::rp_causes, 0x7F},
+    {"cause_value", &values::cc_causes, 0x7F},
+    {"cp_cause", &values::cp_causes, 0xFFFFFFFF},
+    {"protocol_discriminator", &values::protocol_discriminators, 0xFFFFFFFF},
+    {"cm_service_type", &values::cm_service_types, 0xFFFFFFFF},
+    {"updating_type", &values::location_updating_types, 0xFFFFFFFF},
+    {"attach_type", &values::attach_types, 0xFFFFFFFF},
+    {"update_type", &values::gprs_update_types, 0xFFFFFFFF},
+    {"page_mode", &values::page_modes, 0xFFFFFFFF},
+    {"algorithm_identifier", &values::cipher_algorithms, 0xFFFFFFFF},
+    {"channel_mode", &values::channel_modes, 0xFFFFFFFF},
+};
+
+std::string keyed_text(const std::string& key, uint32_t v) {
+    for (const keyed_reading& k : keyed_readings)
+        if (key == k.key) return table_name(*k.table, v & k.mask);
     return "";
 }
 
@@ -367,7 +389,6 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
             top_protocol_ = int(v);
         else
             levels_.back().protocol = int(v);
-        return "";
     }
     if (key == "message_type") return message_type_text(v, width_bits);
     if (key == "l2_pseudo_length") {
@@ -380,7 +401,7 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
     }
     if (is_spare(key)) return "spare";
     if (is_rest_octets(key) && value_is_fill(v, width_bits)) return "padding";
-    return cause_key_text(key, v);
+    return keyed_text(key, v);
 }
 
 std::string field_reader::octets(const char* name, const uint8_t* data, size_t count) {
