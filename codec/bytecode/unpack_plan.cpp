@@ -643,7 +643,10 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             if (!ber_header(s->key, 0, &length)) return false;
             uint8_t* const outer = c.end;
             c.end = offset_address(c.position, length);
-            const bool ok = walk_inner(s + 1, s + 1 + s->skip, block, false);
+            // The read position only moves on: past the content's end at its
+            // close, it was past it after a component whose structure the
+            // interpreter would have failed there.
+            const bool ok = walk_inner(s + 1, s + 1 + s->skip, block, false) && !beyond_end(run);
             c.end = outer;
             s += s->skip;
             return ok;
