@@ -57,6 +57,18 @@ constexpr bool names_are_terminated() {
 }
 static_assert(names_are_terminated());
 
+// One bit per id up to the highest: whether a structure starts there, for
+// the entry points' check without a search.
+constexpr uint32_t id_limit = catalogue.entries[catalogue.by_id[structure_count - 1]].structure_id + 1u;
+
+constexpr std::array<uint32_t, (id_limit + 31) / 32> build_starts() {
+    std::array<uint32_t, (id_limit + 31) / 32> bits{};
+    for (const catalogue_entry& e : catalogue.entries) bits[e.structure_id / 32] |= 1u << (e.structure_id % 32);
+    return bits;
+}
+
+constexpr std::array<uint32_t, (id_limit + 31) / 32> structure_starts = build_starts();
+
 }  // namespace
 
 const catalogue_entry* catalogue_entries() { return catalogue.entries.data(); }
@@ -81,7 +93,7 @@ const char* structure_name(uint16_t id) {
     return nullptr;
 }
 
-bool is_structure_start(uint16_t id) { return structure_name(id) != nullptr; }
+bool is_structure_start(uint16_t id) { return id < id_limit && ((structure_starts[id / 32] >> (id % 32)) & 1) != 0; }
 
 void report_unknown_structure(void* buffer, uint32_t octets, uint16_t id) {
     if (buffer == nullptr) return;

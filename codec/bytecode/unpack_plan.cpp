@@ -410,28 +410,39 @@ struct plan_walk {
         const uintptr_t record = address(context) - uintptr_t(records) * record_size;
         if (record < address(top) || capacity > record - address(top)) return nullptr;
         uint8_t* block = top;
-        // Every block holds at least 16 octets; the common small ones are
-        // cleared by two fixed-size stores (overlapping up to 32).
-        if (capacity >= 16 && capacity <= 32) {
+        const uint32_t n = uint32_t(capacity);  // below the room left
+        // The common blocks of 16 to 32 octets are cleared by two fixed-size
+        // stores that may overlap.
+        if (n - 16 <= 16) {
             std::memset(block, 0, 16);
-            std::memset(block + capacity - 16, 0, 16);
+            std::memset(block + n - 16, 0, 16);
         } else {
-            std::memset(block, 0, size_t(capacity));
+            std::memset(block, 0, n);
         }
-        top += size_t(capacity);
+        top += n;
         ++records;
         return block;
     }
 
-    // `consumed`: an enclosing step took the BER identifier octet, as the
-    // interpreter's mode_tag_consumed says, for every step at this level.
-    bool walk(const plan_step* s, const plan_step* end, uint8_t* block, bool consumed = false);
+    // An enclosing step took the BER identifier octet, as the interpreter's
+    // mode_tag_consumed says, for every step at the level being walked.
+    bool consumed = false;
+
+    bool walk(const plan_step* s, const plan_step* end, uint8_t* block);
+    // walk with `consumed` as given, put back afterwards.
+    bool walk_inner(const plan_step* s, const plan_step* end, uint8_t* block, bool tag_consumed) {
+        const bool outer = consumed;
+        consumed = tag_consumed;
+        const bool ok = walk(s, end, block);
+        consumed = outer;
+        return ok;
+    }
     bool scan();
-    bool ber_step(const plan_step*& s, uint8_t* block, bool consumed);
+    bool ber_step(const plan_step*& s, uint8_t* block);
 
     // A BER identifier (unless consumed) and a definite length of up to four
     // octets; false for anything else, which the interpreter decides.
-    bool ber_header(uint8_t tag, uint8_t second_tag, bool consumed, uint32_t* length) {
+    bool ber_header(uint8_t tag, uint8_t second_tag, uint32_t* length) {
         if (!consumed && !match_bits(run, 8, tag) && !(second_tag && match_bits(run, 8, second_tag))) return false;
         const uint32_t b = read_bits(run, 8);
         if (b < 0x80) {
@@ -493,7 +504,7 @@ void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
 }
 
-bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block, bool consumed) {
+bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
     codec_context& c = *run.context;
     for (; s < end; ++s) {
         switch (s->kind) {
@@ -542,8 +553,7 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block, b
                 uint8_t* target = open(sub.capacity);
                 if (!target) return false;
                 write_pointer(block + s->slot, target);
-                if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target, consumed))
-                    return false;
+                if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target)) return false;
                 break;
             }
             case step_kind::optional: {
@@ -597,19 +607,19 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block, b
             default:
                 // Past the content's end the interpreter's components fail:
                 // its decision, before and after each BER step.
-                if (beyond_end(run) || !ber_step(s, block, consumed) || beyond_end(run)) return false;
+                if (beyond_end(run) || !ber_step(s, block) || beyond_end(run)) return false;
                 break;
         }
     }
     return true;
 }
 
-bool plan_walk::ber_step(const plan_step*& s, uint8_t* block, bool consumed) {
+bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
     codec_context& c = *run.context;
     switch (s->kind) {
         case step_kind::ber_number: {
             uint32_t length;
-            if (!ber_header(s->key, 0, consumed, &length) || length - 1 >= 4) return false;
+            if (!ber_header(s->key, 0, &length) || length - 1 >= 4) return false;
             const uint32_t bits = 8 * length;
             uint32_t v = read_bits(run, bits);
             if (s->width && bits < 32 && ((v >> (bits - 1)) & 1)) v |= ~((1u << bits) - 1);
@@ -618,7 +628,7 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block, bool consumed) {
         }
         case step_kind::ber_counted: {
             uint32_t length;
-            if (!ber_header(s->key, s->mask, consumed, &length) || ((s->width & 1) && length > s->value)) return false;
+            if (!ber_header(s->key, s->mask, &length) || ((s->width & 1) && length > s->value)) return false;
             write_field(block + s->offset, length, 32);
             // Opened at the length and then reserving it, the block grows once.
             const uint64_t r = round4(length);
@@ -630,10 +640,13 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block, bool consumed) {
         }
         case step_kind::ber_sequence: {
             uint32_t length;
-            if (!ber_header(s->key, 0, consumed, &length)) return false;
+            if (!ber_header(s->key, 0, &length)) return false;
             uint8_t* const outer = c.end;
             c.end = offset_address(c.position, length);
-            const bool ok = walk(s + 1, s + 1 + s->skip, block, false);
+            // The read position only moves on: past the content's end at its
+            // close, it was past it after a component whose structure the
+            // interpreter would have failed there.
+            const bool ok = walk_inner(s + 1, s + 1 + s->skip, block, false) && !beyond_end(run);
             c.end = outer;
             s += s->skip;
             return ok;
@@ -644,7 +657,7 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block, bool consumed) {
             if (before_end(run) && (peek_octet() & ~ber::constructed_bit) == (s->key & ~ber::constructed_bit)) {
                 block[s->offset] = 1;
                 read_bits(run, 8);
-                if (!walk(body, last + 1, block, true)) return false;
+                if (!walk_inner(body, last + 1, block, true)) return false;
             }
             s = last;
             return true;
@@ -665,14 +678,14 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block, bool consumed) {
                 }
                 block[a->offset] = 1;
                 taken = true;
-                if (!walk(a + 1, a + 1 + a->skip, block, a->kind == step_kind::ber_alternative)) return false;
+                if (!walk_inner(a + 1, a + 1 + a->skip, block, a->kind == step_kind::ber_alternative)) return false;
             }
             s = last;
             return true;
         }
         case step_kind::optional_any: {
             uint8_t* const before = c.position;
-            if (!walk(s + 1, s + 1 + s->skip, block, consumed)) return false;
+            if (!walk(s + 1, s + 1 + s->skip, block)) return false;
             if (c.position != before) block[s->offset] = 1;
             s += s->skip;
             return true;

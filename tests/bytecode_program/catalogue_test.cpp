@@ -48,8 +48,12 @@ TEST(BytecodeCatalogue, EntriesAreSortedByNameInUnsignedByteOrderAndIdsAreUnique
 
 TEST(BytecodeCatalogue, OnlyStructureStartsHaveNames) {
     uint32_t named = 0;
-    for (uint32_t id = 0; id <= 0xFFFF; ++id)
-        if (structure_name(static_cast<uint16_t>(id)) != nullptr) ++named;
+    for (uint32_t id = 0; id <= 0xFFFF; ++id) {
+        const bool has_name = structure_name(static_cast<uint16_t>(id)) != nullptr;
+        if (has_name) ++named;
+        // The entry points' check answers as the names do.
+        ASSERT_EQ(is_structure_start(static_cast<uint16_t>(id)), has_name) << id;
+    }
     EXPECT_EQ(named, 331u);
 }
 

@@ -108,7 +108,7 @@ outcome decode(uint16_t id, const std::vector<uint8_t>& message, uint32_t room, 
     static std::vector<uint32_t> buffer(1024);
     static std::vector<uint8_t> input(512);
     std::memset(buffer.data(), 0xA5, 4096);
-    std::memcpy(input.data(), message.data(), message.size());
+    if (!message.empty()) std::memcpy(input.data(), message.data(), message.size());
     silent_trace trace;
     ksv::field_trace_scope scope(interpreter ? &trace : nullptr);
     const int32_t r =
