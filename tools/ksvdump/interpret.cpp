@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "codec/bits/field_key.h"
 #include "codec/bytecode/message_types.h"
@@ -173,10 +175,31 @@ constexpr keyed_reading keyed_readings[] = {
     {"channel_mode", &values::channel_modes, 0xFFFFFFFF},
 };
 
-std::string keyed_text(const std::string& key, uint32_t v) {
+const keyed_reading* keyed_reading_of(const std::string& key) {
     for (const keyed_reading& k : keyed_readings)
-        if (key == k.key) return table_name(*k.table, v & k.mask);
-    return "";
+        if (key == k.key) return &k;
+    return nullptr;
+}
+
+// What a field's name says of it, found once per name: a printer gives the
+// same few hundred names over and over.
+struct key_facts {
+    std::string key;
+    const keyed_reading* keyed;
+    bool spare;
+    bool rest_octets;
+};
+
+const key_facts& facts_of(const char* name) {
+    thread_local std::map<std::string, key_facts, std::less<>> known;
+    const std::string_view n = name != nullptr ? name : "item";
+    auto at = known.find(n);
+    if (at == known.end()) {
+        std::string key = ksv::field_key(n);
+        key_facts f{key, keyed_reading_of(key), is_spare(key), is_rest_octets(key)};
+        at = known.emplace(std::string(n), std::move(f)).first;
+    }
+    return at->second;
 }
 
 // "cause", "cause_2": the CC cause elements of a message.
@@ -276,7 +299,7 @@ void field_reader::set_structure(uint16_t id) {
 
 void field_reader::begin_group(const char* name) {
     level l;
-    l.key = ksv::field_key(name != nullptr ? name : "item");
+    l.key = facts_of(name).key;
     l.is_area = is_area_group(l.key);
     l.is_identity = is_identity_group(l.key);
     levels_.push_back(std::move(l));
@@ -306,7 +329,7 @@ field_reader::identity* field_reader::open_identity() {
 
 void field_reader::begin_list(const char* name) {
     level l;
-    l.key = ksv::field_key(name != nullptr ? name : "item");
+    l.key = facts_of(name).key;
     l.list = true;
     l.is_area_octets = is_area_group(l.key);
     levels_.push_back(std::move(l));
@@ -354,7 +377,8 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
 }
 
 std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bits) {
-    const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    const key_facts& facts = facts_of(name);
+    const std::string& key = facts.key;
     if (tpdu_.follows(key)) return tpdu_.value(key, v);
     if (!levels_.empty() && levels_.back().is_area_octets) {
         levels_.back().octets.push_back(uint8_t(v));
@@ -399,13 +423,14 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
                    std::to_string(v & 1) + ")";
         return "length " + std::to_string(v);
     }
-    if (is_spare(key)) return "spare";
-    if (is_rest_octets(key) && value_is_fill(v, width_bits)) return "padding";
-    return keyed_text(key, v);
+    if (facts.spare) return "spare";
+    if (facts.rest_octets && value_is_fill(v, width_bits)) return "padding";
+    return facts.keyed != nullptr ? table_name(*facts.keyed->table, v & facts.keyed->mask) : "";
 }
 
 std::string field_reader::octets(const char* name, const uint8_t* data, size_t count) {
-    const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    const key_facts& facts = facts_of(name);
+    const std::string& key = facts.key;
     if (tpdu_.follows(key)) return tpdu_.octets(key, data, count);
     const std::string& group = group_key();
     if (!levels_.empty() && levels_.back().is_area) {
@@ -435,7 +460,7 @@ std::string field_reader::octets(const char* name, const uint8_t* data, size_t c
     if ((key == "location_area_identification" && count == 5) ||
         (key == "routing_area_identification" && count == 6))
         return area_octets_text(data, count);
-    if (is_rest_octets(key) && all_fill(data, count)) return "padding";
+    if (facts.rest_octets && all_fill(data, count)) return "padding";
     return "";
 }
 
