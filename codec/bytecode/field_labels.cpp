@@ -1,6 +1,7 @@
 #include "codec/bytecode/field_labels.h"
 
 #include <algorithm>
+#include <map>
 
 namespace ksv::bytecode {
 namespace {
@@ -45,9 +46,7 @@ const char* spelling_of(std::string_view word) {
     return nullptr;
 }
 
-}  // namespace
-
-std::string field_label(std::string_view name) {
+std::string make_label(std::string_view name) {
     for (const char* k : kept)
         if (name == k) return std::string(name);
     std::string label;
@@ -71,6 +70,17 @@ std::string field_label(std::string_view name) {
         first = false;
     }
     return label;
+}
+
+}  // namespace
+
+std::string field_label(std::string_view name) {
+    // A printer asks for the same few hundred names over and over: each is
+    // spelled once per thread.
+    thread_local std::map<std::string, std::string, std::less<>> labels;
+    auto at = labels.find(name);
+    if (at == labels.end()) at = labels.emplace(std::string(name), make_label(name)).first;
+    return at->second;
 }
 
 }  // namespace ksv::bytecode

@@ -206,7 +206,8 @@ TEST(FieldPositions, JsonLeavesCarryTheirBits) {
     const json& fields = doc.at("fields");
     EXPECT_EQ(fields.at("message_type").at("bits"), json::parse("[8, 8]"));
     EXPECT_EQ(ksvdump::json_leaf(fields.at("message_type")), 0x85);
-    EXPECT_EQ(fields.at("protocol_discriminator"), json::parse(R"({"value": 3, "bits": [4, 4]})"));
+    EXPECT_EQ(fields.at("protocol_discriminator"),
+              json::parse(R"({"value": 3, "bits": [4, 4], "text": "Call Control; call related SS messages"})"));
     const json& bearer = fields.at("bearer_capability_1");
     EXPECT_EQ(bearer.at("present"), 1);  // derived from the element identifier
     EXPECT_EQ(bearer.at("value").at("length"), json::parse(R"({"value": 6, "bits": [24, 8]})"));

@@ -289,7 +289,7 @@ TEST(KsvdumpValues, ReadingsFollowTheMessageContext) {
     EXPECT_EQ(r.value("message_type", 1, 6), "");
     // A discriminator chooses the protocol; MM and CC message types are read
     // without their send sequence number.
-    EXPECT_EQ(r.value("protocol_discriminator", 5, 4), "");
+    EXPECT_EQ(r.value("protocol_discriminator", 5, 4), "Mobility Management messages");
     EXPECT_EQ(r.value("message_type", 0x40 | 0x22, 8), "CM SERVICE REJECT");
     EXPECT_EQ(r.value("reject_cause", 200, 8), "unassigned");
     EXPECT_EQ(r.value("Spare and CBQ3", 0, 3), "");

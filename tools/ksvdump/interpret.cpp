@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "codec/bits/field_key.h"
 #include "codec/bytecode/message_types.h"
@@ -147,14 +149,57 @@ bool value_is_fill(uint32_t v, uint32_t width_bits) {
     return true;
 }
 
-std::string cause_key_text(const std::string& key, uint32_t v) {
-    if (key == "rr_cause") return table_name(values::rr_causes, v);
-    if (key == "reject_cause") return table_name(values::mm_reject_causes, v);
-    if (key == "gmm_cause") return table_name(values::gmm_causes, v);
-    if (key == "sm_cause") return table_name(values::sm_causes, v);
-    if (key == "rp_cause") return table_name(values::rp_causes, v & 0x7F);
-    if (key == "cause_value") return table_name(values::cc_causes, v & 0x7F);
-    return "";
+// Fields read in a value table by their key alone, wherever they are
+// printed; `mask` keeps the bits that carry the value (the extension bit
+// printed with some causes is not part of the cause).
+struct keyed_reading {
+    const char* key;
+    const values::value_table* table;
+    uint32_t mask;
+};
+constexpr keyed_reading keyed_readings[] = {
+    {"rr_cause", &values::rr_causes, 0xFF},
+    {"reject_cause", &values::mm_reject_causes, 0xFF},
+    {"gmm_cause", &values::gmm_causes, 0xFF},
+    {"sm_cause", &values::sm_causes, 0xFF},
+    {"rp_cause", &values::rp_causes, 0x7F},
+    {"cause_value", &values::cc_causes, 0x7F},
+    {"cp_cause", &values::cp_causes, 0xFFFFFFFF},
+    {"protocol_discriminator", &values::protocol_discriminators, 0xFFFFFFFF},
+    {"cm_service_type", &values::cm_service_types, 0xFFFFFFFF},
+    {"updating_type", &values::location_updating_types, 0xFFFFFFFF},
+    {"attach_type", &values::attach_types, 0xFFFFFFFF},
+    {"update_type", &values::gprs_update_types, 0xFFFFFFFF},
+    {"page_mode", &values::page_modes, 0xFFFFFFFF},
+    {"algorithm_identifier", &values::cipher_algorithms, 0xFFFFFFFF},
+    {"channel_mode", &values::channel_modes, 0xFFFFFFFF},
+};
+
+const keyed_reading* keyed_reading_of(const std::string& key) {
+    for (const keyed_reading& k : keyed_readings)
+        if (key == k.key) return &k;
+    return nullptr;
+}
+
+// What a field's name says of it, found once per name: a printer gives the
+// same few hundred names over and over.
+struct key_facts {
+    std::string key;
+    const keyed_reading* keyed;
+    bool spare;
+    bool rest_octets;
+};
+
+const key_facts& facts_of(const char* name) {
+    thread_local std::map<std::string, key_facts, std::less<>> known;
+    const std::string_view n = name != nullptr ? name : "item";
+    auto at = known.find(n);
+    if (at == known.end()) {
+        std::string key = ksv::field_key(n);
+        key_facts f{key, keyed_reading_of(key), is_spare(key), is_rest_octets(key)};
+        at = known.emplace(std::string(n), std::move(f)).first;
+    }
+    return at->second;
 }
 
 // "cause", "cause_2": the CC cause elements of a message.
@@ -254,7 +299,7 @@ void field_reader::set_structure(uint16_t id) {
 
 void field_reader::begin_group(const char* name) {
     level l;
-    l.key = ksv::field_key(name != nullptr ? name : "item");
+    l.key = facts_of(name).key;
     l.is_area = is_area_group(l.key);
     l.is_identity = is_identity_group(l.key);
     levels_.push_back(std::move(l));
@@ -284,7 +329,7 @@ field_reader::identity* field_reader::open_identity() {
 
 void field_reader::begin_list(const char* name) {
     level l;
-    l.key = ksv::field_key(name != nullptr ? name : "item");
+    l.key = facts_of(name).key;
     l.list = true;
     l.is_area_octets = is_area_group(l.key);
     levels_.push_back(std::move(l));
@@ -332,7 +377,8 @@ std::string field_reader::message_type_text(uint32_t v, uint32_t width_bits) {
 }
 
 std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bits) {
-    const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    const key_facts& facts = facts_of(name);
+    const std::string& key = facts.key;
     if (tpdu_.follows(key)) return tpdu_.value(key, v);
     if (!levels_.empty() && levels_.back().is_area_octets) {
         levels_.back().octets.push_back(uint8_t(v));
@@ -367,7 +413,6 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
             top_protocol_ = int(v);
         else
             levels_.back().protocol = int(v);
-        return "";
     }
     if (key == "message_type") return message_type_text(v, width_bits);
     if (key == "l2_pseudo_length") {
@@ -378,13 +423,14 @@ std::string field_reader::value(const char* name, uint32_t v, uint32_t width_bit
                    std::to_string(v & 1) + ")";
         return "length " + std::to_string(v);
     }
-    if (is_spare(key)) return "spare";
-    if (is_rest_octets(key) && value_is_fill(v, width_bits)) return "padding";
-    return cause_key_text(key, v);
+    if (facts.spare) return "spare";
+    if (facts.rest_octets && value_is_fill(v, width_bits)) return "padding";
+    return facts.keyed != nullptr ? table_name(*facts.keyed->table, v & facts.keyed->mask) : "";
 }
 
 std::string field_reader::octets(const char* name, const uint8_t* data, size_t count) {
-    const std::string key = ksv::field_key(name != nullptr ? name : "item");
+    const key_facts& facts = facts_of(name);
+    const std::string& key = facts.key;
     if (tpdu_.follows(key)) return tpdu_.octets(key, data, count);
     const std::string& group = group_key();
     if (!levels_.empty() && levels_.back().is_area) {
@@ -414,7 +460,7 @@ std::string field_reader::octets(const char* name, const uint8_t* data, size_t c
     if ((key == "location_area_identification" && count == 5) ||
         (key == "routing_area_identification" && count == 6))
         return area_octets_text(data, count);
-    if (is_rest_octets(key) && all_fill(data, count)) return "padding";
+    if (facts.rest_octets && all_fill(data, count)) return "padding";
     return "";
 }
 

@@ -396,6 +396,110 @@ constexpr value_range ss_message_types_ranges[] = {
     {59, 59, "REGISTER"},
 };
 
+constexpr value_range protocol_discriminators_ranges[] = {
+    {0, 0, "Group call control"},
+    {1, 1, "Broadcast call control"},
+    {2, 2, "EPS session management messages"},
+    {3, 3, "Call Control; call related SS messages"},
+    {4, 4, "GPRS Transparent Transport Protocol (GTTP)"},
+    {5, 5, "Mobility Management messages"},
+    {6, 6, "Radio Resources Management messages"},
+    {7, 7, "EPS mobility management messages"},
+    {8, 8, "GPRS mobility management messages"},
+    {9, 9, "SMS messages"},
+    {10, 10, "GPRS session management messages"},
+    {11, 11, "Non call related SS messages"},
+    {12, 12, "Location services specified in 3GPP TS 44.071"},
+    {14, 14, "Reserved for extension of the PD to one octet length"},
+    {15, 15, "Tests procedures described in 3GPP TS 44.014, 3GPP TS 34.109 and 3GPP TS 36.509"},
+};
+
+constexpr value_range cp_causes_ranges[] = {
+    {17, 17, "Network failure"},
+    {22, 22, "Congestion"},
+    {81, 81, "Invalid Transaction Identifier value"},
+    {95, 95, "Semantically incorrect message"},
+    {96, 96, "Invalid mandatory information"},
+    {97, 97, "Message type non-existent or not implemented"},
+    {98, 98, "Message not compatible with the short message protocol state"},
+    {99, 99, "Information element non-existent or not implemented"},
+    {111, 111, "Protocol error, unspecified"},
+};
+
+constexpr value_range cm_service_types_ranges[] = {
+    {1, 1, "Mobile originating call establishment or packet mode connection establishment"},
+    {2, 2, "Emergency call establishment"},
+    {4, 4, "Short message service"},
+    {8, 8, "Supplementary service activation"},
+    {9, 9, "Voice group call establishment"},
+    {10, 10, "Voice broadcast call establishment"},
+    {11, 11, "Location Services"},
+};
+
+constexpr value_range location_updating_types_ranges[] = {
+    {0, 0, "Normal"},
+    {1, 1, "Periodic"},
+    {2, 2, "IMSI attach"},
+};
+
+constexpr value_range attach_types_ranges[] = {
+    {1, 1, "GPRS attach"},
+    {2, 2, "Not used (In earlier versions: GPRS attach while IMSI attached)"},
+    {3, 3, "Combined GPRS/IMSI attached"},
+};
+
+constexpr value_range gprs_update_types_ranges[] = {
+    {0, 0, "RA updating"},
+    {1, 1, "combined RA/LA updating"},
+    {2, 2, "combined RA/LA updating with IMSI attach"},
+    {3, 3, "Periodic updating"},
+};
+
+constexpr value_range page_modes_ranges[] = {
+    {0, 0, "Normal paging"},
+    {1, 1, "Extended paging"},
+    {2, 2, "Paging reorganization"},
+    {3, 3, "Same as before"},
+};
+
+constexpr value_range cipher_algorithms_ranges[] = {
+    {0, 0, "Cipher with algorithm A5/1"},
+    {1, 1, "Cipher with algorithm A5/2"},
+    {2, 2, "Cipher with algorithm A5/3"},
+    {3, 3, "Cipher with algorithm A5/4"},
+    {4, 4, "Cipher with algorithm A5/5"},
+    {5, 5, "Cipher with algorithm A5/6"},
+    {6, 6, "Cipher with algorithm A5/7"},
+};
+
+constexpr value_range channel_modes_ranges[] = {
+    {0, 0, "signalling only"},
+    {1, 1, "speech full rate or half rate version 1 (GSM FR or GSM HR)"},
+    {3, 3, "data, 12.0 kbit/s radio interface rate"},
+    {11, 11, "data, 6.0 kbit/s radio interface rate"},
+    {15, 15, "data, 14.5 kbit/s radio interface rate"},
+    {16, 16, "data, 64.0 kbit/s Transparent Data Bearer"},
+    {19, 19, "data, 3.6 kbit/s radio interface rate"},
+    {33, 33, "speech full rate or half rate version 2 (GSM EFR)"},
+    {39, 39, "data, 43.5 kbit/s radio interface rate"},
+    {65, 65, "speech full rate or half rate version 3 (FR AMR or HR AMR)"},
+    {67, 67, "data, 29.0 kbit/s radio interface rate"},
+    {97, 97, "data, 43.5 kbit/s (downlink)+14.5 kbps (uplink)"},
+    {98, 98, "data, 29.0 kbit/s (downlink)+14.5 kbps (uplink)"},
+    {99, 99, "data, 32.0 kbit/s radio interface rate"},
+    {100, 100, "data, 43.5 kbit/s (downlink)+29.0 kbps (uplink)"},
+    {101, 101, "data, 14.5 kbit/s (downlink)+29.0 kbps (uplink)"},
+    {102, 102, "data, 29.0 kbit/s (downlink)+43.5 kbps (uplink)"},
+    {103, 103, "data, 14.5 kbit/s (downlink)+43.5 kbps (uplink)"},
+    {129, 129, "speech full rate or half rate version 4 (OFR AMR-WB or OHR AMR-WB)"},
+    {130, 130, "speech full rate or half rate version 5 (FR AMR-WB )"},
+    {131, 131, "speech full rate or half rate version 6 (OHR AMR )"},
+    {193, 193, "speech full rate or half rate version 1 (GSM FR or GSM HR) in VAMOS mode"},
+    {194, 194, "speech full rate or half rate version 2 (GSM EFR) in VAMOS mode"},
+    {195, 195, "speech full rate or half rate version 3 (FR AMR or HR AMR) in VAMOS mode"},
+    {197, 197, "speech full rate or half rate version 5 (FR AMR-WB ) in VAMOS mode"},
+};
+
 template <size_t N>
 constexpr bool sorted(const value_range (&r)[N]) {
     for (size_t i = 0; i < N; ++i) {
@@ -418,6 +522,15 @@ static_assert(sorted(rlcmac_downlink_message_types_ranges));
 static_assert(sorted(rlcmac_uplink_message_types_ranges));
 static_assert(sorted(rp_message_types_ranges));
 static_assert(sorted(ss_message_types_ranges));
+static_assert(sorted(protocol_discriminators_ranges));
+static_assert(sorted(cp_causes_ranges));
+static_assert(sorted(cm_service_types_ranges));
+static_assert(sorted(location_updating_types_ranges));
+static_assert(sorted(attach_types_ranges));
+static_assert(sorted(gprs_update_types_ranges));
+static_assert(sorted(page_modes_ranges));
+static_assert(sorted(cipher_algorithms_ranges));
+static_assert(sorted(channel_modes_ranges));
 
 }  // namespace
 
@@ -434,6 +547,15 @@ const value_table rlcmac_downlink_message_types{rlcmac_downlink_message_types_ra
 const value_table rlcmac_uplink_message_types{rlcmac_uplink_message_types_ranges, sizeof rlcmac_uplink_message_types_ranges / sizeof rlcmac_uplink_message_types_ranges[0]};
 const value_table rp_message_types{rp_message_types_ranges, sizeof rp_message_types_ranges / sizeof rp_message_types_ranges[0]};
 const value_table ss_message_types{ss_message_types_ranges, sizeof ss_message_types_ranges / sizeof ss_message_types_ranges[0]};
+const value_table protocol_discriminators{protocol_discriminators_ranges, sizeof protocol_discriminators_ranges / sizeof protocol_discriminators_ranges[0]};
+const value_table cp_causes{cp_causes_ranges, sizeof cp_causes_ranges / sizeof cp_causes_ranges[0]};
+const value_table cm_service_types{cm_service_types_ranges, sizeof cm_service_types_ranges / sizeof cm_service_types_ranges[0]};
+const value_table location_updating_types{location_updating_types_ranges, sizeof location_updating_types_ranges / sizeof location_updating_types_ranges[0]};
+const value_table attach_types{attach_types_ranges, sizeof attach_types_ranges / sizeof attach_types_ranges[0]};
+const value_table gprs_update_types{gprs_update_types_ranges, sizeof gprs_update_types_ranges / sizeof gprs_update_types_ranges[0]};
+const value_table page_modes{page_modes_ranges, sizeof page_modes_ranges / sizeof page_modes_ranges[0]};
+const value_table cipher_algorithms{cipher_algorithms_ranges, sizeof cipher_algorithms_ranges / sizeof cipher_algorithms_ranges[0]};
+const value_table channel_modes{channel_modes_ranges, sizeof channel_modes_ranges / sizeof channel_modes_ranges[0]};
 
 const char* name_of(const value_table& table, uint32_t v) {
     size_t low = 0, high = table.count;

@@ -35,5 +35,14 @@ extern const value_table rlcmac_downlink_message_types;  // TS 44.060, 11.2.0.1
 extern const value_table rlcmac_uplink_message_types;    // TS 44.060, 11.2.0.2
 extern const value_table rp_message_types;           // TS 24.011, 8.2.2
 extern const value_table ss_message_types;           // TS 24.080, 3.4
+extern const value_table protocol_discriminators;    // TS 24.007, 11.2.3.1.1
+extern const value_table cp_causes;                  // TS 24.011, 8.1.4.2
+extern const value_table cm_service_types;           // TS 24.008, 10.5.3.3
+extern const value_table location_updating_types;    // TS 24.008, 10.5.3.5
+extern const value_table attach_types;               // TS 24.008, 10.5.5.2
+extern const value_table gprs_update_types;          // TS 24.008, 10.5.5.18
+extern const value_table page_modes;                 // TS 44.018, 10.5.2.26
+extern const value_table cipher_algorithms;          // TS 44.018, 10.5.2.9
+extern const value_table channel_modes;              // TS 44.018, 10.5.2.6
 
 }  // namespace ksvdump::values
