@@ -1,7 +1,8 @@
 #include "codec/bytecode/field_labels.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <unordered_map>
 
 namespace ksv::bytecode {
 namespace {
@@ -46,6 +47,12 @@ const char* spelling_of(std::string_view word) {
     return nullptr;
 }
 
+// Labels are looked up by the name as it comes, without a string made of it.
+struct name_hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 std::string make_label(std::string_view name) {
     for (const char* k : kept)
         if (name == k) return std::string(name);
@@ -77,7 +84,7 @@ std::string make_label(std::string_view name) {
 std::string field_label(std::string_view name) {
     // A printer asks for the same few hundred names over and over: each is
     // spelled once per thread.
-    thread_local std::map<std::string, std::string, std::less<>> labels;
+    thread_local std::unordered_map<std::string, std::string, name_hash, std::equal_to<>> labels;
     auto at = labels.find(name);
     if (at == labels.end()) at = labels.emplace(std::string(name), make_label(name)).first;
     return at->second;

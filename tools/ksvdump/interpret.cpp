@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 #include <string_view>
 
 #include "codec/bits/field_key.h"
@@ -190,8 +190,14 @@ struct key_facts {
     bool rest_octets;
 };
 
+// Looked up by the name as it comes, without a string made of it.
+struct name_hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 const key_facts& facts_of(const char* name) {
-    thread_local std::map<std::string, key_facts, std::less<>> known;
+    thread_local std::unordered_map<std::string, key_facts, name_hash, std::equal_to<>> known;
     const std::string_view n = name != nullptr ? name : "item";
     auto at = known.find(n);
     if (at == known.end()) {
@@ -284,6 +290,8 @@ std::string area_octets_text(const uint8_t* data, size_t count) {
     const uint32_t rac = count == 6 ? data[5] : 0;
     return area_text(digits, uint32_t(data[3]) << 8 | data[4], count == 6 ? &rac : nullptr);
 }
+
+const std::string& field_key_of(const char* name) { return facts_of(name).key; }
 
 // ---- field_reader
 

@@ -83,6 +83,10 @@ private:
     bool top_rp_ = false;    // an RP message (its type has no discriminator)
 };
 
+// A field's name as its key (ksv::field_key), reduced once per name and
+// thread: printers give the same few hundred names over and over.
+const std::string& field_key_of(const char* name);
+
 std::string mobile_identity_text(const uint8_t* data, size_t count);
 std::string bcd_number_text(const uint8_t* data, size_t count);
 // A CC cause element's value (TS 24.008, 10.5.4.11): the cause by name with

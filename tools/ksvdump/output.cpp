@@ -341,7 +341,7 @@ void text_sink::reading(const std::string& text) {
 
 // ---- JSON
 
-std::string json_key(const char* name) { return ksv::field_key(name != nullptr ? name : ""); }
+const std::string& json_key(const char* name) { return field_key_of(name); }
 
 json_sink::json_sink(const ksv::field_positions* positions)
     : positions_(positions), root_(nlohmann::ordered_json::object()) {
@@ -368,18 +368,12 @@ nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json 
         top.push_back(std::move(item));
         return top.back();
     }
-    std::string key = json_key(name != nullptr ? name : "item");
-    if (top.contains(key)) {
-        for (int n = 2;; ++n) {
-            const std::string candidate = key + "_" + std::to_string(n);
-            if (!top.contains(candidate)) {
-                key = candidate;
-                break;
-            }
-        }
+    const std::string& key = json_key(name != nullptr ? name : "item");
+    if (top.find(key) == top.end()) return top.emplace(key, std::move(item)).first.value();
+    for (int n = 2;; ++n) {
+        const std::string candidate = key + "_" + std::to_string(n);
+        if (top.find(candidate) == top.end()) return top.emplace(candidate, std::move(item)).first.value();
     }
-    top[key] = std::move(item);
-    return top[key];
 }
 
 nlohmann::ordered_json* json_sink::annotated_leaf() {

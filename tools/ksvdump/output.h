@@ -152,7 +152,7 @@ const nlohmann::json& json_leaf(const nlohmann::json& j);
 bool is_leaf_annotation(std::string_view key);
 
 // A name as a JSON key: lower case letters, digits and single underscores.
-std::string json_key(const char* name);
+const std::string& json_key(const char* name);
 
 // A leaf with its reading beside it: {"value": v, "text": reading} (a leaf
 // that already is an object keeps its annotations). Nothing for an empty
