@@ -81,7 +81,7 @@ std::string make_label(std::string_view name) {
 
 }  // namespace
 
-std::string field_label(std::string_view name) {
+const std::string& field_label(std::string_view name) {
     // A printer asks for the same few hundred names over and over: each is
     // spelled once per thread.
     thread_local std::unordered_map<std::string, std::string, name_hash, std::equal_to<>> labels;

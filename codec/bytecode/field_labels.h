@@ -11,6 +11,6 @@
 
 namespace ksv::bytecode {
 
-std::string field_label(std::string_view name);
+const std::string& field_label(std::string_view name);
 
 }  // namespace ksv::bytecode

@@ -54,7 +54,7 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
             labels.push_back(field_label(open.back()));
             sink.begin_group(labels.back().c_str());
         }
-        const std::string leaf = field_label(f.leaf_name());
+        const std::string& leaf = field_label(f.leaf_name());
         switch (f.kind) {
             case field_kind::integer:
             case field_kind::flag:
