@@ -37,6 +37,7 @@
 #include "codec/bytecode/layout.h"
 #include "codec/bytecode/program.h"
 #include "tests/support/bytecode_corpus.h"
+#include "tests/support/decoded_walk.h"
 
 #ifndef MAP_FIXED_NOREPLACE
 #define MAP_FIXED_NOREPLACE 0x100000
@@ -105,89 +106,16 @@ struct output_shape {
 constexpr output_shape output_shapes[] = {{88, 0}, {100, 0}, {333, 1}, {1000, 0}, {4096, 0}};
 constexpr uint32_t pack_sizes[] = {0, 3, 16, 64, 513};
 
-// A decoded structure as the host reads it, through the layout walker.
-// Pointers are hashed as offsets from the buffer start and followed only
-// inside the buffer (a pointer elsewhere is a fault the hash shows).
-class result_hasher {
+// A decoded structure as the host reads it, through the layout walker,
+// hashed.
+class result_hasher : public ksv::test_support::decoded_sink {
 public:
-    result_hasher(fnv& hash, const uint8_t* buffer, uint32_t octets) : hash_(hash), start_(buffer), octets_(octets) {}
-
-    void structure(uint16_t id, const uint8_t* base, uint32_t depth) {
-        const ksv::bytecode::structure_layout* layout = ksv::bytecode::layout_of(id);
-        if (!layout || depth > max_depth) {
-            hash_.add32(0xDEADu);
-            return;
-        }
-        using ksv::bytecode::field_kind;
-        for (const ksv::bytecode::field_info& f : layout->fields) {
-            switch (f.kind) {
-                case field_kind::integer:
-                case field_kind::flag:
-                case field_kind::length:
-                    hash_.add32(ksv::bytecode::load_field_value(base, f));
-                    break;
-                case field_kind::octet_array:
-                    hash_.add(base + f.offset, f.count);
-                    break;
-                case field_kind::octet_block: {
-                    const uint8_t* block = pointer(base + f.offset);
-                    if (!block) break;
-                    uint32_t n = 0;
-                    if (f.length_field != ksv::bytecode::no_field)
-                        n = ksv::bytecode::load_field_value(base, layout->fields[size_t(f.length_field)]) * f.unit;
-                    if (f.maximum != 0 && n > f.maximum) n = f.maximum;
-                    if (inside(block, n)) hash_.add(block, n);
-                    break;
-                }
-                case field_kind::structure:
-                    follow(uint16_t(f.target), pointer(base + f.offset), depth);
-                    break;
-                case field_kind::structure_list:
-                    for (uint32_t i = 0; i < f.count; ++i)
-                        follow(uint16_t(f.target), pointer(base + f.offset + 4 * i), depth);
-                    break;
-                case field_kind::chain: {
-                    // Each element's block ends with the pointer to the next.
-                    const ksv::bytecode::structure_layout* sub = ksv::bytecode::layout_of(uint16_t(f.target));
-                    const uint8_t* element = pointer(base + f.offset);
-                    for (uint32_t i = 0; sub && element && i < 256; ++i) {
-                        follow(sub->structure_id, element, depth);
-                        const uint32_t next_at = (sub->end + 3) / 4 * 4;
-                        element = inside(element, next_at + 4) ? pointer(element + next_at) : nullptr;
-                    }
-                    break;
-                }
-            }
-        }
-    }
+    explicit result_hasher(fnv& hash) : hash_(hash) {}
+    void value(uint32_t v) override { hash_.add32(v); }
+    void octets(const uint8_t* p, uint32_t n) override { hash_.add(p, n); }
 
 private:
-    static constexpr uint32_t max_depth = 24;
     fnv& hash_;
-    const uint8_t* start_;
-    uint32_t octets_;
-
-    bool inside(const uint8_t* p, uint32_t n) const {
-        return p >= start_ && uint32_t(p - start_) <= octets_ && n <= octets_ - uint32_t(p - start_);
-    }
-    // The pointer at `slot`, hashed; null when it is null or leaves the buffer.
-    const uint8_t* pointer(const uint8_t* slot) {
-        const uint8_t* p;
-        std::memcpy(&p, slot, 4);
-        if (!p) {
-            hash_.add32(0xFFFFFFFFu);
-            return nullptr;
-        }
-        if (!inside(p, 0)) {
-            hash_.add32(uint32_t(reinterpret_cast<uintptr_t>(p)) ^ 0xBAD00000u);
-            return nullptr;
-        }
-        hash_.add32(uint32_t(p - start_));
-        return p;
-    }
-    void follow(uint16_t id, const uint8_t* block, uint32_t depth) {
-        if (block) structure(id, block, depth + 1);
-    }
 };
 
 // What a failed call leaves for the host: the report at the buffer start,
@@ -215,10 +143,12 @@ void hash_report(fnv& hash, uint16_t id, const uint8_t* buffer, uint32_t octets)
 // A call's result: the return value, then the decoded structure or the report.
 void hash_result(fnv& hash, int32_t r, uint16_t id, const uint8_t* buffer, uint32_t octets) {
     hash.add32(uint32_t(r));
-    if (r >= 0)
-        result_hasher(hash, buffer, octets).structure(id, buffer, 0);
-    else
+    if (r >= 0) {
+        result_hasher sink(hash);
+        ksv::test_support::decoded_walk(sink, buffer, octets).structure(id, buffer, 0);
+    } else {
         hash_report(hash, id, buffer, octets);
+    }
 }
 
 void prefill(uint8_t* p, size_t n, uint32_t pattern) {

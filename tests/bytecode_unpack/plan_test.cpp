@@ -16,8 +16,8 @@
 
 #include "codec/bits/field_trace.h"
 #include "codec/bytecode/bytecode.h"
-#include "codec/bytecode/layout.h"
 #include "codec/bytecode/program.h"
+#include "tests/support/decoded_walk.h"
 #include "tests/support/hex.h"
 
 namespace {
@@ -29,71 +29,12 @@ public:
     void input_copied(const uint8_t*, size_t, const uint8_t*) override {}
 };
 
-// A decoded structure as the host reads it through the layout walker: every
-// field's value, every block's octets, every pointer as an offset from the
-// buffer start. Alignment gaps and room behind a block's fields are the
-// engine's own, which a decode left to the interpreter may hold anything in.
-class reader {
+// What the host reads of a decoded structure, kept for comparison.
+class values_sink : public ksv::test_support::decoded_sink {
 public:
-    reader(const uint8_t* buffer, uint32_t octets) : start_(buffer), octets_(octets) {}
     std::vector<uint32_t> values;
-
-    void structure(uint16_t id, const uint8_t* base, uint32_t depth) {
-        const ksv::bytecode::structure_layout* layout = ksv::bytecode::layout_of(id);
-        if (!layout || depth > 24) {
-            values.push_back(0xDEADu);
-            return;
-        }
-        using ksv::bytecode::field_kind;
-        for (const ksv::bytecode::field_info& f : layout->fields) {
-            switch (f.kind) {
-                case field_kind::integer:
-                case field_kind::flag:
-                case field_kind::length:
-                    values.push_back(ksv::bytecode::load_field_value(base, f));
-                    break;
-                case field_kind::octet_array:
-                    values.insert(values.end(), base + f.offset, base + f.offset + f.count);
-                    break;
-                case field_kind::octet_block: {
-                    const uint8_t* block = pointer(base + f.offset);
-                    uint32_t n = 0;
-                    if (block && f.length_field != ksv::bytecode::no_field)
-                        n = ksv::bytecode::load_field_value(base, layout->fields[size_t(f.length_field)]) * f.unit;
-                    if (f.maximum != 0 && n > f.maximum) n = f.maximum;
-                    if (block && inside(block, n)) values.insert(values.end(), block, block + n);
-                    break;
-                }
-                case field_kind::structure:
-                    follow(uint16_t(f.target), pointer(base + f.offset), depth);
-                    break;
-                case field_kind::structure_list:
-                    for (uint32_t i = 0; i < f.count; ++i)
-                        follow(uint16_t(f.target), pointer(base + f.offset + 4 * i), depth);
-                    break;
-                case field_kind::chain:
-                    values.push_back(0xC4A1u);  // no chains among these structures' results
-                    break;
-            }
-        }
-    }
-
-private:
-    const uint8_t* start_;
-    uint32_t octets_;
-
-    bool inside(const uint8_t* p, uint32_t n) const {
-        return p >= start_ && uint32_t(p - start_) <= octets_ && n <= octets_ - uint32_t(p - start_);
-    }
-    const uint8_t* pointer(const uint8_t* slot) {
-        const uint8_t* p;
-        std::memcpy(&p, slot, 4);
-        values.push_back(p == nullptr ? 0xFFFFFFFFu : inside(p, 0) ? uint32_t(p - start_) : 0xBAD00000u);
-        return p && inside(p, 0) ? p : nullptr;
-    }
-    void follow(uint16_t id, const uint8_t* block, uint32_t depth) {
-        if (block) structure(id, block, depth + 1);
-    }
+    void value(uint32_t v) override { values.push_back(v); }
+    void octets(const uint8_t* p, uint32_t n) override { values.insert(values.end(), p, p + n); }
 };
 
 struct outcome {
@@ -116,9 +57,9 @@ outcome decode(uint16_t id, const std::vector<uint8_t>& message, uint32_t room, 
     const auto* out = reinterpret_cast<const uint8_t*>(buffer.data());
     outcome o{r, {}};
     if (r >= 0) {
-        reader walk(out, room);
-        walk.structure(id, out, 0);
-        o.values = std::move(walk.values);
+        values_sink sink;
+        ksv::test_support::decoded_walk(sink, out, room).structure(id, out, 0);
+        o.values = std::move(sink.values);
     } else {
         // The report: the 32-bit code 2 (an element that must be understood),
         // or the code at octet 0 with the structure id and program position
