@@ -1,6 +1,7 @@
 #include "codec/bytecode/field_labels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -85,8 +86,21 @@ const std::string& field_label(std::string_view name) {
     // A printer asks for the same few hundred names over and over: each is
     // spelled once per thread.
     thread_local std::unordered_map<std::string, std::string, name_hash, std::equal_to<>> labels;
+    // The names come from the layouts, at the same address every time: a
+    // small table by address answers them before any hashing, as long as
+    // the name there still reads the same.
+    struct by_address {
+        const char* name = nullptr;
+        const std::pair<const std::string, std::string>* label = nullptr;
+    };
+    constexpr size_t slots = 1024;
+    thread_local by_address recent[slots];
+    by_address& slot = recent[(reinterpret_cast<uintptr_t>(name.data()) >> 2) % slots];
+    if (slot.name == name.data() && slot.label != nullptr && std::string_view(slot.label->first) == name)
+        return slot.label->second;
     auto at = labels.find(name);
     if (at == labels.end()) at = labels.emplace(std::string(name), make_label(name)).first;
+    slot = {name.data(), &*at};
     return at->second;
 }
 

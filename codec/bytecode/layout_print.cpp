@@ -4,7 +4,7 @@
 // field, octet blocks with their lengths, lists as lists of groups; each
 // under its label (field_labels.h).
 #include <cstring>
-#include <deque>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,8 @@ void print_target(uint16_t target, const uint8_t* block, field_sink& sink, uint3
 
 void print_structure(const structure_layout& layout, const uint8_t* base, field_sink& sink, uint32_t depth) {
     if (depth > max_print_depth) return;
-    std::vector<std::string> open;  // groups currently open
-    std::deque<std::string> labels;  // their labels, which a sink may hold on to while the group is open
+    std::vector<std::string_view> open;  // groups currently open (names in the layout)
+    std::vector<const std::string*> labels;  // their labels, kept for the thread by field_label
     for (const field_info& f : layout.fields) {
         const auto wanted = path_components(f.group_path());
         size_t common = 0;
@@ -51,8 +51,8 @@ void print_structure(const structure_layout& layout, const uint8_t* base, field_
         }
         while (open.size() < wanted.size()) {
             open.emplace_back(wanted[open.size()]);
-            labels.push_back(field_label(open.back()));
-            sink.begin_group(labels.back().c_str());
+            labels.push_back(&field_label(open.back()));
+            sink.begin_group(labels.back()->c_str());
         }
         const std::string& leaf = field_label(f.leaf_name());
         switch (f.kind) {

@@ -1,5 +1,6 @@
 #include "tools/ksvdump/interpret.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -188,6 +189,8 @@ struct key_facts {
     const keyed_reading* keyed;
     bool spare;
     bool rest_octets;
+    bool area;      // names a location or routing area identification
+    bool identity;  // names a mobile identity
 };
 
 // Looked up by the name as it comes, without a string made of it.
@@ -198,13 +201,27 @@ struct name_hash {
 
 const key_facts& facts_of(const char* name) {
     thread_local std::unordered_map<std::string, key_facts, name_hash, std::equal_to<>> known;
-    const std::string_view n = name != nullptr ? name : "item";
-    auto at = known.find(n);
+    // Most names are static labels given at the same address every time: a
+    // small table by address answers them before any hashing. An entry is
+    // trusted only while the name there still reads the same (a name need
+    // not outlive the call that gave it).
+    struct by_address {
+        const char* name = nullptr;
+        const std::pair<const std::string, key_facts>* known = nullptr;
+    };
+    constexpr size_t slots = 1024;
+    thread_local by_address recent[slots];
+    const char* n = name != nullptr ? name : "item";
+    by_address& slot = recent[(reinterpret_cast<uintptr_t>(n) >> 2) % slots];
+    if (slot.name == n && std::strcmp(slot.known->first.c_str(), n) == 0) return slot.known->second;
+    auto at = known.find(std::string_view(n));
     if (at == known.end()) {
         std::string key = ksv::field_key(n);
-        key_facts f{key, keyed_reading_of(key), is_spare(key), is_rest_octets(key)};
+        key_facts f{key,          keyed_reading_of(key), is_spare(key), is_rest_octets(key),
+                    is_area_group(key), is_identity_group(key)};
         at = known.emplace(std::string(n), std::move(f)).first;
     }
+    slot = {n, &*at};
     return at->second;
 }
 
@@ -306,11 +323,11 @@ void field_reader::set_structure(uint16_t id) {
 }
 
 void field_reader::begin_group(const char* name) {
-    level l;
-    l.key = facts_of(name).key;
-    l.is_area = is_area_group(l.key);
-    l.is_identity = is_identity_group(l.key);
-    levels_.push_back(std::move(l));
+    const key_facts& facts = facts_of(name);
+    level& l = levels_.emplace_back();
+    l.key = &facts.key;
+    l.is_area = facts.area;
+    l.is_identity = facts.identity;
 }
 
 field_reader::group_reading field_reader::end_group() {
@@ -336,11 +353,11 @@ field_reader::identity* field_reader::open_identity() {
 }
 
 void field_reader::begin_list(const char* name) {
-    level l;
-    l.key = facts_of(name).key;
+    const key_facts& facts = facts_of(name);
+    level& l = levels_.emplace_back();
+    l.key = &facts.key;
     l.list = true;
-    l.is_area_octets = is_area_group(l.key);
-    levels_.push_back(std::move(l));
+    l.is_area_octets = facts.area;
 }
 
 std::string field_reader::end_list() {
@@ -359,7 +376,7 @@ int field_reader::protocol() const {
 const std::string& field_reader::group_key() const {
     static const std::string none;
     for (auto l = levels_.rbegin(); l != levels_.rend(); ++l)
-        if (!l->list && l->key != "value") return l->key;
+        if (!l->list && *l->key != "value") return *l->key;
     return none;
 }
 

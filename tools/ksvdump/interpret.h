@@ -62,7 +62,7 @@ private:
         std::vector<uint8_t> octets;
     };
     struct level {
-        std::string key;
+        const std::string* key = nullptr;  // kept for the thread by the name's facts
         bool list = false;
         int protocol = -1;  // the protocol discriminator given in this group
         bool is_area = false;

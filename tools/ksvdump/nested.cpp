@@ -349,7 +349,7 @@ public:
     }
 
     void begin_group(const char* name) override {
-        groups_.push_back(json_key(name));
+        groups_.push_back(&json_key(name));
         out_.begin_group(name);
     }
     void end_group() override {
@@ -357,7 +357,7 @@ public:
         out_.end_group();
     }
     void begin_list(const char* name) override {
-        groups_.push_back(json_key(name));
+        groups_.push_back(&json_key(name));
         out_.begin_list(name);
     }
     void end_list() override {
@@ -376,7 +376,7 @@ public:
 
     void octets(const char* name, const uint8_t* data, size_t count) override {
         out_.octets(name, data, count);
-        const std::string key = json_key(name);
+        const std::string& key = json_key(name);
         const std::string& element = element_key();
         if (key == "value" && element == "ussd_data_coding_scheme" && count == 1) {
             dcs_ = data[0];
@@ -420,7 +420,7 @@ private:
     const std::string& element_key() const {
         static const std::string top;
         for (auto g = groups_.rbegin(); g != groups_.rend(); ++g)
-            if (!g->empty() && *g != "value") return *g;
+            if (!(*g)->empty() && **g != "value") return **g;
         return top;
     }
 
@@ -469,8 +469,8 @@ private:
     const char* structure_;
     int depth_;
     // The keys of the open groups and lists (names given to a sink need not
-    // outlive the call).
-    std::vector<std::string> groups_;
+    // outlive the call; their keys are kept for the thread).
+    std::vector<const std::string*> groups_;
     bool reads_values_ = false;        // some value of this structure has a reading here
     layer_context context_;
     uint8_t dcs_ = 0;

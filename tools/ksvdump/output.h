@@ -119,6 +119,9 @@ public:
     void reading(const std::string& text) override;
     const ksv::field_positions* use_positions(const ksv::field_positions* positions) override;
     const nlohmann::ordered_json& document() const { return root_; }
+    // The document moved out, when the sink is done with: a frame's fields
+    // are not copied into the frame's object.
+    nlohmann::ordered_json take_document() { return std::move(root_); }
     // Readings follow the fields of the structure `id` (set before printing).
     void read_as(uint16_t id) { reader_.set_structure(id); }
 

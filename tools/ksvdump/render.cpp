@@ -32,7 +32,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         json_sink sink(positions);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
-        r.json["fields"] = sink.document();
+        r.json["fields"] = sink.take_document();
         if (received.truncated()) {
             nlohmann::ordered_json t = nlohmann::ordered_json::object();
             t["message_bits"] = received.given_bits;
@@ -41,7 +41,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
                 json_sink other;
                 other.read_as(id);
                 print_with_layers(id, ones.data(), other, other);
-                t["not_received"] = differing_paths(sink.document(), other.document());
+                t["not_received"] = differing_paths(r.json["fields"], other.document());
             }
             r.json["truncated"] = t;
         }
