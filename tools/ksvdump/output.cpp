@@ -351,9 +351,18 @@ json_sink::json_sink(const ksv::field_positions* positions)
 nlohmann::ordered_json json_sink::positioned(nlohmann::ordered_json value, const void* stored) const {
     const auto at = positions_ != nullptr ? positions_->find(stored) : std::nullopt;
     if (!at) return value;
+    // Built in place: a capture makes one for nearly every field. Room for
+    // the reading that may follow.
+    nlohmann::ordered_json bits = nlohmann::ordered_json::array();
+    auto& offset_and_width = *bits.get_ptr<nlohmann::ordered_json::array_t*>();
+    offset_and_width.reserve(2);
+    offset_and_width.emplace_back(at->bit_offset);
+    offset_and_width.emplace_back(at->width_bits);
     nlohmann::ordered_json leaf = nlohmann::ordered_json::object();
-    leaf["value"] = std::move(value);
-    leaf["bits"] = {at->bit_offset, at->width_bits};
+    auto& members = *leaf.get_ptr<nlohmann::ordered_json::object_t*>();
+    members.reserve(3);
+    members.emplace_back("value", std::move(value));
+    members.emplace_back("bits", std::move(bits));
     return leaf;
 }
 
@@ -369,10 +378,13 @@ nlohmann::ordered_json& json_sink::add(const char* name, nlohmann::ordered_json 
         return top.back();
     }
     const std::string& key = json_key(name != nullptr ? name : "item");
-    if (top.find(key) == top.end()) return top.emplace(key, std::move(item)).first.value();
+    // Searched once: a name not yet in the object is appended as it is.
+    if (!top.is_object()) top = nlohmann::ordered_json::object();
+    auto& members = *top.get_ptr<nlohmann::ordered_json::object_t*>();
+    if (top.find(key) == top.end()) return members.emplace_back(key, std::move(item)).second;
     for (int n = 2;; ++n) {
         const std::string candidate = key + "_" + std::to_string(n);
-        if (top.find(candidate) == top.end()) return top.emplace(candidate, std::move(item)).first.value();
+        if (top.find(candidate) == top.end()) return members.emplace_back(candidate, std::move(item)).second;
     }
 }
 
