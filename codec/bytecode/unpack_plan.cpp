@@ -67,6 +67,11 @@ public:
     std::vector<int32_t> index = std::vector<int32_t>(program_size, plan_unknown);
     std::vector<uint32_t> list_masks;  // octet_values words per list
     std::vector<uint32_t> list_positions;
+    // Jump tables: per table octet_values + 1 heads into its run of global
+    // step indexes, which starts at its base in jump_steps.
+    std::vector<uint16_t> jump_heads;
+    std::vector<uint32_t> jump_bases;
+    std::vector<uint32_t> jump_steps;
 
     // The identifier table of the list whose k pairs start at `pairs`.
     int32_t list_table(uint32_t pairs, uint32_t k) {
@@ -95,8 +100,10 @@ public:
         if (structure(id, block, own, 0)) {
             group_bits(own);
             link_elements(own);
+            const uint32_t first = uint32_t(steps.size());
+            number_elements(own, first);
             result = int32_t(plans.size());
-            plans.push_back({uint32_t(steps.size()), uint32_t(own.size()), block.capacity});
+            plans.push_back({first, uint32_t(own.size()), block.capacity});
             steps.insert(steps.end(), own.begin(), own.end());
         }
         index[id] = result;
@@ -142,6 +149,49 @@ private:
         }
     }
 
+    // The jump tables. A scan's conclusion does not change while the walk
+    // passes absent elements, and an element is present when its identifier
+    // is the octet the scan stopped at: of a run of elements one right behind
+    // the other, the first whose identifier takes that octet is present and
+    // every one before it is absent. Per plan with such elements, the table
+    // lists for each octet value the elements of the plan's own level whose
+    // identifier takes it, in their order.
+    static bool body_kind(step_kind k) {
+        return k == step_kind::optional || k == step_kind::ber_sequence || k == step_kind::ber_optional ||
+               k == step_kind::optional_any || k == step_kind::choice || k == step_kind::ber_alternative ||
+               k == step_kind::alternative_any;
+    }
+
+    void number_elements(std::vector<plan_step>& own, uint32_t first) {
+        std::vector<size_t> elements;
+        for (size_t i = 0; i < own.size(); i += body_kind(own[i].kind) ? own[i].skip + 1u : 1u)
+            if (own[i].kind == step_kind::optional && own[i].mask != 0) elements.push_back(i);
+        if (elements.empty()) return;
+        const size_t table = jump_heads.size() / (octet_values + 1);
+        if (table >= no_table || first + own.size() >= 0xFFFFFFFFu) return;
+        const size_t base = jump_steps.size();
+        for (uint32_t o = 0; o < octet_values; ++o) {
+            jump_heads.push_back(uint16_t(jump_steps.size() - base));
+            for (const size_t i : elements)
+                if ((o & own[i].mask) == own[i].key) jump_steps.push_back(first + uint32_t(i));
+            if (jump_steps.size() - base >= 0x10000) {
+                jump_heads.resize(table * (octet_values + 1));
+                jump_steps.resize(base);
+                return;
+            }
+        }
+        jump_heads.push_back(uint16_t(jump_steps.size() - base));
+        jump_bases.push_back(uint32_t(base));
+        for (const size_t i : elements) {
+            size_t last = i;
+            while (own[last].next != 0) last += own[last].next;
+            const size_t rest = last + own[last].skip - i;
+            if (rest >= 0x10000) continue;
+            own[i].table = uint16_t(table);
+            own[i].rest = uint16_t(rest);
+        }
+    }
+
     static bool fits(const block_model& b) { return b.fill < 0x10000 && b.capacity < 0x10000; }
 
     bool structure(uint32_t id, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
@@ -153,7 +203,12 @@ private:
     }
 
     static plan_step step(step_kind kind, uint32_t width = 0, uint32_t offset = 0, uint32_t value = 0) {
-        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0};
+        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0, no_table, 0, 0};
+    }
+    static plan_step bits_step(uint32_t width, block_model& b) {
+        plan_step s = step(step_kind::bits, width, b.field(width_class(width)));
+        s.key = width == 0 ? no_store : width_class(width);
+        return s;
     }
 
     bool instruction(uint32_t& pc, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
@@ -165,10 +220,10 @@ private:
             case opcode::nop:
                 break;
             case opcode::bits:
-                out.push_back(step(step_kind::bits, p[1], b.field(width_class(p[1]))));
+                out.push_back(bits_step(p[1], b));
                 break;
             case opcode::bits_array:
-                for (uint32_t i = 0; i < p[2]; ++i) out.push_back(step(step_kind::bits, p[1], b.field(width_class(p[1]))));
+                for (uint32_t i = 0; i < p[2]; ++i) out.push_back(bits_step(p[1], b));
                 break;
             case opcode::octets: {
                 const uint32_t n = operand_32(p + 1);
@@ -191,6 +246,9 @@ private:
                 // block would be opened; absent, its null slot is all it takes.
                 const int32_t sub = plan(operand_16(p + 1));
                 s.value = sub < 0 ? no_plan : uint32_t(sub);
+                if (sub >= 0 && plans[size_t(sub)].step_count == 1 &&
+                    steps[plans[size_t(sub)].first_step].kind == step_kind::var_octets)
+                    s.kind = step_kind::pointer_octets;
                 out.push_back(s);
                 break;
             }
@@ -356,6 +414,9 @@ struct plan_table {
     std::vector<structure_plan> plans;
     std::vector<int32_t> index;  // by structure id: a plan, or below 0
     std::vector<uint32_t> list_masks;
+    std::vector<uint16_t> jump_heads;
+    std::vector<uint32_t> jump_bases;
+    std::vector<uint32_t> jump_steps;
     // By program position: a catalogue structure's plan, plan_none for a
     // catalogue structure without one, plan_unknown elsewhere.
     std::vector<int32_t> catalogue;
@@ -370,8 +431,10 @@ const plan_table& plans() {
             const int32_t p = compiler.plan(ids[i]);
             catalogue[ids[i]] = p >= 0 ? p : plan_none;
         }
-        return plan_table{std::move(compiler.steps), std::move(compiler.plans), std::move(compiler.index),
-                          std::move(compiler.list_masks), std::move(catalogue)};
+        return plan_table{std::move(compiler.steps),      std::move(compiler.plans),
+                          std::move(compiler.index),      std::move(compiler.list_masks),
+                          std::move(compiler.jump_heads), std::move(compiler.jump_bases),
+                          std::move(compiler.jump_steps), std::move(catalogue)};
     }();
     return table;
 }
@@ -385,6 +448,9 @@ struct plan_walk {
     uint8_t* context;    // where the block records would start below
     uint32_t records;    // blocks opened
     const uint32_t* list_masks;
+    const uint16_t* jump_heads;
+    const uint32_t* jump_bases;
+    const uint32_t* jump_steps;
     const uint32_t* masks = nullptr;  // the active list's identifier table
     // Where the last scan concluded: from the same position with the same
     // elements seen, a scan concludes the same.
@@ -438,6 +504,25 @@ struct plan_walk {
         return ok;
     }
     bool scan();
+    bool var_octets(const plan_step& s, uint8_t* block) {
+        uint32_t length;
+        codec_context& c = *run.context;
+        if (s.width == 8 && c.bit_offset == 0 && address(c.position) < address(c.end) &&
+            address(c.position) >= address(run.input_start) && address(c.position) < address(run.input_limit)) {
+            length = *c.position++;
+        } else {
+            length = read_bits(run, s.width);
+        }
+        if (length > s.value) return false;  // over-long: the interpreter's
+        write_field(block + s.offset, length, s.width);
+        // Opened at the length and then reserving it, the block grows once.
+        const uint32_t r = (length + 3) & ~3u;
+        uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+        if (!octets) return false;
+        write_pointer(block + s.slot, octets);
+        copy_octets_in(run, octets, length);
+        return true;
+    }
     bool ber_step(const plan_step*& s, uint8_t* block);
 
     // A BER identifier (unless consumed) and a definite length of up to four
@@ -516,9 +601,14 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                     word = __builtin_bswap32(word) << c.bit_offset;
                     const uint32_t bits = c.bit_offset + s->value;
                     const plan_step* last = s + s->skip;
+                    // Every field's class holds its value, and the fields of a
+                    // block are stored in the order of their offsets, in room
+                    // reserved 8 octets at a time: a four-octet store puts the
+                    // field and zeros into what a later field or padding owns.
                     for (;; ++s) {
                         const uint32_t w = s->width;
-                        write_field(block + s->offset, w ? word >> (32 - w) : 0, w);
+                        const uint32_t v = w ? word >> (32 - w) : 0;
+                        std::memcpy(block + s->offset, &v, 4);
                         word <<= w;
                         if (s == last) break;
                     }
@@ -535,16 +625,15 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
             case step_kind::octets:
                 copy_octets_in(run, block + s->offset, s->value);
                 break;
-            case step_kind::var_octets: {
-                const uint32_t length = read_bits(run, s->width);
-                if (length > s->value) return false;  // over-long: the interpreter's
-                write_field(block + s->offset, length, s->width);
-                // Opened at the length and then reserving it, the block grows once.
-                const uint64_t r = round4(length);
-                uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
-                if (!octets) return false;
-                write_pointer(block + s->slot, octets);
-                copy_octets_in(run, octets, length);
+            case step_kind::var_octets:
+                if (!var_octets(*s, block)) return false;
+                break;
+            case step_kind::pointer_octets: {
+                const structure_plan& sub = plans[s->value];
+                uint8_t* target = open(sub.capacity);
+                if (!target) return false;
+                write_pointer(block + s->slot, target);
+                if (!var_octets(steps[sub.first_step], target)) return false;
                 break;
             }
             case step_kind::pointer: {
@@ -557,6 +646,61 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                 break;
             }
             case step_kind::optional: {
+                if (s->table != no_table && c.ie_count != 0 && c.bit_offset == 0) {
+                    // The scan, for the common case: octets at octet
+                    // boundaries inside the input, unknown elements of
+                    // known length, no repeat.
+                    uint8_t* p = c.position;
+                    const uintptr_t limit = address(run.input_limit) < address(c.end) ? address(run.input_limit)
+                                                                                      : address(c.end);
+                    uint32_t o = octet_values;
+                    uint32_t m = no_matched_ie;
+                    for (;;) {
+                        if (address(p) >= address(c.end)) break;
+                        if (address(p) < address(run.input_start) || address(p) >= limit) goto general;
+                        o = *p;
+                        const uint32_t entries = masks[o];
+                        if (const uint32_t open = entries & ~c.seen_ies[0]) {
+                            m = 31 - __builtin_clz(open);
+                            break;
+                        }
+                        if (entries || (o & 0xF0) == 0) goto general;
+                        if (o & 0x80) {
+                            ++p;
+                        } else {
+                            if (address(p) + 1 >= limit) goto general;
+                            p += p[1] + 2u;
+                        }
+                        o = octet_values;
+                    }
+                    c.position = p;
+                    c.matched_ie = uint8_t(m);
+                    // The element of this run the octet makes present, or none.
+                    const uint32_t here = uint32_t(s - steps);
+                    uint32_t at = 0xFFFFFFFF;
+                    if (o != octet_values) {
+                        const uint16_t* heads = jump_heads + size_t(s->table) * (octet_values + 1);
+                        const uint32_t* run_steps = jump_steps + jump_bases[s->table];
+                        for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
+                            if (run_steps[i] >= here) {
+                                at = run_steps[i];
+                                break;
+                            }
+                    }
+                    if (at - here > s->rest) {
+                        s += s->rest;  // absent, all of them
+                        break;
+                    }
+                    s = steps + at;
+                    block[s->offset] = 1;
+                    mark_seen(c, m);
+                    if (s->width == 8)
+                        c.position = p + 1;
+                    else
+                        c.bit_offset = s->width;
+                    break;
+                }
+            general:
                 bool remembered = false;
                 if (c.ie_count != 0) {
                     remembered = scan_current();
@@ -726,7 +870,8 @@ const structure_plan* catalogue_plan(uint16_t structure_id, bool* start) {
 bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result) {
     codec_context& c = *run.context;
     const plan_table& t = plans();
-    plan_walk w{run, t.steps.data(), t.plans.data(), output, output + room, 0, t.list_masks.data()};
+    plan_walk w{run, t.steps.data(), t.plans.data(), output, output + room, 0, t.list_masks.data(),
+                 t.jump_heads.data(), t.jump_bases.data(), t.jump_steps.data()};
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
     if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))

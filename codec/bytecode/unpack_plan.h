@@ -24,12 +24,14 @@ enum class step_kind : uint8_t {
     octets,      // copy `value` octets to `offset`
     var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
     pointer,     // a block of structure plan `value` for the slot at `slot` (no_plan: the interpreter's)
+    pointer_octets,  // a pointer whose plan `value` is one var_octets step, taken without a walk of its own
     optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow;
                  // for identifiers of 4 or 8 bits, `mask` is the octet's bits they take (0 otherwise)
                  // and `key` the identifier in place; `next` steps ahead is the next such element
-                 // right behind this one's body (0: none)
+                 // right behind this one's body (0: none). An element of jump table `table` is the
+                 // list's entry of seen bit `entry`; the run of elements it leads ends `rest` steps on
     ie_list,     // the element list whose pairs start at program position `value`, `width` pairs; its
-                 // identifier table is number `slot`
+                 // identifier table is number `slot`, its jump table `table`
     align,       // to the next octet boundary
     constant,    // `width` bits that must read `value`
     // ASN.1 BER, definite lengths only (anything else is the interpreter's);
@@ -46,6 +48,10 @@ enum class step_kind : uint8_t {
     rest_octets,      // the octets to the content's end: length at `offset`, slot at `slot`
 };
 
+// bits steps keep their store class in `key`: that of their width, or
+// no_store for a width of 0 (its zero is in place).
+constexpr uint8_t no_store = 3;
+
 struct plan_step {
     step_kind kind;
     uint8_t width;
@@ -56,8 +62,13 @@ struct plan_step {
     uint8_t key;
     uint8_t mask;
     uint16_t next;
+    uint16_t table;  // no_table: none
+    uint8_t entry;
+    uint16_t rest;
 };
-static_assert(sizeof(plan_step) == 16);
+static_assert(sizeof(plan_step) == 24);
+
+constexpr uint16_t no_table = 0xFFFF;
 
 constexpr uint32_t no_plan = 0xFFFFFFFF;
 
