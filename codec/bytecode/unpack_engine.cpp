@@ -906,37 +906,10 @@ int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure
     uint32_t room = 0;
     // The structure's plan decodes what it can; anything else, and every
     // decode the plan leaves to it, the interpreter does from the start.
-    // Plans assume blocks at multiples of 4 and leave the codeset shifts of
-    // the call-control setup to the interpreter; a decode with a field trace
-    // is the interpreter's too (plans tell no trace where fields went).
-    if (plan && structure_id != call_control_setup_structure && address(output) % 4 == 0 &&
-        active_field_trace() == nullptr) {
-        // The plan keeps the context of its run to itself: the buffer holds
-        // only the blocks, and the room the context would take stays free.
-        const uintptr_t start = address(output);
-        const uintptr_t context_at = (start + output_octets - codec_context_size) & ~uintptr_t(3);
-        if (output_octets < codec_context_size || context_at < start) return failed;
-        codec_context c{};
-        c.pc = c.top_structure = structure_id;
-        c.position = input;
-        c.end = offset_address(input, (uint64_t(input_bits) + 7) / 8);
-        unpack_run run;
-        run.context = &c;
-        run.program = program;
-        run.program_size = program_size;
-        run.input_start = input;
-        run.input_limit = input ? c.end : input;
-        run.overlength_mode = 2;
-        run.codeset_mode = codeset_mode_off;
-        run.current_codeset = run.nonlocking_pending = run.saved_codeset = 0;
-        // No block records: the plan keeps none, and the interpreter's scan
-        // (repeated elements) decodes them without storing.
-        run.scan.valid = false;
-        run.quiet_structures = nullptr;
-        run.trace = nullptr;
-        int32_t result;
-        if (run_plan(run, *plan, static_cast<uint8_t*>(output), uint32_t(context_at - start), &result)) return result;
-    }
+    int32_t result;
+    if (plan && decode_with_plan(*plan, program, program_size, structure_id, output, output_octets, input, input_bits,
+                                 &result))
+        return result;
     unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
     if (!run.context) return failed;
     codec_context& c = *run.context;
@@ -995,13 +968,17 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 }  // namespace unpacking
 
 int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    int32_t result;
+    if (unpacking::planned_unpack(structure_id, output, output_octets, input, input_bits, &result)) return result;
     bool start;
-    const unpacking::structure_plan* plan = unpacking::catalogue_plan(structure_id, &start);
+    unpacking::catalogue_plan(structure_id, &start);
     if (!start) {
         report_unknown_structure(output, output_octets, structure_id);
         return failed;
     }
-    return unpacking::decode(codec_program, program_size, structure_id, output, output_octets, input, input_bits, plan);
+    // A plan, if any, has had its turn.
+    return unpacking::decode(codec_program, program_size, structure_id, output, output_octets, input, input_bits,
+                             nullptr);
 }
 
 int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets) {

@@ -247,8 +247,11 @@ private:
                 const int32_t sub = plan(operand_16(p + 1));
                 s.value = sub < 0 ? no_plan : uint32_t(sub);
                 if (sub >= 0 && plans[size_t(sub)].step_count == 1 &&
-                    steps[plans[size_t(sub)].first_step].kind == step_kind::var_octets)
+                    steps[plans[size_t(sub)].first_step].kind == step_kind::var_octets) {
                     s.kind = step_kind::pointer_octets;
+                    s.offset = uint16_t(plans[size_t(sub)].capacity);  // below 0x10000 (fits)
+                    s.value = plans[size_t(sub)].first_step;
+                }
                 out.push_back(s);
                 break;
             }
@@ -416,7 +419,7 @@ struct plan_table {
     std::vector<uint32_t> list_masks;
     std::vector<uint16_t> jump_heads;
     std::vector<uint32_t> jump_bases;
-    std::vector<uint32_t> jump_steps;
+    std::vector<const plan_step*> jump_targets;  // jump_steps as addresses in `steps`
     // By program position: a catalogue structure's plan, plan_none for a
     // catalogue structure without one, plan_unknown elsewhere.
     std::vector<int32_t> catalogue;
@@ -431,10 +434,12 @@ const plan_table& plans() {
             const int32_t p = compiler.plan(ids[i]);
             catalogue[ids[i]] = p >= 0 ? p : plan_none;
         }
-        return plan_table{std::move(compiler.steps),      std::move(compiler.plans),
-                          std::move(compiler.index),      std::move(compiler.list_masks),
-                          std::move(compiler.jump_heads), std::move(compiler.jump_bases),
-                          std::move(compiler.jump_steps), std::move(catalogue)};
+        plan_table t{std::move(compiler.steps),      std::move(compiler.plans),
+                     std::move(compiler.index),      std::move(compiler.list_masks),
+                     std::move(compiler.jump_heads), std::move(compiler.jump_bases),
+                     {},                             std::move(catalogue)};
+        for (const uint32_t i : compiler.jump_steps) t.jump_targets.push_back(t.steps.data() + i);
+        return t;
     }();
     return table;
 }
@@ -445,12 +450,11 @@ struct plan_walk {
     const plan_step* steps;
     const structure_plan* plans;
     uint8_t* top;        // first octet above the blocks
-    uint8_t* context;    // where the block records would start below
-    uint32_t records;    // blocks opened
+    uintptr_t record;    // where the interpreter would keep the next block's record
     const uint32_t* list_masks;
     const uint16_t* jump_heads;
     const uint32_t* jump_bases;
-    const uint32_t* jump_steps;
+    const plan_step* const* jump_targets;
     const uint32_t* masks = nullptr;  // the active list's identifier table
     // Where the last scan concluded: from the same position with the same
     // elements seen, a scan concludes the same.
@@ -472,21 +476,17 @@ struct plan_walk {
 
     // A zeroed block of `capacity` octets, or null when the interpreter,
     // with its record for the block below the context, would run out of room.
-    uint8_t* open(uint64_t capacity) {
-        const uintptr_t record = address(context) - uintptr_t(records) * record_size;
+    uint8_t* open(uint32_t capacity) {
         if (record < address(top) || capacity > record - address(top)) return nullptr;
         uint8_t* block = top;
-        const uint32_t n = uint32_t(capacity);  // below the room left
         // The common blocks of 16 to 32 octets are cleared by two fixed-size
         // stores that may overlap.
-        if (n - 16 <= 16) {
-            std::memset(block, 0, 16);
-            std::memset(block + n - 16, 0, 16);
-        } else {
-            std::memset(block, 0, n);
-        }
-        top += n;
-        ++records;
+        if (capacity >= 16)
+            clear(block, capacity);
+        else
+            std::memset(block, 0, capacity);
+        top += capacity;
+        record -= record_size;
         return block;
     }
 
@@ -494,7 +494,7 @@ struct plan_walk {
     // mode_tag_consumed says, for every step at the level being walked.
     bool consumed = false;
 
-    bool walk(const plan_step* s, const plan_step* end, uint8_t* block);
+    bool walk(const plan_step* s, const plan_step* end, uint8_t* __restrict block);
     // walk with `consumed` as given, put back afterwards.
     bool walk_inner(const plan_step* s, const plan_step* end, uint8_t* block, bool tag_consumed) {
         const bool outer = consumed;
@@ -504,7 +504,7 @@ struct plan_walk {
         return ok;
     }
     bool scan();
-    bool var_octets(const plan_step& s, uint8_t* block) {
+    bool var_octets(const plan_step& s, uint8_t* __restrict block) {
         uint32_t length;
         codec_context& c = *run.context;
         if (s.width == 8 && c.bit_offset == 0 && address(c.position) < address(c.end) &&
@@ -522,6 +522,48 @@ struct plan_walk {
         write_pointer(block + s.slot, octets);
         copy_octets_in(run, octets, length);
         return true;
+    }
+    // A pointer step to a plan of one var_octets step (`value`: that step,
+    // `offset`: the plan's capacity): both blocks opened and cleared at once
+    // where the length octet is in the input.
+    bool pointer_octets(const plan_step& s, uint8_t* __restrict block) {
+        codec_context& c = *run.context;
+        const plan_step& v = steps[s.value];
+        uint8_t* const p = c.position;
+        if (v.width != 8 || c.bit_offset != 0 || address(p) >= address(c.end) ||
+            address(p) >= address(run.input_limit)) {
+            uint8_t* target = open(s.offset);
+            if (!target) return false;
+            write_pointer(block + s.slot, target);
+            return var_octets(v, target);
+        }
+        const uint32_t length = *p;
+        if (length > v.value) return false;  // over-long: the interpreter's
+        const uint32_t r = (length + 3) & ~3u;
+        const uint32_t outer = s.offset;
+        const uint32_t all = outer + r + (r > grow_step ? r : grow_step);
+        // Both opens succeed exactly when the room holds both blocks and the
+        // first block's record.
+        if (record < address(top) || uint64_t(all) + record_size > record - address(top)) return false;
+        uint8_t* const sub = top;
+        clear(sub, all);
+        top += all;
+        record -= 2 * record_size;
+        write_pointer(block + s.slot, sub);
+        sub[v.offset] = uint8_t(length);
+        write_pointer(sub + v.slot, sub + outer);
+        c.position = p + 1;
+        copy_octets_in(run, sub + outer, length);
+        return true;
+    }
+    // Clears `n` octets (a multiple of 4 of at least 16) at `at`.
+    static void clear(uint8_t* at, uint32_t n) {
+        if (n > 64) {
+            std::memset(at, 0, n);
+            return;
+        }
+        for (uint32_t i = 0; i + 16 < n; i += 16) std::memset(at + i, 0, 16);
+        std::memset(at + n - 16, 0, 16);
     }
     bool ber_step(const plan_step*& s, uint8_t* block);
 
@@ -589,7 +631,7 @@ void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
 }
 
-bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
+bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restrict block) {
     codec_context& c = *run.context;
     for (; s < end; ++s) {
         switch (s->kind) {
@@ -607,7 +649,7 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                     // field and zeros into what a later field or padding owns.
                     for (;; ++s) {
                         const uint32_t w = s->width;
-                        const uint32_t v = w ? word >> (32 - w) : 0;
+                        const uint32_t v = (word >> 1) >> (31 - w);  // w below 32
                         std::memcpy(block + s->offset, &v, 4);
                         word <<= w;
                         if (s == last) break;
@@ -628,14 +670,9 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
             case step_kind::var_octets:
                 if (!var_octets(*s, block)) return false;
                 break;
-            case step_kind::pointer_octets: {
-                const structure_plan& sub = plans[s->value];
-                uint8_t* target = open(sub.capacity);
-                if (!target) return false;
-                write_pointer(block + s->slot, target);
-                if (!var_octets(steps[sub.first_step], target)) return false;
+            case step_kind::pointer_octets:
+                if (!pointer_octets(*s, block)) return false;
                 break;
-            }
             case step_kind::pointer: {
                 if (s->value == no_plan) return false;
                 const structure_plan& sub = plans[s->value];
@@ -676,28 +713,33 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* block) {
                     c.position = p;
                     c.matched_ie = uint8_t(m);
                     // The element of this run the octet makes present, or none.
-                    const uint32_t here = uint32_t(s - steps);
-                    uint32_t at = 0xFFFFFFFF;
+                    const plan_step* last = s + s->rest;
+                    const plan_step* at = last + 1;
                     if (o != octet_values) {
                         const uint16_t* heads = jump_heads + size_t(s->table) * (octet_values + 1);
-                        const uint32_t* run_steps = jump_steps + jump_bases[s->table];
+                        const plan_step* const* targets = jump_targets + jump_bases[s->table];
                         for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
-                            if (run_steps[i] >= here) {
-                                at = run_steps[i];
+                            if (targets[i] >= s) {
+                                at = targets[i];
                                 break;
                             }
                     }
-                    if (at - here > s->rest) {
-                        s += s->rest;  // absent, all of them
+                    if (at > last) {
+                        s = last;  // absent, all of them
                         break;
                     }
-                    s = steps + at;
+                    s = at;
                     block[s->offset] = 1;
                     mark_seen(c, m);
                     if (s->width == 8)
                         c.position = p + 1;
                     else
                         c.bit_offset = s->width;
+                    // The common body, taken here.
+                    if (s[1].kind == step_kind::pointer_octets) {
+                        ++s;
+                        if (!pointer_octets(*s, block)) return false;
+                    }
                     break;
                 }
             general:
@@ -840,7 +882,7 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             write_field(block + s->offset, length, 32);
             constexpr uint32_t kept_at_most = 256;
             const uint32_t kept = length < kept_at_most ? length : kept_at_most;
-            uint8_t* octets = open(round4(kept));
+            uint8_t* octets = open(uint32_t(round4(kept)));
             if (!octets) return false;
             write_pointer(block + s->slot, octets);
             copy_octets_in(run, octets, kept);
@@ -867,11 +909,43 @@ const structure_plan* catalogue_plan(uint16_t structure_id, bool* start) {
     return p >= 0 ? &t.plans[size_t(p)] : nullptr;
 }
 
-bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result) {
-    codec_context& c = *run.context;
-    const plan_table& t = plans();
-    plan_walk w{run, t.steps.data(), t.plans.data(), output, output + room, 0, t.list_masks.data(),
-                 t.jump_heads.data(), t.jump_bases.data(), t.jump_steps.data()};
+namespace {
+
+bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
+              uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
+              int32_t* result) {
+    // Plans assume blocks at multiples of 4 and leave the codeset shifts of
+    // the call-control setup to the interpreter; a decode with a field trace
+    // is the interpreter's too (plans tell no trace where fields went).
+    if (!output || output == input || structure_id == call_control_setup_structure || address(output) % 4 != 0 ||
+        active_field_trace() != nullptr)
+        return false;
+    // The plan keeps the context of its run to itself: the buffer holds
+    // only the blocks, and the room the context would take stays free.
+    const uintptr_t start = address(output);
+    const uintptr_t context_at = (start + output_octets - codec_context_size) & ~uintptr_t(3);
+    if (output_octets < codec_context_size || context_at < start) return false;
+    codec_context c{};
+    c.pc = c.top_structure = structure_id;
+    c.position = input;
+    c.end = offset_address(input, (uint64_t(input_bits) + 7) / 8);
+    unpack_run run;
+    run.context = &c;
+    run.program = program;
+    run.program_size = program_size;
+    run.input_start = input;
+    run.input_limit = input ? c.end : input;
+    run.overlength_mode = 2;
+    run.codeset_mode = codeset_mode_off;
+    run.current_codeset = run.nonlocking_pending = run.saved_codeset = 0;
+    // No block records: the plan keeps none, and the interpreter's scan
+    // (repeated elements) decodes them without storing.
+    run.scan.valid = false;
+    run.quiet_structures = nullptr;
+    run.trace = nullptr;
+    uint8_t* const out = static_cast<uint8_t*>(output);
+    plan_walk w{run, t.steps.data(), t.plans.data(), out, context_at, t.list_masks.data(),
+                t.jump_heads.data(), t.jump_bases.data(), t.jump_targets.data()};
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
     if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
@@ -881,8 +955,25 @@ bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint
     if (beyond_end(run)) return false;
     if (c.ie_count != 0 && !w.scan()) return false;
     if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
-    *result = int32_t(8 * uint32_t(w.top - output));
+    *result = int32_t(8 * uint32_t(w.top - out));
     return true;
+}
+
+}  // namespace
+
+bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
+                      uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                      uint32_t input_bits, int32_t* result) {
+    return run_plan(plans(), plan, program, program_size, structure_id, output, output_octets, input, input_bits,
+                    result);
+}
+
+bool planned_unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                    uint32_t input_bits, int32_t* result) {
+    const plan_table& t = plans();
+    if (structure_id >= t.catalogue.size() || t.catalogue[structure_id] < 0) return false;
+    return run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size, structure_id,
+                    output, output_octets, input, input_bits, result);
 }
 
 }  // namespace ksv::bytecode::unpacking

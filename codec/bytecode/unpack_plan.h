@@ -86,10 +86,19 @@ const structure_plan* plan_of(uint16_t structure_id);
 // `structure_id` is one (as is_structure_start does).
 const structure_plan* catalogue_plan(uint16_t structure_id, bool* start);
 
-// Decodes with `plan` into `output` (a multiple of 4, `room` octets before
-// the context, which `run` has placed) as the interpreter would. True with
-// the call's result in `result`; false when the interpreter must decide,
-// the buffer then holding nothing the host may read.
-bool run_plan(unpack_run& run, const structure_plan& plan, uint8_t* output, uint32_t room, int32_t* result);
+// Decodes `input_bits` bits at `input` as `structure_id` of `program` (the
+// library's own) with its plan into `output`, as the interpreter would. True
+// with the call's result in `result`; false when the interpreter must decide
+// (the call-control setup's codesets, an unaligned buffer, a field trace, a
+// null or shared buffer, or anything the plan does not finish), the buffer
+// then holding nothing the host may read.
+bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
+                      uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                      uint32_t input_bits, int32_t* result);
+
+// decode_with_plan for a structure start of the catalogue with a plan;
+// false for any other structure id too.
+bool planned_unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                    uint32_t input_bits, int32_t* result);
 
 }  // namespace ksv::bytecode::unpacking
