@@ -446,6 +446,19 @@ const plan_table& plans() {
 
 // One decode along a plan.
 struct plan_walk {
+    plan_walk(unpack_run& r, const plan_table& t, uint8_t* blocks, uintptr_t first_record)
+        : run(r),
+          steps(t.steps.data()),
+          plans(t.plans.data()),
+          top(blocks),
+          record(first_record),
+          list_masks(t.list_masks.data()),
+          jump_heads(t.jump_heads.data()),
+          jump_bases(t.jump_bases.data()),
+          jump_targets(t.jump_targets.data()) {
+        scanned.valid = false;
+    }
+
     unpack_run& run;
     const plan_step* steps;
     const structure_plan* plans;
@@ -466,7 +479,7 @@ struct plan_walk {
         bool valid;
         // The octet the scan stopped at, or octet_values at the input end.
         uint32_t octet;
-    } scanned{};
+    } scanned;
 
     bool scan_current() const {
         const codec_context& c = *run.context;
@@ -684,61 +697,73 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
             }
             case step_kind::optional: {
                 if (s->table != no_table && c.ie_count != 0 && c.bit_offset == 0) {
-                    // The scan, for the common case: octets at octet
-                    // boundaries inside the input, unknown elements of
-                    // known length, no repeat.
-                    uint8_t* p = c.position;
-                    const uintptr_t limit = address(run.input_limit) < address(c.end) ? address(run.input_limit)
-                                                                                      : address(c.end);
-                    uint32_t o = octet_values;
-                    uint32_t m = no_matched_ie;
+                    // The elements of a run, one after the other, for the
+                    // common case: the scan over octets at octet boundaries
+                    // inside the input, unknown elements of known length, no
+                    // repeat; the element the octet it stops at makes present
+                    // found in the run's table, every one before it absent.
+                    const plan_step* const last = s + s->rest;
+                    const uint16_t* const heads = jump_heads + size_t(s->table) * (octet_values + 1);
+                    const plan_step* const* const targets = jump_targets + jump_bases[s->table];
+                    const uintptr_t end_at = address(c.end);
+                    const uintptr_t limit = address(run.input_limit) < end_at ? address(run.input_limit) : end_at;
                     for (;;) {
-                        if (address(p) >= address(c.end)) break;
-                        if (address(p) < address(run.input_start) || address(p) >= limit) goto general;
-                        o = *p;
-                        const uint32_t entries = masks[o];
-                        if (const uint32_t open = entries & ~c.seen_ies[0]) {
-                            m = 31 - __builtin_clz(open);
-                            break;
-                        }
-                        if (entries || (o & 0xF0) == 0) goto general;
-                        if (o & 0x80) {
-                            ++p;
-                        } else {
-                            if (address(p) + 1 >= limit) goto general;
-                            p += p[1] + 2u;
-                        }
-                        o = octet_values;
-                    }
-                    c.position = p;
-                    c.matched_ie = uint8_t(m);
-                    // The element of this run the octet makes present, or none.
-                    const plan_step* last = s + s->rest;
-                    const plan_step* at = last + 1;
-                    if (o != octet_values) {
-                        const uint16_t* heads = jump_heads + size_t(s->table) * (octet_values + 1);
-                        const plan_step* const* targets = jump_targets + jump_bases[s->table];
-                        for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
-                            if (targets[i] >= s) {
-                                at = targets[i];
+                        uint8_t* p = c.position;
+                        uint32_t o = octet_values;
+                        uint32_t m = no_matched_ie;
+                        for (;;) {
+                            if (address(p) >= end_at) break;
+                            if (address(p) < address(run.input_start) || address(p) >= limit) goto general;
+                            o = *p;
+                            const uint32_t entries = masks[o];
+                            if (const uint32_t open = entries & ~c.seen_ies[0]) {
+                                m = 31 - __builtin_clz(open);
                                 break;
                             }
-                    }
-                    if (at > last) {
-                        s = last;  // absent, all of them
-                        break;
-                    }
-                    s = at;
-                    block[s->offset] = 1;
-                    mark_seen(c, m);
-                    if (s->width == 8)
-                        c.position = p + 1;
-                    else
-                        c.bit_offset = s->width;
-                    // The common body, taken here.
-                    if (s[1].kind == step_kind::pointer_octets) {
+                            if (entries || (o & 0xF0) == 0) goto general;
+                            if (o & 0x80) {
+                                ++p;
+                            } else {
+                                if (address(p) + 1 >= limit) goto general;
+                                p += p[1] + 2u;
+                            }
+                            o = octet_values;
+                        }
+                        c.position = p;
+                        c.matched_ie = uint8_t(m);
+                        const plan_step* at = last + 1;
+                        if (o != octet_values)
+                            for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
+                                if (targets[i] >= s) {
+                                    at = targets[i];
+                                    break;
+                                }
+                        if (at > last) {
+                            s = last;  // absent, all of them
+                            break;
+                        }
+                        s = at;
+                        block[s->offset] = 1;
+                        c.seen_ies[0] |= 1u << m;
+                        if (s->width == 8)
+                            c.position = p + 1;
+                        else
+                            c.bit_offset = s->width;
+                        // The common bodies are taken here; any other is
+                        // walked by the steps behind.
+                        if (s->skip != 1) break;
+                        if (s[1].kind == step_kind::pointer_octets) {
+                            if (!pointer_octets(s[1], block)) return false;
+                        } else if (s[1].kind == step_kind::var_octets) {
+                            if (!var_octets(s[1], block)) return false;
+                        } else {
+                            break;
+                        }
                         ++s;
-                        if (!pointer_octets(*s, block)) return false;
+                        // The next element of the run, if any, right behind.
+                        if (s == last) break;
+                        ++s;
+                        if (s->table == no_table || c.bit_offset != 0) goto general;
                     }
                     break;
                 }
@@ -925,10 +950,22 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     const uintptr_t start = address(output);
     const uintptr_t context_at = (start + output_octets - codec_context_size) & ~uintptr_t(3);
     if (output_octets < codec_context_size || context_at < start) return false;
-    codec_context c{};
+    // Every member set one by one: a small record cleared as a block costs
+    // a string store's start-up, which is most of a short decode.
+    codec_context c;
+    c.record0 = {nullptr, nullptr, 0, nullptr};
+    c.arena_start = c.arena_top = c.record_limit = nullptr;
+    c.record_count = c.relocation_count = c.size_report = 0;
+    c.out_position = c.out_end = c.current_block = nullptr;
+    c.seen_ies[0] = c.seen_ies[1] = 0;
+    c.ie_list = nullptr;
+    c.state = 0;
+    c.matched_ie = c.bit_offset = c.ie_count = c.error = c.depth = 0;
     c.pc = c.top_structure = structure_id;
     c.position = input;
-    c.end = offset_address(input, (uint64_t(input_bits) + 7) / 8);
+    // offset_address: the input's end, saturated.
+    const uint64_t end_at = uint64_t(address(input)) + (uint64_t(input_bits) + 7) / 8;
+    c.end = reinterpret_cast<uint8_t*>(end_at > UINTPTR_MAX ? UINTPTR_MAX : uintptr_t(end_at));
     unpack_run run;
     run.context = &c;
     run.program = program;
@@ -944,8 +981,7 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     run.quiet_structures = nullptr;
     run.trace = nullptr;
     uint8_t* const out = static_cast<uint8_t*>(output);
-    plan_walk w{run, t.steps.data(), t.plans.data(), out, context_at, t.list_masks.data(),
-                t.jump_heads.data(), t.jump_bases.data(), t.jump_targets.data()};
+    plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
     if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
@@ -953,7 +989,8 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     // Past the input end after an instruction, the interpreter fails; the
     // final scan comes after that check.
     if (beyond_end(run)) return false;
-    if (c.ie_count != 0 && !w.scan()) return false;
+    // At the end a scan concludes at once, changing nothing the result holds.
+    if (c.ie_count != 0 && address(c.position) < address(c.end) && !w.scan()) return false;
     if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
     *result = int32_t(8 * uint32_t(w.top - out));
     return true;
