@@ -132,6 +132,7 @@ private:
                 own[i].kind = step_kind::bit_group;
                 own[i].skip = uint16_t(n - i - 1);
                 own[i].value = total;
+                for (size_t j = i; j < n; ++j) own[j].mask = uint8_t(31 - own[j].width);
             }
             i = n;
         }
@@ -248,9 +249,15 @@ private:
                 s.value = sub < 0 ? no_plan : uint32_t(sub);
                 if (sub >= 0 && plans[size_t(sub)].step_count == 1 &&
                     steps[plans[size_t(sub)].first_step].kind == step_kind::var_octets) {
-                    s.kind = step_kind::pointer_octets;
-                    s.offset = uint16_t(plans[size_t(sub)].capacity);  // below 0x10000 (fits)
-                    s.value = plans[size_t(sub)].first_step;
+                    const plan_step& v = steps[plans[size_t(sub)].first_step];
+                    if (v.offset < 0x100 && v.slot < 0x100 && v.value < 0x10000) {
+                        s.kind = step_kind::pointer_octets;
+                        s.offset = uint16_t(plans[size_t(sub)].capacity);  // below 0x10000 (fits)
+                        s.width = v.width;
+                        s.key = uint8_t(v.offset);
+                        s.mask = uint8_t(v.slot);
+                        s.rest = uint16_t(v.value);
+                    }
                 }
                 out.push_back(s);
                 break;
@@ -536,35 +543,33 @@ struct plan_walk {
         copy_octets_in(run, octets, length);
         return true;
     }
-    // A pointer step to a plan of one var_octets step (`value`: that step,
-    // `offset`: the plan's capacity): both blocks opened and cleared at once
-    // where the length octet is in the input.
+    // A pointer step to a plan of one var_octets step: both blocks opened
+    // and cleared at once where the length octet is in the input.
     bool pointer_octets(const plan_step& s, uint8_t* __restrict block) {
         codec_context& c = *run.context;
-        const plan_step& v = steps[s.value];
         uint8_t* const p = c.position;
-        if (v.width != 8 || c.bit_offset != 0 || address(p) >= address(c.end) ||
+        if (s.width != 8 || c.bit_offset != 0 || address(p) >= address(c.end) ||
             address(p) >= address(run.input_limit)) {
             uint8_t* target = open(s.offset);
             if (!target) return false;
             write_pointer(block + s.slot, target);
-            return var_octets(v, target);
+            return var_octets(steps[plans[s.value].first_step], target);
         }
         const uint32_t length = *p;
-        if (length > v.value) return false;  // over-long: the interpreter's
+        if (length > s.rest) return false;  // over-long: the interpreter's
         const uint32_t r = (length + 3) & ~3u;
         const uint32_t outer = s.offset;
-        const uint32_t all = outer + r + (r > grow_step ? r : grow_step);
+        const uint32_t all = outer + r + (r > grow_step ? r : grow_step);  // below 2^18
         // Both opens succeed exactly when the room holds both blocks and the
         // first block's record.
-        if (record < address(top) || uint64_t(all) + record_size > record - address(top)) return false;
+        if (record < address(top) || all + record_size > record - address(top)) return false;
         uint8_t* const sub = top;
         clear(sub, all);
         top += all;
         record -= 2 * record_size;
         write_pointer(block + s.slot, sub);
-        sub[v.offset] = uint8_t(length);
-        write_pointer(sub + v.slot, sub + outer);
+        sub[s.key] = uint8_t(length);
+        write_pointer(sub + s.mask, sub + outer);
         c.position = p + 1;
         copy_octets_in(run, sub + outer, length);
         return true;
@@ -661,10 +666,9 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
                     // reserved 8 octets at a time: a four-octet store puts the
                     // field and zeros into what a later field or padding owns.
                     for (;; ++s) {
-                        const uint32_t w = s->width;
-                        const uint32_t v = (word >> 1) >> (31 - w);  // w below 32
+                        const uint32_t v = (word >> 1) >> s->mask;  // 31 - width
                         std::memcpy(block + s->offset, &v, 4);
-                        word <<= w;
+                        word <<= s->width;
                         if (s == last) break;
                     }
                     c.position += bits / 8;
