@@ -574,6 +574,7 @@ struct plan_walk {
         copy_octets_in(run, sub + outer, length);
         return true;
     }
+    int elements(const plan_step*& at, uint8_t* __restrict block);
     // Clears `n` octets (a multiple of 4 of at least 16) at `at`.
     static void clear(uint8_t* at, uint32_t n) {
         if (n > 64) {
@@ -645,6 +646,165 @@ bool plan_walk::scan() {
     return true;
 }
 
+// Copies `n` octets that lie in the input.
+inline void copy_in(uint8_t* to, const uint8_t* from, uint32_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n < 4) {
+        if (n > 0) to[0] = from[0];
+        if (n > 1) to[1] = from[1];
+        if (n > 2) to[2] = from[2];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
+// The elements of a run of optional steps, one after the other, for the
+// common case: the scan over octets at octet boundaries inside the input,
+// unknown elements of known length, no repeat; the element the octet it
+// stops at makes present found in the run's table, every one before it
+// absent; bodies of one string, directly or behind a pointer, taken here.
+// The walk's state lives in locals meanwhile. 1: taken up to `at` (the last
+// step taken: the end of the run, or an element whose body the steps behind
+// walk); 0: the general path takes the element at `at`; -1: the interpreter
+// decides.
+int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
+    codec_context& c = *run.context;
+    const plan_step* s = at;
+    const plan_step* const last = s + s->rest;
+    const uint16_t* const heads = jump_heads + size_t(s->table) * (octet_values + 1);
+    const plan_step* const* const targets = jump_targets + jump_bases[s->table];
+    const uintptr_t end_at = address(c.end);
+    const uintptr_t input_end = address(run.input_limit);
+    const uintptr_t limit = input_end < end_at ? input_end : end_at;
+    const uintptr_t start = address(run.input_start);
+    const uint32_t* const ids = masks;
+    uint8_t* pos = c.position;
+    uint32_t seen = c.seen_ies[0];
+    uint8_t* blocks = top;
+    uintptr_t room_end = record;
+    int outcome = 1;
+    for (;;) {
+        uint32_t o = octet_values;
+        uint32_t m = no_matched_ie;
+        for (;;) {
+            if (address(pos) >= end_at) break;
+            if (address(pos) < start || address(pos) >= limit) {
+                outcome = 0;
+                goto done;
+            }
+            o = *pos;
+            const uint32_t entries = ids[o];
+            if (const uint32_t open = entries & ~seen) {
+                m = 31 - __builtin_clz(open);
+                break;
+            }
+            if (entries || (o & 0xF0) == 0) {
+                outcome = 0;
+                goto done;
+            }
+            if (o & 0x80) {
+                ++pos;
+            } else {
+                if (address(pos) + 1 >= limit) {
+                    outcome = 0;
+                    goto done;
+                }
+                pos += pos[1] + 2u;
+            }
+            o = octet_values;
+        }
+        c.matched_ie = uint8_t(m);
+        {
+            const plan_step* found = last + 1;
+            if (o != octet_values)
+                for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
+                    if (targets[i] >= s) {
+                        found = targets[i];
+                        break;
+                    }
+            if (found > last) {
+                s = last;  // absent, all of them
+                goto done;
+            }
+            s = found;
+        }
+        block[s->offset] = 1;
+        seen |= 1u << m;
+        if (s->width != 8) {
+            c.bit_offset = s->width;  // the body reads on in the octet
+            goto done;
+        }
+        ++pos;
+        if (s->skip != 1) goto done;
+        {
+            const plan_step& b = s[1];
+            if (b.width != 8 || address(pos) >= limit ||
+                (b.kind != step_kind::pointer_octets && b.kind != step_kind::var_octets))
+                goto done;
+            const uint32_t length = *pos;
+            const bool inner = b.kind == step_kind::pointer_octets;
+            if (length > (inner ? b.rest : b.value)) {
+                outcome = -1;  // over-long
+                goto done;
+            }
+            const uint32_t r = (length + 3) & ~3u;
+            const uint32_t octets = r + (r > grow_step ? r : grow_step);
+            const uint32_t outer = inner ? b.offset : 0;
+            // Both opens (or the one) succeed exactly when the room holds the
+            // blocks and the records before the last.
+            if (room_end < address(blocks) ||
+                outer + octets + (inner ? record_size : 0) > room_end - address(blocks)) {
+                outcome = -1;
+                goto done;
+            }
+            clear(blocks, outer + octets);
+            uint8_t* holder = block;
+            uint32_t length_at = b.offset;
+            uint32_t slot = b.slot;
+            if (inner) {
+                write_pointer(block + b.slot, blocks);
+                holder = blocks;
+                length_at = b.key;
+                slot = b.mask;
+                room_end -= record_size;
+            }
+            holder[length_at] = uint8_t(length);
+            uint8_t* const to = blocks + outer;
+            write_pointer(holder + slot, to);
+            blocks = to + octets;
+            room_end -= record_size;
+            ++pos;
+            if (length <= input_end - address(pos)) {
+                copy_in(to, pos, length);
+                pos += length;
+            } else {
+                c.position = pos;
+                copy_octets_in(run, to, length);
+                pos = c.position;
+            }
+        }
+        ++s;  // the body
+        if (s == last) goto done;
+        ++s;  // the next element
+        if (s->table == no_table) {
+            outcome = 0;
+            goto done;
+        }
+    }
+done:
+    c.position = pos;
+    c.seen_ies[0] = seen;
+    top = blocks;
+    record = room_end;
+    at = s;
+    return outcome;
+}
+
 void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
 }
@@ -701,77 +861,10 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
             }
             case step_kind::optional: {
                 if (s->table != no_table && c.ie_count != 0 && c.bit_offset == 0) {
-                    // The elements of a run, one after the other, for the
-                    // common case: the scan over octets at octet boundaries
-                    // inside the input, unknown elements of known length, no
-                    // repeat; the element the octet it stops at makes present
-                    // found in the run's table, every one before it absent.
-                    const plan_step* const last = s + s->rest;
-                    const uint16_t* const heads = jump_heads + size_t(s->table) * (octet_values + 1);
-                    const plan_step* const* const targets = jump_targets + jump_bases[s->table];
-                    const uintptr_t end_at = address(c.end);
-                    const uintptr_t limit = address(run.input_limit) < end_at ? address(run.input_limit) : end_at;
-                    for (;;) {
-                        uint8_t* p = c.position;
-                        uint32_t o = octet_values;
-                        uint32_t m = no_matched_ie;
-                        for (;;) {
-                            if (address(p) >= end_at) break;
-                            if (address(p) < address(run.input_start) || address(p) >= limit) goto general;
-                            o = *p;
-                            const uint32_t entries = masks[o];
-                            if (const uint32_t open = entries & ~c.seen_ies[0]) {
-                                m = 31 - __builtin_clz(open);
-                                break;
-                            }
-                            if (entries || (o & 0xF0) == 0) goto general;
-                            if (o & 0x80) {
-                                ++p;
-                            } else {
-                                if (address(p) + 1 >= limit) goto general;
-                                p += p[1] + 2u;
-                            }
-                            o = octet_values;
-                        }
-                        c.position = p;
-                        c.matched_ie = uint8_t(m);
-                        const plan_step* at = last + 1;
-                        if (o != octet_values)
-                            for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
-                                if (targets[i] >= s) {
-                                    at = targets[i];
-                                    break;
-                                }
-                        if (at > last) {
-                            s = last;  // absent, all of them
-                            break;
-                        }
-                        s = at;
-                        block[s->offset] = 1;
-                        c.seen_ies[0] |= 1u << m;
-                        if (s->width == 8)
-                            c.position = p + 1;
-                        else
-                            c.bit_offset = s->width;
-                        // The common bodies are taken here; any other is
-                        // walked by the steps behind.
-                        if (s->skip != 1) break;
-                        if (s[1].kind == step_kind::pointer_octets) {
-                            if (!pointer_octets(s[1], block)) return false;
-                        } else if (s[1].kind == step_kind::var_octets) {
-                            if (!var_octets(s[1], block)) return false;
-                        } else {
-                            break;
-                        }
-                        ++s;
-                        // The next element of the run, if any, right behind.
-                        if (s == last) break;
-                        ++s;
-                        if (s->table == no_table || c.bit_offset != 0) goto general;
-                    }
-                    break;
+                    const int taken = elements(s, block);
+                    if (taken > 0) break;
+                    if (taken < 0) return false;
                 }
-            general:
                 bool remembered = false;
                 if (c.ie_count != 0) {
                     remembered = scan_current();
