@@ -132,6 +132,7 @@ private:
                 own[i].kind = step_kind::bit_group;
                 own[i].skip = uint16_t(n - i - 1);
                 own[i].value = total;
+                for (size_t j = i; j < n; ++j) own[j].mask = uint8_t(31 - own[j].width);
             }
             i = n;
         }
@@ -248,9 +249,15 @@ private:
                 s.value = sub < 0 ? no_plan : uint32_t(sub);
                 if (sub >= 0 && plans[size_t(sub)].step_count == 1 &&
                     steps[plans[size_t(sub)].first_step].kind == step_kind::var_octets) {
-                    s.kind = step_kind::pointer_octets;
-                    s.offset = uint16_t(plans[size_t(sub)].capacity);  // below 0x10000 (fits)
-                    s.value = plans[size_t(sub)].first_step;
+                    const plan_step& v = steps[plans[size_t(sub)].first_step];
+                    if (v.offset < 0x100 && v.slot < 0x100 && v.value < 0x10000) {
+                        s.kind = step_kind::pointer_octets;
+                        s.offset = uint16_t(plans[size_t(sub)].capacity);  // below 0x10000 (fits)
+                        s.width = v.width;
+                        s.key = uint8_t(v.offset);
+                        s.mask = uint8_t(v.slot);
+                        s.rest = uint16_t(v.value);
+                    }
                 }
                 out.push_back(s);
                 break;
@@ -446,6 +453,19 @@ const plan_table& plans() {
 
 // One decode along a plan.
 struct plan_walk {
+    plan_walk(unpack_run& r, const plan_table& t, uint8_t* blocks, uintptr_t first_record)
+        : run(r),
+          steps(t.steps.data()),
+          plans(t.plans.data()),
+          top(blocks),
+          record(first_record),
+          list_masks(t.list_masks.data()),
+          jump_heads(t.jump_heads.data()),
+          jump_bases(t.jump_bases.data()),
+          jump_targets(t.jump_targets.data()) {
+        scanned.valid = false;
+    }
+
     unpack_run& run;
     const plan_step* steps;
     const structure_plan* plans;
@@ -466,7 +486,7 @@ struct plan_walk {
         bool valid;
         // The octet the scan stopped at, or octet_values at the input end.
         uint32_t octet;
-    } scanned{};
+    } scanned;
 
     bool scan_current() const {
         const codec_context& c = *run.context;
@@ -523,39 +543,38 @@ struct plan_walk {
         copy_octets_in(run, octets, length);
         return true;
     }
-    // A pointer step to a plan of one var_octets step (`value`: that step,
-    // `offset`: the plan's capacity): both blocks opened and cleared at once
-    // where the length octet is in the input.
+    // A pointer step to a plan of one var_octets step: both blocks opened
+    // and cleared at once where the length octet is in the input.
     bool pointer_octets(const plan_step& s, uint8_t* __restrict block) {
         codec_context& c = *run.context;
-        const plan_step& v = steps[s.value];
         uint8_t* const p = c.position;
-        if (v.width != 8 || c.bit_offset != 0 || address(p) >= address(c.end) ||
+        if (s.width != 8 || c.bit_offset != 0 || address(p) >= address(c.end) ||
             address(p) >= address(run.input_limit)) {
             uint8_t* target = open(s.offset);
             if (!target) return false;
             write_pointer(block + s.slot, target);
-            return var_octets(v, target);
+            return var_octets(steps[plans[s.value].first_step], target);
         }
         const uint32_t length = *p;
-        if (length > v.value) return false;  // over-long: the interpreter's
+        if (length > s.rest) return false;  // over-long: the interpreter's
         const uint32_t r = (length + 3) & ~3u;
         const uint32_t outer = s.offset;
-        const uint32_t all = outer + r + (r > grow_step ? r : grow_step);
+        const uint32_t all = outer + r + (r > grow_step ? r : grow_step);  // below 2^18
         // Both opens succeed exactly when the room holds both blocks and the
         // first block's record.
-        if (record < address(top) || uint64_t(all) + record_size > record - address(top)) return false;
+        if (record < address(top) || all + record_size > record - address(top)) return false;
         uint8_t* const sub = top;
         clear(sub, all);
         top += all;
         record -= 2 * record_size;
         write_pointer(block + s.slot, sub);
-        sub[v.offset] = uint8_t(length);
-        write_pointer(sub + v.slot, sub + outer);
+        sub[s.key] = uint8_t(length);
+        write_pointer(sub + s.mask, sub + outer);
         c.position = p + 1;
         copy_octets_in(run, sub + outer, length);
         return true;
     }
+    int elements(const plan_step*& at, uint8_t* __restrict block);
     // Clears `n` octets (a multiple of 4 of at least 16) at `at`.
     static void clear(uint8_t* at, uint32_t n) {
         if (n > 64) {
@@ -627,6 +646,165 @@ bool plan_walk::scan() {
     return true;
 }
 
+// Copies `n` octets that lie in the input.
+inline void copy_in(uint8_t* to, const uint8_t* from, uint32_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n < 4) {
+        if (n > 0) to[0] = from[0];
+        if (n > 1) to[1] = from[1];
+        if (n > 2) to[2] = from[2];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
+// The elements of a run of optional steps, one after the other, for the
+// common case: the scan over octets at octet boundaries inside the input,
+// unknown elements of known length, no repeat; the element the octet it
+// stops at makes present found in the run's table, every one before it
+// absent; bodies of one string, directly or behind a pointer, taken here.
+// The walk's state lives in locals meanwhile. 1: taken up to `at` (the last
+// step taken: the end of the run, or an element whose body the steps behind
+// walk); 0: the general path takes the element at `at`; -1: the interpreter
+// decides.
+int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
+    codec_context& c = *run.context;
+    const plan_step* s = at;
+    const plan_step* const last = s + s->rest;
+    const uint16_t* const heads = jump_heads + size_t(s->table) * (octet_values + 1);
+    const plan_step* const* const targets = jump_targets + jump_bases[s->table];
+    const uintptr_t end_at = address(c.end);
+    const uintptr_t input_end = address(run.input_limit);
+    const uintptr_t limit = input_end < end_at ? input_end : end_at;
+    const uintptr_t start = address(run.input_start);
+    const uint32_t* const ids = masks;
+    uint8_t* pos = c.position;
+    uint32_t seen = c.seen_ies[0];
+    uint8_t* blocks = top;
+    uintptr_t room_end = record;
+    int outcome = 1;
+    for (;;) {
+        uint32_t o = octet_values;
+        uint32_t m = no_matched_ie;
+        for (;;) {
+            if (address(pos) >= end_at) break;
+            if (address(pos) < start || address(pos) >= limit) {
+                outcome = 0;
+                goto done;
+            }
+            o = *pos;
+            const uint32_t entries = ids[o];
+            if (const uint32_t open = entries & ~seen) {
+                m = 31 - __builtin_clz(open);
+                break;
+            }
+            if (entries || (o & 0xF0) == 0) {
+                outcome = 0;
+                goto done;
+            }
+            if (o & 0x80) {
+                ++pos;
+            } else {
+                if (address(pos) + 1 >= limit) {
+                    outcome = 0;
+                    goto done;
+                }
+                pos += pos[1] + 2u;
+            }
+            o = octet_values;
+        }
+        c.matched_ie = uint8_t(m);
+        {
+            const plan_step* found = last + 1;
+            if (o != octet_values)
+                for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
+                    if (targets[i] >= s) {
+                        found = targets[i];
+                        break;
+                    }
+            if (found > last) {
+                s = last;  // absent, all of them
+                goto done;
+            }
+            s = found;
+        }
+        block[s->offset] = 1;
+        seen |= 1u << m;
+        if (s->width != 8) {
+            c.bit_offset = s->width;  // the body reads on in the octet
+            goto done;
+        }
+        ++pos;
+        if (s->skip != 1) goto done;
+        {
+            const plan_step& b = s[1];
+            if (b.width != 8 || address(pos) >= limit ||
+                (b.kind != step_kind::pointer_octets && b.kind != step_kind::var_octets))
+                goto done;
+            const uint32_t length = *pos;
+            const bool inner = b.kind == step_kind::pointer_octets;
+            if (length > (inner ? b.rest : b.value)) {
+                outcome = -1;  // over-long
+                goto done;
+            }
+            const uint32_t r = (length + 3) & ~3u;
+            const uint32_t octets = r + (r > grow_step ? r : grow_step);
+            const uint32_t outer = inner ? b.offset : 0;
+            // Both opens (or the one) succeed exactly when the room holds the
+            // blocks and the records before the last.
+            if (room_end < address(blocks) ||
+                outer + octets + (inner ? record_size : 0) > room_end - address(blocks)) {
+                outcome = -1;
+                goto done;
+            }
+            clear(blocks, outer + octets);
+            uint8_t* holder = block;
+            uint32_t length_at = b.offset;
+            uint32_t slot = b.slot;
+            if (inner) {
+                write_pointer(block + b.slot, blocks);
+                holder = blocks;
+                length_at = b.key;
+                slot = b.mask;
+                room_end -= record_size;
+            }
+            holder[length_at] = uint8_t(length);
+            uint8_t* const to = blocks + outer;
+            write_pointer(holder + slot, to);
+            blocks = to + octets;
+            room_end -= record_size;
+            ++pos;
+            if (length <= input_end - address(pos)) {
+                copy_in(to, pos, length);
+                pos += length;
+            } else {
+                c.position = pos;
+                copy_octets_in(run, to, length);
+                pos = c.position;
+            }
+        }
+        ++s;  // the body
+        if (s == last) goto done;
+        ++s;  // the next element
+        if (s->table == no_table) {
+            outcome = 0;
+            goto done;
+        }
+    }
+done:
+    c.position = pos;
+    c.seen_ies[0] = seen;
+    top = blocks;
+    record = room_end;
+    at = s;
+    return outcome;
+}
+
 void mark_seen(codec_context& c, uint32_t bit) {
     if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
 }
@@ -648,10 +826,9 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
                     // reserved 8 octets at a time: a four-octet store puts the
                     // field and zeros into what a later field or padding owns.
                     for (;; ++s) {
-                        const uint32_t w = s->width;
-                        const uint32_t v = (word >> 1) >> (31 - w);  // w below 32
+                        const uint32_t v = (word >> 1) >> s->mask;  // 31 - width
                         std::memcpy(block + s->offset, &v, 4);
-                        word <<= w;
+                        word <<= s->width;
                         if (s == last) break;
                     }
                     c.position += bits / 8;
@@ -684,65 +861,10 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
             }
             case step_kind::optional: {
                 if (s->table != no_table && c.ie_count != 0 && c.bit_offset == 0) {
-                    // The scan, for the common case: octets at octet
-                    // boundaries inside the input, unknown elements of
-                    // known length, no repeat.
-                    uint8_t* p = c.position;
-                    const uintptr_t limit = address(run.input_limit) < address(c.end) ? address(run.input_limit)
-                                                                                      : address(c.end);
-                    uint32_t o = octet_values;
-                    uint32_t m = no_matched_ie;
-                    for (;;) {
-                        if (address(p) >= address(c.end)) break;
-                        if (address(p) < address(run.input_start) || address(p) >= limit) goto general;
-                        o = *p;
-                        const uint32_t entries = masks[o];
-                        if (const uint32_t open = entries & ~c.seen_ies[0]) {
-                            m = 31 - __builtin_clz(open);
-                            break;
-                        }
-                        if (entries || (o & 0xF0) == 0) goto general;
-                        if (o & 0x80) {
-                            ++p;
-                        } else {
-                            if (address(p) + 1 >= limit) goto general;
-                            p += p[1] + 2u;
-                        }
-                        o = octet_values;
-                    }
-                    c.position = p;
-                    c.matched_ie = uint8_t(m);
-                    // The element of this run the octet makes present, or none.
-                    const plan_step* last = s + s->rest;
-                    const plan_step* at = last + 1;
-                    if (o != octet_values) {
-                        const uint16_t* heads = jump_heads + size_t(s->table) * (octet_values + 1);
-                        const plan_step* const* targets = jump_targets + jump_bases[s->table];
-                        for (uint32_t i = heads[o]; i < heads[o + 1]; ++i)
-                            if (targets[i] >= s) {
-                                at = targets[i];
-                                break;
-                            }
-                    }
-                    if (at > last) {
-                        s = last;  // absent, all of them
-                        break;
-                    }
-                    s = at;
-                    block[s->offset] = 1;
-                    mark_seen(c, m);
-                    if (s->width == 8)
-                        c.position = p + 1;
-                    else
-                        c.bit_offset = s->width;
-                    // The common body, taken here.
-                    if (s[1].kind == step_kind::pointer_octets) {
-                        ++s;
-                        if (!pointer_octets(*s, block)) return false;
-                    }
-                    break;
+                    const int taken = elements(s, block);
+                    if (taken > 0) break;
+                    if (taken < 0) return false;
                 }
-            general:
                 bool remembered = false;
                 if (c.ie_count != 0) {
                     remembered = scan_current();
@@ -925,10 +1047,22 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     const uintptr_t start = address(output);
     const uintptr_t context_at = (start + output_octets - codec_context_size) & ~uintptr_t(3);
     if (output_octets < codec_context_size || context_at < start) return false;
-    codec_context c{};
+    // Every member set one by one: a small record cleared as a block costs
+    // a string store's start-up, which is most of a short decode.
+    codec_context c;
+    c.record0 = {nullptr, nullptr, 0, nullptr};
+    c.arena_start = c.arena_top = c.record_limit = nullptr;
+    c.record_count = c.relocation_count = c.size_report = 0;
+    c.out_position = c.out_end = c.current_block = nullptr;
+    c.seen_ies[0] = c.seen_ies[1] = 0;
+    c.ie_list = nullptr;
+    c.state = 0;
+    c.matched_ie = c.bit_offset = c.ie_count = c.error = c.depth = 0;
     c.pc = c.top_structure = structure_id;
     c.position = input;
-    c.end = offset_address(input, (uint64_t(input_bits) + 7) / 8);
+    // offset_address: the input's end, saturated.
+    const uint64_t end_at = uint64_t(address(input)) + (uint64_t(input_bits) + 7) / 8;
+    c.end = reinterpret_cast<uint8_t*>(end_at > UINTPTR_MAX ? UINTPTR_MAX : uintptr_t(end_at));
     unpack_run run;
     run.context = &c;
     run.program = program;
@@ -944,8 +1078,7 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     run.quiet_structures = nullptr;
     run.trace = nullptr;
     uint8_t* const out = static_cast<uint8_t*>(output);
-    plan_walk w{run, t.steps.data(), t.plans.data(), out, context_at, t.list_masks.data(),
-                t.jump_heads.data(), t.jump_bases.data(), t.jump_targets.data()};
+    plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
     if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
@@ -953,7 +1086,8 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     // Past the input end after an instruction, the interpreter fails; the
     // final scan comes after that check.
     if (beyond_end(run)) return false;
-    if (c.ie_count != 0 && !w.scan()) return false;
+    // At the end a scan concludes at once, changing nothing the result holds.
+    if (c.ie_count != 0 && address(c.position) < address(c.end) && !w.scan()) return false;
     if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
     *result = int32_t(8 * uint32_t(w.top - out));
     return true;

@@ -24,7 +24,9 @@ enum class step_kind : uint8_t {
     octets,      // copy `value` octets to `offset`
     var_octets,  // length of `width` bits at `offset` (at most `value`), slot at `slot`, a block of the octets
     pointer,     // a block of structure plan `value` for the slot at `slot` (no_plan: the interpreter's)
-    pointer_octets,  // a pointer whose plan `value` is one var_octets step, taken without a walk of its own
+    pointer_octets,  // a pointer step whose plan `value` is one var_octets step, taken without a walk:
+                     // `offset` is the plan's capacity, and `width`, `key`, `mask` and `rest` are that
+                     // step's width, offset, slot and maximum
     optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow;
                  // for identifiers of 4 or 8 bits, `mask` is the octet's bits they take (0 otherwise)
                  // and `key` the identifier in place; `next` steps ahead is the next such element
@@ -49,7 +51,8 @@ enum class step_kind : uint8_t {
 };
 
 // bits steps keep their store class in `key`: that of their width, or
-// no_store for a width of 0 (its zero is in place).
+// no_store for a width of 0 (its zero is in place); in a bit group, `mask`
+// is 31 - width.
 constexpr uint8_t no_store = 3;
 
 struct plan_step {
