@@ -510,6 +510,8 @@ struct plan_walk {
         return block;
     }
 
+    bool arena_set = false;  // the context's arena members, for the interpreter
+
     // An enclosing step took the BER identifier octet, as the interpreter's
     // mode_tag_consumed says, for every step at the level being walked.
     bool consumed = false;
@@ -581,8 +583,13 @@ struct plan_walk {
             std::memset(at, 0, n);
             return;
         }
-        for (uint32_t i = 0; i + 16 < n; i += 16) std::memset(at + i, 0, 16);
-        std::memset(at + n - 16, 0, 16);
+        // One store per word: stores, not instructions, are what a short
+        // decode waits for (the empty statement keeps the loop a loop).
+        for (uint32_t i = 0; i < n; i += 4) {
+            const uint32_t zero = 0;
+            std::memcpy(at + i, &zero, 4);
+            asm("");
+        }
     }
     bool ber_step(const plan_step*& s, uint8_t* block);
 
@@ -634,6 +641,15 @@ bool plan_walk::scan() {
         }
         if (entries) {
             scanned.valid = false;
+            // The interpreter's scan decodes the repeat without storing;
+            // it starts from an arena without blocks.
+            if (!arena_set) {
+                c.record0 = {nullptr, nullptr, 0, nullptr};
+                c.arena_start = c.arena_top = c.record_limit = nullptr;
+                c.record_count = c.relocation_count = c.size_report = 0;
+                c.out_position = c.out_end = c.current_block = nullptr;
+                arena_set = true;
+            }
             return element_scan(run, decode_mode) && c.error == error_none;
         }
         if ((o & 0xF0) == 0) {
@@ -1033,7 +1049,7 @@ const structure_plan* catalogue_plan(uint16_t structure_id, bool* start) {
 
 namespace {
 
-bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
+[[gnu::always_inline]] inline bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
               uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
               int32_t* result) {
     // Plans assume blocks at multiples of 4 and leave the codeset shifts of
@@ -1049,11 +1065,9 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     if (output_octets < codec_context_size || context_at < start) return false;
     // Every member set one by one: a small record cleared as a block costs
     // a string store's start-up, which is most of a short decode.
+    // The arena's members are the interpreter's: set before it runs (see
+    // plan_walk::scan).
     codec_context c;
-    c.record0 = {nullptr, nullptr, 0, nullptr};
-    c.arena_start = c.arena_top = c.record_limit = nullptr;
-    c.record_count = c.relocation_count = c.size_report = 0;
-    c.out_position = c.out_end = c.current_block = nullptr;
     c.seen_ies[0] = c.seen_ies[1] = 0;
     c.ie_list = nullptr;
     c.state = 0;
