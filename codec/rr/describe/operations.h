@@ -144,7 +144,7 @@ struct ie_table {
         }
     }
     template <class... F>
-    bool made_for(const ie_t<F>&... list) const {
+    [[gnu::always_inline]] bool made_for(const ie_t<F>&... list) const {
         return matches(std::index_sequence_for<F...>{}, list...);
     }
 
@@ -158,7 +158,7 @@ private:
         ((identifier[I] = key(list)), ...);
     }
     template <size_t... I, class... F>
-    bool matches(std::index_sequence<I...>, const ie_t<F>&... list) const {
+    [[gnu::always_inline]] bool matches(std::index_sequence<I...>, const ie_t<F>&... list) const {
         return ((identifier[I] == key(list)) && ...);
     }
 };
@@ -191,7 +191,7 @@ public:
 
     basic_decoder(decode_run& run, uint32_t pos, uint32_t budget_octets, uint32_t guard_bits = no_guard)
         : run_(run), pos_(pos), start_(pos), r_(budget_octets), guard_(guard_bits),
-          end_(start_ / 8 + r_ < run.limit ? start_ / 8 + r_ : run.limit) {}
+          end_(start_ / 8 + r_ < run.limit ? start_ / 8 + r_ : run.limit), word_end_(word_end()) {}
 
     uint32_t bits_read() const { return pos_ - start_; }
     uint32_t result() const { return bits_read() - skipped_; }
@@ -344,9 +344,12 @@ public:
         length = M(read(length_width));
         const uint32_t end = pos_ + uint32_t(length) + 1;
         const uint32_t outer = run_.bit_end;
+        const uint32_t outer_word_end = word_end_;
         if (end < outer) run_.bit_end = end;
+        word_end_ = word_end();
         part(*this);
         run_.bit_end = outer;
+        word_end_ = outer_word_end;
         pos_ = end;
     }
     template <class C, class T, class F>
@@ -385,7 +388,7 @@ public:
     // through the message's identifier table (see ie_table); octets that no
     // IE claims (spare padding among them) are unknown elements.
     template <class... F>
-    void ies(ie_t<F>... list) {
+    [[gnu::always_inline]] void ies(ie_t<F>... list) {
         (void(list.flag = 0), ...);
         // Laid out at the first decode of the list. The IEIs are arguments:
         // descriptions built from the same value helpers share an
@@ -399,19 +402,24 @@ public:
             scan_ies(own, list...);
         }
     }
+    // Inlined into the message's description, so that the IEs' forms and
+    // identifiers are constants there and the list is never laid out in
+    // memory.
     template <class... F>
-    void scan_ies(const ie_table<sizeof...(F)>& table, ie_t<F>&... list) {
+    [[gnu::always_inline]] void scan_ies(const ie_table<sizeof...(F)>& table, ie_t<F>&... list) {
         const uint32_t budget_end = start_ / 8 + r_;
-        // Flags change only when an IE is taken: that is when the scan may
-        // find them all set.
-        bool all_taken = ((list.flag != 0) && ...);
-        while (pos_ / 8 < budget_end && !all_taken) {
+        // The flags were all cleared and only a take sets one: the scan
+        // ends when every IE of the list is taken.
+        uint32_t left = uint32_t(sizeof...(F));
+        while (pos_ / 8 < budget_end && left != 0) {
             const uint32_t t = peek(8);
             if (const uint32_t slot = table.entry[t]; slot != 0) {
-                take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...);
-                all_taken = ((list.flag != 0) && ...);
+                if (take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...)) --left;
                 continue;
             }
+            // Elements no IE claims, whose identifier and length octets lie
+            // inside the buffer and the part, are passed over octet-wise.
+            if (pos_ % 8 == 0 && pass_unknown_elements(table.entry, budget_end)) continue;
             if (t < 0x80) {
                 if (t < 0x10) run_.status->word[8] = 1;
                 skip_tlv(budget_end);
@@ -503,7 +511,22 @@ private:
         for (; i < n; ++i) items[i] = T(read(item_width));
     }
     uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
+    // The position up to which a field of up to 25 bits is one four-octet
+    // load: its four octets inside the buffer and the budget, and not past
+    // the end of a part whose length its sender gives.
+    uint32_t word_end() const {
+        const uint32_t in_buffer = end_ >= 4 ? 8 * (end_ - 3) : 0;
+        return in_buffer < run_.bit_end ? in_buffer : run_.bit_end;
+    }
     [[gnu::always_inline]] uint32_t peek(uint32_t n) const {
+        if (n - 1 < 25 && pos_ + n <= word_end_) [[likely]] {
+            uint32_t word;
+            std::memcpy(&word, run_.base + pos_ / 8, 4);
+            return (__builtin_bswap32(word) << (pos_ % 8)) >> (32 - n);
+        }
+        return peek_elsewhere(n);
+    }
+    [[gnu::noinline]] uint32_t peek_elsewhere(uint32_t n) const {
         if (pos_ + n > run_.bit_end) [[unlikely]] {
             const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
             return k == 0 ? 0 : peek_within(k) << (n - k);
@@ -528,7 +551,7 @@ private:
         if (avail != 0 && n - 1 < 8 - offset) return (uint32_t(run_.base[octet]) >> (8 - offset - n)) & bit_mask(n);
         return avail == 0 ? 0 : bits_get_within(run_.base + octet, offset, n, avail);
     }
-    uint32_t read(uint32_t n) {
+    [[gnu::always_inline]] uint32_t read(uint32_t n) {
         const uint32_t v = peek(n);
         pos_ += n;
         return v;
@@ -536,6 +559,29 @@ private:
     void skip(uint32_t n) {
         pos_ += n;
         skipped_ += n;
+    }
+    // From an octet boundary: every element up to the first one the table
+    // claims, the budget's end, or an identifier whose length octet is not
+    // inside the buffer and the part (left to the scan's own steps). False
+    // when it passed none.
+    bool pass_unknown_elements(const uint8_t (&entry)[256], uint32_t budget_end) {
+        const uint8_t* const b = run_.base;
+        const uint32_t from = pos_ / 8;
+        const uint32_t readable = end_ < run_.bit_end / 8 ? end_ : run_.bit_end / 8;
+        uint32_t o = from;
+        while (o + 2 <= readable && o < budget_end) {
+            const uint32_t t = b[o];
+            if (entry[t] != 0) break;
+            if (t >= 0x80) {
+                o += 1;
+                continue;
+            }
+            if (t < 0x10) run_.status->word[8] = 1;
+            o += o + 2 + b[o + 1] <= budget_end ? 2 + b[o + 1] : 1;
+        }
+        pos_ += 8 * (o - from);
+        skipped_ += 8 * (o - from);
+        return o != from;
     }
     void skip_tlv(uint32_t budget_end) {
         const uint32_t octet = pos_ / 8;
@@ -560,35 +606,37 @@ private:
         run_part(a.part);
     }
 
+    // True when the IE at `index` was taken (not seen before).
     template <size_t... I, class... F>
-    void take_ie(std::index_sequence<I...>, uint32_t index, uint32_t budget_end, ie_t<F>&... list) {
-        (void)((index == I && (take(list, budget_end), true)) || ...);
+    [[gnu::always_inline]] bool take_ie(std::index_sequence<I...>, uint32_t index, uint32_t budget_end, ie_t<F>&... list) {
+        bool taken = false;
+        (void)((index == I && (taken = take(list, budget_end), true)) || ...);
+        return taken;
     }
-    // The IE whose identifier is at the read position: taken, or skipped
-    // when it was taken before.
+    // The IE whose identifier is at the read position: taken (true), or
+    // skipped when it was taken before.
     template <class F>
-    void take(ie_t<F>& ie, uint32_t budget_end) {
+    [[gnu::always_inline]] bool take(ie_t<F>& ie, uint32_t budget_end) {
         if (ie.form == ie_form::type1) {
             if (ie.flag == 0) {
                 ie.flag = 1;
                 pos_ += 4;
                 ie.value(*this);
-            } else {
-                skip(8);
+                return true;
             }
-            return;
+            skip(8);
+            return false;
         }
         if (ie.flag == 0) {
             ie.flag = 1;
             pos_ += 8;
             ie.value(*this);
-        } else if (ie.form == ie_form::tlv) {
-            skip_tlv(budget_end);
-        } else if (pos_ / 8 + 1 + ie.value_octets <= budget_end) {
-            skip(8 * (1 + ie.value_octets));
-        } else {
-            skip(8);
+            return true;
         }
+        if (ie.form == ie_form::tlv) skip_tlv(budget_end);
+        else if (pos_ / 8 + 1 + ie.value_octets <= budget_end) skip(8 * (1 + ie.value_octets));
+        else skip(8);
+        return false;
     }
 
     decode_run& run_;
@@ -598,6 +646,7 @@ private:
     uint32_t guard_;
     uint32_t skipped_ = 0;
     uint32_t end_;  // first octet not to read: the budget's end or the buffer's
+    uint32_t word_end_;
 };
 using decoder = basic_decoder<false>;
 
