@@ -662,6 +662,8 @@ bool plan_walk::scan() {
     return true;
 }
 
+inline void store_word(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
+
 // Copies `n` octets that lie in the input.
 inline void copy_in(uint8_t* to, const uint8_t* from, uint32_t n) {
     if (n >= 8 && n <= 16) {
@@ -778,30 +780,50 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
                 outcome = -1;
                 goto done;
             }
-            clear(blocks, outer + octets);
-            uint8_t* holder = block;
-            uint32_t length_at = b.offset;
-            uint32_t slot = b.slot;
+            // Every octet of the blocks is stored once: what the fields and
+            // the string do not cover is cleared, the rest written.
+            uint8_t* const to = blocks + outer;
             if (inner) {
                 write_pointer(block + b.slot, blocks);
-                holder = blocks;
-                length_at = b.key;
-                slot = b.mask;
+                if (outer == 16 && b.key == 0 && b.mask == 4) {
+                    // The common inner block: length, pointer, two free words.
+                    store_word(blocks, length);
+                    write_pointer(blocks + 4, to);
+                    store_word(blocks + 8, 0);
+                    store_word(blocks + 12, 0);
+                } else {
+                    clear(blocks, outer);
+                    blocks[b.key] = uint8_t(length);
+                    write_pointer(blocks + b.mask, to);
+                }
                 room_end -= record_size;
+            } else {
+                block[b.offset] = uint8_t(length);
+                write_pointer(block + b.slot, to);
             }
-            holder[length_at] = uint8_t(length);
-            uint8_t* const to = blocks + outer;
-            write_pointer(holder + slot, to);
             blocks = to + octets;
             room_end -= record_size;
             ++pos;
-            if (length <= input_end - address(pos)) {
+            if (length <= 16 && length <= input_end - address(pos)) {
+                // The octets, the rest of their last word and the 16 free
+                // octets behind.
+                store_word(to + r, 0);
+                store_word(to + r + 4, 0);
+                store_word(to + r + 8, 0);
+                store_word(to + r + 12, 0);
+                if (length & 3) store_word(to + r - 4, 0);
                 copy_in(to, pos, length);
                 pos += length;
             } else {
-                c.position = pos;
-                copy_octets_in(run, to, length);
-                pos = c.position;
+                clear(to, octets);
+                if (length <= input_end - address(pos)) {
+                    copy_in(to, pos, length);
+                    pos += length;
+                } else {
+                    c.position = pos;
+                    copy_octets_in(run, to, length);
+                    pos = c.position;
+                }
             }
         }
         ++s;  // the body
