@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "codec/bytecode/ber_tags.h"
+#include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
 #include "codec/bytecode/width_classes.h"
@@ -432,8 +433,8 @@ struct plan_table {
     std::vector<int32_t> catalogue;
 };
 
-const plan_table& plans() {
-    static const plan_table table = [] {
+[[gnu::noinline]] plan_table compile_plans() {
+    {
         plan_compiler compiler;
         const uint16_t* ids = structure_ids();
         std::vector<int32_t> catalogue(program_size + 1, plan_unknown);
@@ -447,7 +448,12 @@ const plan_table& plans() {
                      {},                             std::move(catalogue)};
         for (const uint32_t i : compiler.jump_steps) t.jump_targets.push_back(t.steps.data() + i);
         return t;
-    }();
+    }
+}
+
+// Compiled at the first decode; the check of every later one is inline.
+inline const plan_table& plans() {
+    static const plan_table table = compile_plans();
     return table;
 }
 
@@ -1138,12 +1144,23 @@ bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32
                     result);
 }
 
-bool planned_unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                    uint32_t input_bits, int32_t* result) {
-    const plan_table& t = plans();
-    if (structure_id >= t.catalogue.size() || t.catalogue[structure_id] < 0) return false;
-    return run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size, structure_id,
-                    output, output_octets, input, input_bits, result);
+}  // namespace ksv::bytecode::unpacking
+
+namespace ksv::bytecode {
+
+// The entry of every decode of a catalogue structure: its plan first.
+int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    const unpacking::plan_table& t = unpacking::plans();
+    int32_t result;
+    if (structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
+        unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
+                            structure_id, output, output_octets, input, input_bits, &result))
+        return result;
+    return unpack_interpreted(structure_id, output, output_octets, input, input_bits);
 }
+
+}  // namespace ksv::bytecode
+
+namespace ksv::bytecode::unpacking {
 
 }  // namespace ksv::bytecode::unpacking
