@@ -967,16 +967,15 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 
 }  // namespace unpacking
 
-int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    int32_t result;
-    if (unpacking::planned_unpack(structure_id, output, output_octets, input, input_bits, &result)) return result;
+// unpack (unpack_plan.cpp) once a plan has had its turn, if there is one.
+int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                           uint32_t input_bits) {
     bool start;
     unpacking::catalogue_plan(structure_id, &start);
     if (!start) {
         report_unknown_structure(output, output_octets, structure_id);
         return failed;
     }
-    // A plan, if any, has had its turn.
     return unpacking::decode(codec_program, program_size, structure_id, output, output_octets, input, input_bits,
                              nullptr);
 }

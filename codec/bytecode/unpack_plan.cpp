@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "codec/bytecode/ber_tags.h"
+#include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
 #include "codec/bytecode/width_classes.h"
@@ -432,8 +433,8 @@ struct plan_table {
     std::vector<int32_t> catalogue;
 };
 
-const plan_table& plans() {
-    static const plan_table table = [] {
+[[gnu::noinline]] plan_table compile_plans() {
+    {
         plan_compiler compiler;
         const uint16_t* ids = structure_ids();
         std::vector<int32_t> catalogue(program_size + 1, plan_unknown);
@@ -447,7 +448,12 @@ const plan_table& plans() {
                      {},                             std::move(catalogue)};
         for (const uint32_t i : compiler.jump_steps) t.jump_targets.push_back(t.steps.data() + i);
         return t;
-    }();
+    }
+}
+
+// Compiled at the first decode; the check of every later one is inline.
+inline const plan_table& plans() {
+    static const plan_table table = compile_plans();
     return table;
 }
 
@@ -509,6 +515,8 @@ struct plan_walk {
         record -= record_size;
         return block;
     }
+
+    bool arena_set = false;  // the context's arena members, for the interpreter
 
     // An enclosing step took the BER identifier octet, as the interpreter's
     // mode_tag_consumed says, for every step at the level being walked.
@@ -581,8 +589,13 @@ struct plan_walk {
             std::memset(at, 0, n);
             return;
         }
-        for (uint32_t i = 0; i + 16 < n; i += 16) std::memset(at + i, 0, 16);
-        std::memset(at + n - 16, 0, 16);
+        // One store per word: stores, not instructions, are what a short
+        // decode waits for (the empty statement keeps the loop a loop).
+        for (uint32_t i = 0; i < n; i += 4) {
+            const uint32_t zero = 0;
+            std::memcpy(at + i, &zero, 4);
+            asm("");
+        }
     }
     bool ber_step(const plan_step*& s, uint8_t* block);
 
@@ -634,6 +647,15 @@ bool plan_walk::scan() {
         }
         if (entries) {
             scanned.valid = false;
+            // The interpreter's scan decodes the repeat without storing;
+            // it starts from an arena without blocks.
+            if (!arena_set) {
+                c.record0 = {nullptr, nullptr, 0, nullptr};
+                c.arena_start = c.arena_top = c.record_limit = nullptr;
+                c.record_count = c.relocation_count = c.size_report = 0;
+                c.out_position = c.out_end = c.current_block = nullptr;
+                arena_set = true;
+            }
             return element_scan(run, decode_mode) && c.error == error_none;
         }
         if ((o & 0xF0) == 0) {
@@ -645,6 +667,8 @@ bool plan_walk::scan() {
     scanned = {c.position, c.seen_ies[0], c.bit_offset, c.matched_ie, true, o};
     return true;
 }
+
+inline void store_word(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
 
 // Copies `n` octets that lie in the input.
 inline void copy_in(uint8_t* to, const uint8_t* from, uint32_t n) {
@@ -762,30 +786,50 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
                 outcome = -1;
                 goto done;
             }
-            clear(blocks, outer + octets);
-            uint8_t* holder = block;
-            uint32_t length_at = b.offset;
-            uint32_t slot = b.slot;
+            // Every octet of the blocks is stored once: what the fields and
+            // the string do not cover is cleared, the rest written.
+            uint8_t* const to = blocks + outer;
             if (inner) {
                 write_pointer(block + b.slot, blocks);
-                holder = blocks;
-                length_at = b.key;
-                slot = b.mask;
+                if (outer == 16 && b.key == 0 && b.mask == 4) {
+                    // The common inner block: length, pointer, two free words.
+                    store_word(blocks, length);
+                    write_pointer(blocks + 4, to);
+                    store_word(blocks + 8, 0);
+                    store_word(blocks + 12, 0);
+                } else {
+                    clear(blocks, outer);
+                    blocks[b.key] = uint8_t(length);
+                    write_pointer(blocks + b.mask, to);
+                }
                 room_end -= record_size;
+            } else {
+                block[b.offset] = uint8_t(length);
+                write_pointer(block + b.slot, to);
             }
-            holder[length_at] = uint8_t(length);
-            uint8_t* const to = blocks + outer;
-            write_pointer(holder + slot, to);
             blocks = to + octets;
             room_end -= record_size;
             ++pos;
-            if (length <= input_end - address(pos)) {
+            if (length <= 16 && length <= input_end - address(pos)) {
+                // The octets, the rest of their last word and the 16 free
+                // octets behind.
+                store_word(to + r, 0);
+                store_word(to + r + 4, 0);
+                store_word(to + r + 8, 0);
+                store_word(to + r + 12, 0);
+                if (length & 3) store_word(to + r - 4, 0);
                 copy_in(to, pos, length);
                 pos += length;
             } else {
-                c.position = pos;
-                copy_octets_in(run, to, length);
-                pos = c.position;
+                clear(to, octets);
+                if (length <= input_end - address(pos)) {
+                    copy_in(to, pos, length);
+                    pos += length;
+                } else {
+                    c.position = pos;
+                    copy_octets_in(run, to, length);
+                    pos = c.position;
+                }
             }
         }
         ++s;  // the body
@@ -1033,7 +1077,7 @@ const structure_plan* catalogue_plan(uint16_t structure_id, bool* start) {
 
 namespace {
 
-bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
+[[gnu::always_inline]] inline bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
               uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
               int32_t* result) {
     // Plans assume blocks at multiples of 4 and leave the codeset shifts of
@@ -1049,11 +1093,9 @@ bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* pr
     if (output_octets < codec_context_size || context_at < start) return false;
     // Every member set one by one: a small record cleared as a block costs
     // a string store's start-up, which is most of a short decode.
+    // The arena's members are the interpreter's: set before it runs (see
+    // plan_walk::scan).
     codec_context c;
-    c.record0 = {nullptr, nullptr, 0, nullptr};
-    c.arena_start = c.arena_top = c.record_limit = nullptr;
-    c.record_count = c.relocation_count = c.size_report = 0;
-    c.out_position = c.out_end = c.current_block = nullptr;
     c.seen_ies[0] = c.seen_ies[1] = 0;
     c.ie_list = nullptr;
     c.state = 0;
@@ -1102,12 +1144,23 @@ bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32
                     result);
 }
 
-bool planned_unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                    uint32_t input_bits, int32_t* result) {
-    const plan_table& t = plans();
-    if (structure_id >= t.catalogue.size() || t.catalogue[structure_id] < 0) return false;
-    return run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size, structure_id,
-                    output, output_octets, input, input_bits, result);
+}  // namespace ksv::bytecode::unpacking
+
+namespace ksv::bytecode {
+
+// The entry of every decode of a catalogue structure: its plan first.
+int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    const unpacking::plan_table& t = unpacking::plans();
+    int32_t result;
+    if (structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
+        unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
+                            structure_id, output, output_octets, input, input_bits, &result))
+        return result;
+    return unpack_interpreted(structure_id, output, output_octets, input, input_bits);
 }
+
+}  // namespace ksv::bytecode
+
+namespace ksv::bytecode::unpacking {
 
 }  // namespace ksv::bytecode::unpacking

@@ -99,9 +99,15 @@ bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32
                       uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
                       uint32_t input_bits, int32_t* result);
 
-// decode_with_plan for a structure start of the catalogue with a plan;
-// false for any other structure id too.
-bool planned_unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                    uint32_t input_bits, int32_t* result);
+}  // namespace ksv::bytecode::unpacking
+
+namespace ksv::bytecode {
+// ksv::bytecode::unpack without the plans (unpack_engine.cpp): unpack, which
+// lives beside the plans, calls it for what they leave.
+int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                           uint32_t input_bits);
+}  // namespace ksv::bytecode
+
+namespace ksv::bytecode::unpacking {
 
 }  // namespace ksv::bytecode::unpacking
