@@ -13,6 +13,7 @@
 // decoding it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -682,12 +683,13 @@ inline uint32_t countable(uint32_t n, uint32_t width, bool minus_one) {
 
 class encoder {
 public:
-    encoder(encode_run& run, uint32_t pos) : run_(run), base_(run.base), pos_(pos), start_(pos) {}
+    encoder(encode_run& run, uint32_t pos)
+        : run_(run), base_(run.base), pos_(pos), start_(pos), write_end_(write_end()) {}
 
     uint32_t result() const { return pos_ - start_; }
 
     template <class M>
-    void field(const char*, const M& member, uint32_t width) {
+    [[gnu::always_inline]] void field(const char*, const M& member, uint32_t width) {
         write(width, uint32_t(member));
     }
     template <class M, class W>
@@ -838,9 +840,12 @@ public:
         write(length_width, uint32_t(length));
         const uint32_t end = pos_ + (uint32_t(length) & bit_mask(length_width)) + 1;
         const uint32_t outer = run_.bit_end;
+        const uint32_t outer_write_end = write_end_;
         if (end < outer) run_.bit_end = end;
+        write_end_ = write_end();
         part(*this);
         run_.bit_end = outer;
+        write_end_ = outer_write_end;
         while (pos_ < end && !run_.overflow) write(end - pos_ < 32 ? end - pos_ : 32, 0);
         pos_ = end;
     }
@@ -883,6 +888,28 @@ private:
     template <class T>
     void write_items(const T* items, uint32_t n, uint32_t width) {
         uint32_t i = 0;
+        if constexpr (sizeof(T) == 1) {
+            // A bit string kept one bit an octet: 24 bits at a time, four
+            // octets gathered into four bits by one multiplication.
+            if (items != nullptr && width == 1) {
+                while (n - i >= 24 && !run_.overflow && pos_ + 24 <= write_end_) {
+                    uint32_t v = 0;
+                    for (uint32_t k = 0; k < 24; k += 4) v = v << 4 | four_bits(items + i + k);
+                    write(24, v);
+                    i += 24;
+                }
+                // The rest, fewer than 24 bits, in one write where it fits.
+                const uint32_t rest = n - i;
+                if (rest != 0 && rest < 24 && !run_.overflow && pos_ + rest <= write_end_) {
+                    uint32_t v = 0;
+                    uint32_t k = 0;
+                    for (; k + 4 <= rest; k += 4) v = v << 4 | four_bits(items + i + k);
+                    for (; k < rest; ++k) v = v << 1 | (uint32_t(items[i + k]) & 1u);
+                    write(rest, v);
+                    return;
+                }
+            }
+        }
         if (items != nullptr && width - 1 < 16) {
             const uint32_t per_word = 32 / width;
             const uint32_t bits = per_word * width;
@@ -897,9 +924,34 @@ private:
         }
         for (; i < n && !run_.overflow; ++i) write(width, items != nullptr ? uint32_t(items[i]) : 0);
     }
+    // The low bits of four one-octet items, the first one highest: each
+    // item's bit lands in the top octet of the product at its own place,
+    // and no two partial products meet there.
+    template <class T>
+    static uint32_t four_bits(const T* items) {
+        static_assert(std::endian::native == std::endian::little, "the first item is the load's low octet");
+        uint32_t w;
+        std::memcpy(&w, items, 4);
+        return ((w & 0x01010101u) * 0x08040201u) >> 24;
+    }
     uint64_t limit_bits() const { return uint64_t(run_.limit_octets) * 8; }
-    void write(uint32_t n, uint32_t v) {
-        // The common field: inside the output and the part, within four octets.
+    // The position up to which a field is written in place: inside the
+    // output and the part.
+    uint32_t write_end() const {
+        const uint64_t limit = limit_bits();
+        return limit < run_.bit_end ? uint32_t(limit) : run_.bit_end;
+    }
+    [[gnu::always_inline]] void write(uint32_t n, uint32_t v) {
+        // The common field: inside the output and the part, within four
+        // octets whatever its first bit (at most 25 bits).
+        if (n - 1 < 25 && pos_ + n <= write_end_) [[likely]] {
+            put_window(base_ + pos_ / 8, pos_ % 8 + n, n, v);
+            pos_ += n;
+            return;
+        }
+        write_other(n, v);
+    }
+    [[gnu::noinline]] void write_other(uint32_t n, uint32_t v) {
         if (n - 1 < 32 && pos_ + n <= run_.bit_end && uint64_t(pos_) + n <= limit_bits() && pos_ % 8 + n <= 32) {
             put_window(base_ + pos_ / 8, pos_ % 8 + n, n, v);
             pos_ += n;
@@ -907,7 +959,7 @@ private:
         }
         write_elsewhere(n, v);
     }
-    [[gnu::noinline]] void write_elsewhere(uint32_t n, uint32_t v) {
+    void write_elsewhere(uint32_t n, uint32_t v) {
         // A field wider than 32 bits holds its value in the low bits.
         for (; n > 32; n -= 32) {
             put_at(pos_, 32, 0);
@@ -940,7 +992,7 @@ private:
     // A field that ends within the first four octets at p, `end` bits after
     // the first octet's start: its octets are written together, the bits
     // around the field kept, and no other octet is touched.
-    static void put_window(uint8_t* p, uint32_t end, uint32_t n, uint32_t v) {
+    [[gnu::always_inline]] static void put_window(uint8_t* p, uint32_t end, uint32_t n, uint32_t v) {
         const uint32_t shift = 8 * ((end + 7) / 8) - end;
         const uint32_t m = bit_mask(n) << shift;
         const uint32_t bits = (v << shift) & m;
@@ -989,6 +1041,7 @@ private:
     uint8_t* base_;
     uint32_t pos_;
     uint32_t start_;
+    uint32_t write_end_;
     bool guarded_ = false;
 };
 
