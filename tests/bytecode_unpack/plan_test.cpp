@@ -9,6 +9,7 @@
 // other alternatives).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -123,6 +124,101 @@ TEST(UnpackPlan, BerComponentsDecodeAsTheInterpreterDecodes) {
     for (const char* hex : components)
         EXPECT_GT(decode(component, ksv::test_support::from_hex(hex), 4096, false).result, 0) << hex;
     EXPECT_GT(decoded, 0u);
+}
+
+// Element runs: layer-3 messages whose optional elements come in every
+// order, repeated, among unknown elements (skipped, or that must be
+// understood), cut short anywhere, or with lengths past the input, decoded
+// with and without plans into room enough and room too small. A run's jump
+// table decides which elements are absent from the octet the scan stopped
+// at; these inputs reach every way the sequential element scan could have
+// concluded otherwise.
+struct element_message {
+    const char* structure;
+    const char* head;                  // the octets before the elements
+    std::vector<const char*> elements;  // optional elements it may carry
+};
+
+std::vector<uint8_t> concatenated(const char* head, const std::vector<const char*>& parts) {
+    std::vector<uint8_t> m = ksv::test_support::from_hex(head);
+    for (const char* p : parts) {
+        const std::vector<uint8_t> e = ksv::test_support::from_hex(p);
+        m.insert(m.end(), e.begin(), e.end());
+    }
+    return m;
+}
+
+TEST(UnpackPlan, ElementRunsDecodeAsTheInterpreterDecodes) {
+    const element_message messages[] = {
+        {"cc_peer_setup_ms_nw_struct",
+         "0385",
+         {"d1", "04066004020005 81", "0402a088", "1c03a10100", "5e038121f3", "7c0288a0", "a1", "a2", "15020100",
+          "40080402600000021f00", "7f0100"}},
+        {"mm_peer_lu_acc_struct", "050252f010184c", {"1705f433c765f6", "a1", "a2", "4a0352f010", "340100"}},
+        {"gmm_peer_attach_acc_struct", "0802012a4432f40700050017", {"161805f4ea711b41"}},
+    };
+    // Unknown elements: skipped ones of each type, and one that must be
+    // understood; a length that runs past the end.
+    const char* const unknown[] = {"e1", "7b0100", "2b00", "050100", "7b7f"};
+    uint32_t decoded = 0;
+    for (const element_message& e : messages) {
+        std::vector<std::string> elements;
+        for (const char* p : e.elements) {
+            std::string h = p;
+            h.erase(std::remove(h.begin(), h.end(), ' '), h.end());
+            elements.push_back(h);
+        }
+        std::vector<std::vector<uint8_t>> inputs;
+        const auto add = [&](const std::vector<std::string>& parts) {
+            std::vector<const char*> c;
+            for (const std::string& p : parts) c.push_back(p.c_str());
+            inputs.push_back(concatenated(e.head, c));
+        };
+        // All in order, each alone, each pair in both orders, each repeated
+        // with another element behind.
+        add(elements);
+        for (size_t i = 0; i < elements.size(); ++i) {
+            add({elements[i]});
+            for (size_t j = 0; j < elements.size(); ++j) {
+                if (j != i) add({elements[i], elements[j]});
+                add({elements[i], elements[i], elements[j]});
+            }
+        }
+        // All in reverse order; an unknown element at every place.
+        add(std::vector<std::string>(elements.rbegin(), elements.rend()));
+        for (const char* u : unknown)
+            for (size_t at = 0; at <= elements.size(); ++at) {
+                std::vector<std::string> parts = elements;
+                parts.insert(parts.begin() + long(at), u);
+                add(parts);
+            }
+        // Every cut of the message with all its elements.
+        const std::vector<uint8_t> all = inputs.front();
+        for (size_t n = 0; n < all.size(); ++n) inputs.emplace_back(all.begin(), all.begin() + long(n));
+        // As the message's structure in three rooms, and as every structure.
+        const uint16_t own = uint16_t(ksv::bytecode::structure_id(e.structure));
+        ASSERT_NE(own, 0) << e.structure;
+        const uint16_t* ids = ksv::bytecode::structure_ids();
+        for (const std::vector<uint8_t>& m : inputs)
+            for (uint32_t k = 0; k <= ksv::bytecode::structure_count; ++k) {
+                const uint16_t id = k < ksv::bytecode::structure_count ? ids[k] : own;
+                for (const uint32_t room : {4096u, 400u, 200u}) {
+                    if (room != 4096 && id != own) continue;
+                    const outcome plan = decode(id, m, room, false);
+                    const outcome reference = decode(id, m, room, true);
+                    ASSERT_EQ(plan.result, reference.result) << ksv::bytecode::structure_name(id) << " "
+                                                             << ksv::test_support::to_hex(m.data(), m.size())
+                                                             << " room " << room;
+                    ASSERT_EQ(plan.values, reference.values) << ksv::bytecode::structure_name(id) << " "
+                                                             << ksv::test_support::to_hex(m.data(), m.size())
+                                                             << " room " << room;
+                    decoded += id == own && plan.result >= 0;
+                }
+            }
+    }
+    // Most of them decode as their own structure: the comparison is not only
+    // of failures.
+    EXPECT_GT(decoded, 500u);
 }
 
 }  // namespace
