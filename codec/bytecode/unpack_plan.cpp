@@ -859,7 +859,10 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
         switch (s->kind) {
             case step_kind::bit_group: {
                 const uintptr_t from = address(c.position);
-                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from) {
+                // One load where the input and the content hold four octets
+                // (a field that starts at the content's end reads 0 and stays).
+                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from &&
+                    from + 4 <= address(c.end)) {
                     uint32_t word;
                     std::memcpy(&word, c.position, 4);
                     word = __builtin_bswap32(word) << c.bit_offset;
