@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -119,20 +120,24 @@ bool grow(C& capacity, T*& items, uint32_t chunk, bool& allocation_failed) {
 
 // ---------------------------------------------------------------- decoder
 
+// The identifier of an IE in an identifier table: its IEI and its form.
+template <class F>
+constexpr uint16_t ie_key(const ie_t<F>& ie) {
+    return uint16_t(uint32_t(ie.form) << 8 | ie.iei);
+}
+
 // The identifier table of an IE list: for each octet, the IE it introduces
 // (index + 1, 0 for none): the first TV or TLV IE with that IEI, else the
 // first type 1 IE with that high half. It keeps the identifiers it was made
 // from, to tell whether it is the table of a given list.
 template <size_t N>
 struct ie_table {
-    static_assert(N < 255, "an identifier table entry is one octet");
+    static_assert(N != 0 && N < 255, "an identifier table entry is one octet");
     uint8_t entry[256] = {};
-    uint16_t identifier[N] = {};  // IEI and form of each IE (see key)
+    uint16_t identifier[N] = {};  // see ie_key
 
-    ie_table() = default;
-    template <class... F>
-    explicit ie_table(const ie_t<F>&... list) {
-        record(std::index_sequence_for<F...>{}, list...);
+    explicit ie_table(const uint16_t (&keys)[N]) {
+        for (uint32_t i = 0; i < N; ++i) identifier[i] = keys[i];
         for (bool type1 : {false, true}) {
             for (uint32_t i = 0; i < N; ++i) {
                 const uint32_t iei = identifier[i] & 0xFFu;
@@ -144,29 +149,18 @@ struct ie_table {
             }
         }
     }
+    // Compared with the identifiers as the description gives them, which
+    // are constants there: no IE of the list has to be kept in memory.
     template <class... F>
     [[gnu::always_inline]] bool made_for(const ie_t<F>&... list) const {
         return matches(std::index_sequence_for<F...>{}, list...);
     }
 
 private:
-    template <class F>
-    static uint16_t key(const ie_t<F>& ie) {
-        return uint16_t(uint32_t(ie.form) << 8 | ie.iei);
-    }
-    template <size_t... I, class... F>
-    void record(std::index_sequence<I...>, const ie_t<F>&... list) {
-        ((identifier[I] = key(list)), ...);
-    }
     template <size_t... I, class... F>
     [[gnu::always_inline]] bool matches(std::index_sequence<I...>, const ie_t<F>&... list) const {
-        return ((identifier[I] == key(list)) && ...);
+        return ((identifier[I] == ie_key(list)) && ...);
     }
-};
-template <>
-struct ie_table<0> {
-    uint8_t entry[256] = {};
-    bool made_for() const { return true; }
 };
 
 // State shared by the decoders of one top-level decode.
@@ -198,7 +192,7 @@ public:
     uint32_t result() const { return bits_read() - skipped_; }
 
     template <class M>
-    void field(const char*, M& member, uint32_t width) {
+    [[gnu::always_inline]] void field(const char*, M& member, uint32_t width) {
         traced(member, width);
         member = M(read(width));
     }
@@ -391,17 +385,24 @@ public:
     template <class... F>
     [[gnu::always_inline]] void ies(ie_t<F>... list) {
         (void(list.flag = 0), ...);
-        // Laid out at the first decode of the list. The IEIs are arguments:
-        // descriptions built from the same value helpers share an
-        // instantiation, so a list that is not the one the table was made
-        // for gets a table of its own.
-        static const ie_table<sizeof...(F)> first(list...);
-        if (first.made_for(list...)) [[likely]] {
-            scan_ies(first, list...);
-        } else {
-            const ie_table<sizeof...(F)> own(list...);
-            scan_ies(own, list...);
+        if constexpr (sizeof...(F) != 0) {
+            // Laid out at the first decode of the list. The IEIs are
+            // arguments: descriptions built from the same value helpers
+            // share an instantiation, so a list that is not the one the
+            // table was made for gets a table of its own, laid out apart
+            // from the description.
+            using table_type = ie_table<sizeof...(F)>;
+            static const table_type first({ie_key(list)...});
+            const table_type* table = &first;
+            alignas(table_type) unsigned char room[sizeof(table_type)];
+            if (!first.made_for(list...)) [[unlikely]]
+                table = lay_out_table<sizeof...(F)>(room, {ie_key(list)...});
+            scan_ies(*table, list...);
         }
+    }
+    template <size_t N>
+    [[gnu::noinline, gnu::cold]] static const ie_table<N>* lay_out_table(void* room, const uint16_t (&keys)[N]) {
+        return ::new (room) ie_table<N>(keys);
     }
     // Inlined into the message's description, so that the IEs' forms and
     // identifiers are constants there and the list is never laid out in
@@ -565,7 +566,7 @@ private:
     // claims, the budget's end, or an identifier whose length octet is not
     // inside the buffer and the part (left to the scan's own steps). False
     // when it passed none.
-    bool pass_unknown_elements(const uint8_t (&entry)[256], uint32_t budget_end) {
+    [[gnu::always_inline]] bool pass_unknown_elements(const uint8_t (&entry)[256], uint32_t budget_end) {
         const uint8_t* const b = run_.base;
         const uint32_t from = pos_ / 8;
         const uint32_t readable = end_ < run_.bit_end / 8 ? end_ : run_.bit_end / 8;
@@ -616,13 +617,16 @@ private:
     }
     // The IE whose identifier is at the read position: taken (true), or
     // skipped when it was taken before.
+    // The value runs from a copy: the list's IEs themselves then need not
+    // be kept in memory.
     template <class F>
     [[gnu::always_inline]] bool take(ie_t<F>& ie, uint32_t budget_end) {
         if (ie.form == ie_form::type1) {
             if (ie.flag == 0) {
                 ie.flag = 1;
                 pos_ += 4;
-                ie.value(*this);
+                F value = ie.value;
+                value(*this);
                 return true;
             }
             skip(8);
@@ -631,7 +635,8 @@ private:
         if (ie.flag == 0) {
             ie.flag = 1;
             pos_ += 8;
-            ie.value(*this);
+            F value = ie.value;
+            value(*this);
             return true;
         }
         if (ie.form == ie_form::tlv) skip_tlv(budget_end);
