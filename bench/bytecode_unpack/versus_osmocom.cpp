@@ -81,11 +81,28 @@ struct osmocom_decoder : decoder {
 
 constexpr int batch = 64;
 
-double batch_ns(decoder& d, bool& ok) {
+[[gnu::noinline]] double batch_ns(decoder& d, bool& ok) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < batch; ++i) ok &= d.decode();
     benchmark::ClobberMemory();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each batch runs at another depth of the stack, both libraries at the same
+// depths. Where a decoder's stack frame falls against its input and output
+// decides how often a load waits on an unrelated store whose address has the
+// same low 12 bits (4K aliasing): by as much as a fifth of a decode, for one
+// layout in ten or so. The stack's position moves from process to process
+// (its top is randomised, and the environment's size shifts it), so one run
+// would otherwise measure whichever layout it happened to get; stepping
+// through a page of depths measures them all.
+constexpr uint32_t depth_step = 16;
+constexpr uint32_t depths = 4096 / depth_step;
+
+[[gnu::noinline]] double batch_at_depth(decoder& d, bool& ok, uint32_t depth) {
+    auto* pad = static_cast<volatile uint8_t*>(__builtin_alloca(depth_step * depth + 1));
+    pad[0] = 0;
+    return batch_ns(d, ok);
 }
 
 void side_by_side(benchmark::State& state, decoder* ours, decoder* theirs) {
@@ -95,9 +112,11 @@ void side_by_side(benchmark::State& state, decoder* ours, decoder* theirs) {
         return;
     }
     double ours_ns = 0, theirs_ns = 0;
+    uint32_t depth = 0;
     for (auto _ : state) {
-        ours_ns += batch_ns(*ours, ok);
-        theirs_ns += batch_ns(*theirs, ok);
+        ours_ns += batch_at_depth(*ours, ok, depth);
+        theirs_ns += batch_at_depth(*theirs, ok, depth);
+        depth = (depth + 1) % depths;
     }
     if (!ok) state.SkipWithError("a decode failed");
     const double n = double(state.iterations()) * batch;

@@ -764,8 +764,41 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
             goto done;
         }
         ++pos;
-        if (s->skip != 1) goto done;
-        {
+        if (s->skip == 0) {
+            // A body of nothing: the identifier was the element.
+        } else if (s->skip == 1 && s[1].kind == step_kind::pointer && s[1].value != no_plan) {
+            // A structure of its own, walked with the state put back.
+            const structure_plan& sub = plans[s[1].value];
+            if (room_end < address(blocks) || sub.capacity > room_end - address(blocks)) {
+                outcome = -1;
+                goto done;
+            }
+            uint8_t* const target = blocks;
+            clear(target, sub.capacity);
+            blocks += sub.capacity;
+            room_end -= record_size;
+            write_pointer(block + s[1].slot, target);
+            c.position = pos;
+            c.seen_ies[0] = seen;
+            top = blocks;
+            record = room_end;
+            if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target)) return -1;
+            pos = c.position;
+            seen = c.seen_ies[0];
+            blocks = top;
+            room_end = record;
+            if (c.bit_offset != 0 || address(c.end) != end_at || masks != ids) {
+                s += 1;  // the walk goes on behind the body
+                goto done;
+            }
+        } else if (s->skip == 1 && s[1].kind == step_kind::octets) {
+            c.position = pos;
+            copy_octets_in(run, block + s[1].offset, s[1].value);
+            pos = c.position;
+        } else if (s->skip != 1 ||
+                   (s[1].kind != step_kind::pointer_octets && s[1].kind != step_kind::var_octets)) {
+            goto done;
+        } else {
             const plan_step& b = s[1];
             if (b.width != 8 || address(pos) >= limit ||
                 (b.kind != step_kind::pointer_octets && b.kind != step_kind::var_octets))
@@ -832,7 +865,7 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
                 }
             }
         }
-        ++s;  // the body
+        s += s->skip;  // the body's last step
         if (s == last) goto done;
         ++s;  // the next element
         if (s->table == no_table) {
@@ -859,7 +892,10 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
         switch (s->kind) {
             case step_kind::bit_group: {
                 const uintptr_t from = address(c.position);
-                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from) {
+                // One load where the input and the content hold four octets
+                // (a field that starts at the content's end reads 0 and stays).
+                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from &&
+                    from + 4 <= address(c.end)) {
                     uint32_t word;
                     std::memcpy(&word, c.position, 4);
                     word = __builtin_bswap32(word) << c.bit_offset;

@@ -155,7 +155,9 @@ TEST(UnpackPlan, ElementRunsDecodeAsTheInterpreterDecodes) {
          {"d1", "04066004020005 81", "0402a088", "1c03a10100", "5e038121f3", "7c0288a0", "a1", "a2", "15020100",
           "40080402600000021f00", "7f0100"}},
         {"mm_peer_lu_acc_struct", "050252f010184c", {"1705f433c765f6", "a1", "a2", "4a0352f010", "340100"}},
-        {"gmm_peer_attach_acc_struct", "0802012a4432f40700050017", {"161805f4ea711b41"}},
+        {"gmm_peer_attach_acc_struct",
+         "0802012a4432f407000500",
+         {"1716", "1805f4ea711b41", "19010203", "2511", "2a21", "8c", "4a0352f010", "b1", "34020100", "a1"}},
     };
     // Unknown elements: skipped ones of each type, and one that must be
     // understood; a length that runs past the end.
