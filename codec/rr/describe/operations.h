@@ -619,9 +619,8 @@ private:
         return taken;
     }
     // The IE whose identifier is at the read position: taken (true), or
-    // skipped when it was taken before.
-    // The value runs from a copy: the list's IEs themselves then need not
-    // be kept in memory.
+    // skipped when it was taken before. The value runs from a copy, so that
+    // the list's IEs themselves need not be kept in memory.
     template <class F>
     [[gnu::always_inline]] bool take(ie_t<F>& ie, uint32_t budget_end) {
         if (ie.form == ie_form::type1) {
