@@ -191,8 +191,11 @@ public:
     uint32_t bits_read() const { return pos_ - start_; }
     uint32_t result() const { return bits_read() - skipped_; }
 
+    // The member is neither the decoder nor its input: said so, the read
+    // position stays in a register from one field to the next instead of
+    // going through memory after every octet stored.
     template <class M>
-    [[gnu::always_inline]] void field(const char*, M& member, uint32_t width) {
+    [[gnu::always_inline]] void field(const char*, M& __restrict member, uint32_t width) {
         traced(member, width);
         member = M(read(width));
     }
