@@ -778,18 +778,39 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
             blocks += sub.capacity;
             room_end -= record_size;
             write_pointer(block + s[1].slot, target);
-            c.position = pos;
-            c.seen_ies[0] = seen;
-            top = blocks;
-            record = room_end;
-            if (!walk(steps + sub.first_step, steps + sub.first_step + sub.step_count, target)) return -1;
-            pos = c.position;
-            seen = c.seen_ies[0];
-            blocks = top;
-            room_end = record;
-            if (c.bit_offset != 0 || address(c.end) != end_at || masks != ids) {
-                s += 1;  // the walk goes on behind the body
-                goto done;
+            const plan_step* const g = steps + sub.first_step;
+            if (g->kind == step_kind::bit_group && sub.step_count == g->skip + 1u && address(pos) + 4 <= limit &&
+                address(pos) + 4 > address(pos)) {
+                // A structure of one bit group, as the walk's bit_group takes it.
+                uint32_t word;
+                std::memcpy(&word, pos, 4);
+                word = __builtin_bswap32(word);
+                for (const plan_step* f = g;; ++f) {
+                    const uint32_t v = (word >> 1) >> f->mask;  // 31 - width
+                    std::memcpy(target + f->offset, &v, 4);
+                    word <<= f->width;
+                    if (f == g + g->skip) break;
+                }
+                pos += g->value / 8;
+                if (g->value % 8 != 0) {
+                    c.bit_offset = uint8_t(g->value % 8);
+                    s += 1;  // the walk goes on behind the body
+                    goto done;
+                }
+            } else {
+                c.position = pos;
+                c.seen_ies[0] = seen;
+                top = blocks;
+                record = room_end;
+                if (!walk(g, g + sub.step_count, target)) return -1;
+                pos = c.position;
+                seen = c.seen_ies[0];
+                blocks = top;
+                room_end = record;
+                if (c.bit_offset != 0 || address(c.end) != end_at || masks != ids) {
+                    s += 1;  // the walk goes on behind the body
+                    goto done;
+                }
             }
         } else if (s->skip == 1 && s[1].kind == step_kind::octets) {
             c.position = pos;
