@@ -165,6 +165,23 @@ inline bool peek_octet_bits(const unpack_run& run, uint32_t width, uint32_t* val
 
 // Bit reader.
 void copy_bits_in(unpack_run& run, uint8_t* destination, uint64_t bit_count);
+// Copies `n` octets that lie in the input. Element values are short: up to
+// 16 octets in two fixed-size copies that may overlap.
+inline void copy_input_octets(uint8_t* destination, const uint8_t* p, uint32_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(destination, p, 8);
+        std::memcpy(destination + n - 8, p + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(destination, p, 4);
+        std::memcpy(destination + n - 4, p + n - 4, 4);
+    } else if (n < 4) {
+        if (n > 0) destination[0] = p[0];
+        if (n > 1) destination[1] = p[1];
+        if (n > 2) destination[2] = p[2];
+    } else {
+        std::memcpy(destination, p, n);
+    }
+}
 // copy_bits_in of `n` whole octets: one copy when the read position is at an
 // octet boundary with the octets inside the input.
 inline void copy_octets_in(unpack_run& run, uint8_t* destination, uint32_t n) {
@@ -172,22 +189,7 @@ inline void copy_octets_in(unpack_run& run, uint8_t* destination, uint32_t n) {
     const uintptr_t from = address(c.position);
     if (c.bit_offset == 0 && n != 0 && from >= address(run.input_start) && from < address(run.input_limit) &&
         n <= address(run.input_limit) - from) {
-        // Element values are short: up to 16 octets in two fixed-size
-        // copies that may overlap.
-        const uint8_t* p = c.position;
-        if (n >= 8 && n <= 16) {
-            std::memcpy(destination, p, 8);
-            std::memcpy(destination + n - 8, p + n - 8, 8);
-        } else if (n >= 4 && n < 8) {
-            std::memcpy(destination, p, 4);
-            std::memcpy(destination + n - 4, p + n - 4, 4);
-        } else if (n < 4) {
-            destination[0] = p[0];
-            if (n > 1) destination[1] = p[1];
-            if (n > 2) destination[2] = p[2];
-        } else {
-            std::memcpy(destination, p, n);
-        }
+        copy_input_octets(destination, c.position, n);
         c.position += n;
         return;
     }

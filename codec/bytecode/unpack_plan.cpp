@@ -457,6 +457,8 @@ inline const plan_table& plans() {
     return table;
 }
 
+inline void store_word(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
+
 // One decode along a plan.
 struct plan_walk {
     plan_walk(unpack_run& r, const plan_table& t, uint8_t* blocks, uintptr_t first_record)
@@ -532,6 +534,8 @@ struct plan_walk {
         return ok;
     }
     bool scan();
+    // A var_octets step; the pointer_octets steps that take_string does not
+    // take.
     bool var_octets(const plan_step& s, uint8_t* __restrict block) {
         uint32_t length;
         codec_context& c = *run.context;
@@ -551,38 +555,80 @@ struct plan_walk {
         copy_octets_in(run, octets, length);
         return true;
     }
-    // A pointer step to a plan of one var_octets step: both blocks opened
-    // and cleared at once where the length octet is in the input.
     bool pointer_octets(const plan_step& s, uint8_t* __restrict block) {
-        codec_context& c = *run.context;
-        uint8_t* const p = c.position;
-        if (s.width != 8 || c.bit_offset != 0 || address(p) >= address(c.end) ||
-            address(p) >= address(run.input_limit)) {
-            uint8_t* target = open(s.offset);
-            if (!target) return false;
-            write_pointer(block + s.slot, target);
-            return var_octets(steps[plans[s.value].first_step], target);
-        }
-        const uint32_t length = *p;
-        if (length > s.rest) return false;  // over-long: the interpreter's
-        const uint32_t r = (length + 3) & ~3u;
-        const uint32_t outer = s.offset;
-        const uint32_t all = outer + r + (r > grow_step ? r : grow_step);  // below 2^18
-        // Both opens succeed exactly when the room holds both blocks and the
-        // first block's record.
-        if (record < address(top) || all + record_size > record - address(top)) return false;
-        uint8_t* const sub = top;
-        clear(sub, all);
-        top += all;
-        record -= 2 * record_size;
-        write_pointer(block + s.slot, sub);
-        sub[s.key] = uint8_t(length);
-        write_pointer(sub + s.mask, sub + outer);
-        c.position = p + 1;
-        copy_octets_in(run, sub + outer, length);
-        return true;
+        uint8_t* target = open(s.offset);
+        if (!target) return false;
+        write_pointer(block + s.slot, target);
+        return var_octets(steps[plans[s.value].first_step], target);
     }
     int elements(const plan_step*& at, uint8_t* __restrict block);
+    // A var_octets step, or a pointer_octets step, whose length octet lies
+    // at `pos`, an octet boundary below `limit` (the input's and the
+    // content's end): its block or blocks opened at `blocks` under one room
+    // check against `room_end`, every octet stored once (what the fields and
+    // the string do not cover is cleared, the rest written). 1: taken, the
+    // state moved on; 0: not this way (`b` reads no octet there), nothing
+    // changed; -1: the interpreter decides (over-long, no room).
+    [[gnu::always_inline]] int take_string(const plan_step& b, uint8_t* __restrict block, uint8_t*& pos,
+                                           uint8_t*& blocks, uintptr_t& room_end, uintptr_t limit) {
+        if (b.width != 8 || address(pos) >= limit) return 0;
+        const uint32_t length = *pos;
+        const bool inner = b.kind == step_kind::pointer_octets;
+        if (length > (inner ? b.rest : b.value)) return -1;  // over-long
+        const uint32_t r = (length + 3) & ~3u;
+        const uint32_t octets = r + (r > grow_step ? r : grow_step);
+        const uint32_t outer = inner ? b.offset : 0;
+        // Both opens (or the one) succeed exactly when the room holds the
+        // blocks and the records before the last.
+        if (room_end < address(blocks) || outer + octets + (inner ? record_size : 0) > room_end - address(blocks))
+            return -1;
+        uint8_t* const to = blocks + outer;
+        if (inner) {
+            write_pointer(block + b.slot, blocks);
+            if (outer == 16 && b.key == 0 && b.mask == 4) {
+                // The common inner block: length, pointer, two free words.
+                store_word(blocks, length);
+                write_pointer(blocks + 4, to);
+                store_word(blocks + 8, 0);
+                store_word(blocks + 12, 0);
+            } else {
+                clear(blocks, outer);
+                blocks[b.key] = uint8_t(length);
+                write_pointer(blocks + b.mask, to);
+            }
+            room_end -= record_size;
+        } else {
+            block[b.offset] = uint8_t(length);
+            write_pointer(block + b.slot, to);
+        }
+        blocks = to + octets;
+        room_end -= record_size;
+        ++pos;
+        const uintptr_t input_end = address(run.input_limit);
+        if (length <= 16 && length <= input_end - address(pos)) {
+            // The octets, the rest of their last word and the 16 free
+            // octets behind.
+            store_word(to + r, 0);
+            store_word(to + r + 4, 0);
+            store_word(to + r + 8, 0);
+            store_word(to + r + 12, 0);
+            if (length & 3) store_word(to + r - 4, 0);
+            copy_input_octets(to, pos, length);
+            pos += length;
+        } else {
+            clear(to, octets);
+            if (length <= input_end - address(pos)) {
+                copy_input_octets(to, pos, length);
+                pos += length;
+            } else {
+                codec_context& c = *run.context;
+                c.position = pos;
+                copy_octets_in(run, to, length);
+                pos = c.position;
+            }
+        }
+        return 1;
+    }
     // Clears `n` octets (a multiple of 4 of at least 16) at `at`.
     static void clear(uint8_t* at, uint32_t n) {
         if (n > 64) {
@@ -668,24 +714,7 @@ bool plan_walk::scan() {
     return true;
 }
 
-inline void store_word(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
 
-// Copies `n` octets that lie in the input.
-inline void copy_in(uint8_t* to, const uint8_t* from, uint32_t n) {
-    if (n >= 8 && n <= 16) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n < 4) {
-        if (n > 0) to[0] = from[0];
-        if (n > 1) to[1] = from[1];
-        if (n > 2) to[2] = from[2];
-    } else {
-        std::memcpy(to, from, n);
-    }
-}
 
 // The elements of a run of optional steps, one after the other, for the
 // common case: the scan over octets at octet boundaries inside the input,
@@ -816,75 +845,15 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
             c.position = pos;
             copy_octets_in(run, block + s[1].offset, s[1].value);
             pos = c.position;
-        } else if (s->skip != 1 ||
-                   (s[1].kind != step_kind::pointer_octets && s[1].kind != step_kind::var_octets)) {
-            goto done;
+        } else if (s->skip == 1 &&
+                   (s[1].kind == step_kind::pointer_octets || s[1].kind == step_kind::var_octets)) {
+            const int taken = take_string(s[1], block, pos, blocks, room_end, limit);
+            if (taken <= 0) {
+                if (taken < 0) outcome = -1;
+                goto done;  // 0: the steps behind walk the body
+            }
         } else {
-            const plan_step& b = s[1];
-            if (b.width != 8 || address(pos) >= limit ||
-                (b.kind != step_kind::pointer_octets && b.kind != step_kind::var_octets))
-                goto done;
-            const uint32_t length = *pos;
-            const bool inner = b.kind == step_kind::pointer_octets;
-            if (length > (inner ? b.rest : b.value)) {
-                outcome = -1;  // over-long
-                goto done;
-            }
-            const uint32_t r = (length + 3) & ~3u;
-            const uint32_t octets = r + (r > grow_step ? r : grow_step);
-            const uint32_t outer = inner ? b.offset : 0;
-            // Both opens (or the one) succeed exactly when the room holds the
-            // blocks and the records before the last.
-            if (room_end < address(blocks) ||
-                outer + octets + (inner ? record_size : 0) > room_end - address(blocks)) {
-                outcome = -1;
-                goto done;
-            }
-            // Every octet of the blocks is stored once: what the fields and
-            // the string do not cover is cleared, the rest written.
-            uint8_t* const to = blocks + outer;
-            if (inner) {
-                write_pointer(block + b.slot, blocks);
-                if (outer == 16 && b.key == 0 && b.mask == 4) {
-                    // The common inner block: length, pointer, two free words.
-                    store_word(blocks, length);
-                    write_pointer(blocks + 4, to);
-                    store_word(blocks + 8, 0);
-                    store_word(blocks + 12, 0);
-                } else {
-                    clear(blocks, outer);
-                    blocks[b.key] = uint8_t(length);
-                    write_pointer(blocks + b.mask, to);
-                }
-                room_end -= record_size;
-            } else {
-                block[b.offset] = uint8_t(length);
-                write_pointer(block + b.slot, to);
-            }
-            blocks = to + octets;
-            room_end -= record_size;
-            ++pos;
-            if (length <= 16 && length <= input_end - address(pos)) {
-                // The octets, the rest of their last word and the 16 free
-                // octets behind.
-                store_word(to + r, 0);
-                store_word(to + r + 4, 0);
-                store_word(to + r + 8, 0);
-                store_word(to + r + 12, 0);
-                if (length & 3) store_word(to + r - 4, 0);
-                copy_in(to, pos, length);
-                pos += length;
-            } else {
-                clear(to, octets);
-                if (length <= input_end - address(pos)) {
-                    copy_in(to, pos, length);
-                    pos += length;
-                } else {
-                    c.position = pos;
-                    copy_octets_in(run, to, length);
-                    pos = c.position;
-                }
-            }
+            goto done;
         }
         s += s->skip;  // the body's last step
         if (s == last) goto done;
@@ -948,9 +917,25 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
             case step_kind::var_octets:
                 if (!var_octets(*s, block)) return false;
                 break;
-            case step_kind::pointer_octets:
-                if (!pointer_octets(*s, block)) return false;
+            case step_kind::pointer_octets: {
+                int taken = 0;
+                if (c.bit_offset == 0) {
+                    uint8_t* pos = c.position;
+                    uint8_t* blocks = top;
+                    uintptr_t room_end = record;
+                    const uintptr_t limit =
+                        address(run.input_limit) < address(c.end) ? address(run.input_limit) : address(c.end);
+                    taken = take_string(*s, block, pos, blocks, room_end, limit);
+                    if (taken < 0) return false;
+                    if (taken > 0) {
+                        c.position = pos;
+                        top = blocks;
+                        record = room_end;
+                    }
+                }
+                if (taken == 0 && !pointer_octets(*s, block)) return false;
                 break;
+            }
             case step_kind::pointer: {
                 if (s->value == no_plan) return false;
                 const structure_plan& sub = plans[s->value];
