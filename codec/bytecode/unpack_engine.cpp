@@ -970,9 +970,7 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 // unpack (unpack_plan.cpp) once a plan has had its turn, if there is one.
 int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
                            uint32_t input_bits) {
-    bool start;
-    unpacking::catalogue_plan(structure_id, &start);
-    if (!start) {
+    if (!is_structure_start(structure_id)) {
         report_unknown_structure(output, output_octets, structure_id);
         return failed;
     }

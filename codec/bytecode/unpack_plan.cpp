@@ -1110,12 +1110,6 @@ const structure_plan* plan_of(uint16_t structure_id) {
     return &t.plans[size_t(t.index[structure_id])];
 }
 
-const structure_plan* catalogue_plan(uint16_t structure_id, bool* start) {
-    const plan_table& t = plans();
-    const int32_t p = structure_id < t.catalogue.size() ? t.catalogue[structure_id] : plan_unknown;
-    *start = p != plan_unknown;
-    return p >= 0 ? &t.plans[size_t(p)] : nullptr;
-}
 
 namespace {
 

@@ -85,10 +85,6 @@ struct structure_plan {
 // interpreter decodes it.
 const structure_plan* plan_of(uint16_t structure_id);
 
-// plan_of for the structure starts of the catalogue: `start` tells whether
-// `structure_id` is one (as is_structure_start does).
-const structure_plan* catalogue_plan(uint16_t structure_id, bool* start);
-
 // Decodes `input_bits` bits at `input` as `structure_id` of `program` (the
 // library's own) with its plan into `output`, as the interpreter would. True
 // with the call's result in `result`; false when the interpreter must decide
