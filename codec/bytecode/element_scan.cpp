@@ -14,10 +14,6 @@ constexpr uint8_t optional_ie_opcode = static_cast<uint8_t>(opcode::optional_ie)
 
 bool seen(const codec_context& c, uint32_t bit) { return bit < 64 && ((c.seen_ies[bit / 32] >> (bit % 32)) & 1u); }
 
-void mark_seen(codec_context& c, uint32_t bit) {
-    if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
-}
-
 // The first op_optional_ie at or after the top structure with this width and
 // IEI; the program size when there is none.
 uint32_t find_description(const unpack_run& run, uint8_t width, uint8_t iei) {

@@ -371,6 +371,11 @@ bool run_optional_body(unpack_run& run, uint32_t mode, bool present, uint8_t* fl
     return true;
 }
 
+// Marks entry `bit` of the element list as seen.
+inline void mark_seen(codec_context& c, uint32_t bit) {
+    if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
+}
+
 // Instructions in other units.
 bool op_ie_list(unpack_run& run, uint32_t mode);
 bool op_optional_ie(unpack_run& run, uint32_t mode);

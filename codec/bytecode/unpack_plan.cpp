@@ -205,12 +205,10 @@ private:
     }
 
     static plan_step step(step_kind kind, uint32_t width = 0, uint32_t offset = 0, uint32_t value = 0) {
-        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0, no_table, 0, 0};
+        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0, no_table, 0};
     }
     static plan_step bits_step(uint32_t width, block_model& b) {
-        plan_step s = step(step_kind::bits, width, b.field(width_class(width)));
-        s.key = width == 0 ? no_store : width_class(width);
-        return s;
+        return step(step_kind::bits, width, b.field(width_class(width)));
     }
 
     bool instruction(uint32_t& pc, block_model& b, std::vector<plan_step>& out, uint32_t depth) {
@@ -872,9 +870,6 @@ done:
     return outcome;
 }
 
-void mark_seen(codec_context& c, uint32_t bit) {
-    if (bit < 64) c.seen_ies[bit / 32] |= 1u << (bit % 32);
-}
 
 bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restrict block) {
     codec_context& c = *run.context;

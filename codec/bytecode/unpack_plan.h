@@ -30,10 +30,10 @@ enum class step_kind : uint8_t {
     optional,    // element `value` of `width` bits; presence flag at `offset`; `skip` body steps follow;
                  // for identifiers of 4 or 8 bits, `mask` is the octet's bits they take (0 otherwise)
                  // and `key` the identifier in place; `next` steps ahead is the next such element
-                 // right behind this one's body (0: none). An element of jump table `table` is the
-                 // list's entry of seen bit `entry`; the run of elements it leads ends `rest` steps on
+                 // right behind this one's body (0: none). An element of jump table `table` leads a
+                 // run of elements that ends `rest` steps on
     ie_list,     // the element list whose pairs start at program position `value`, `width` pairs; its
-                 // identifier table is number `slot`, its jump table `table`
+                 // identifier table is number `slot`
     align,       // to the next octet boundary
     constant,    // `width` bits that must read `value`
     // ASN.1 BER, definite lengths only (anything else is the interpreter's);
@@ -50,10 +50,7 @@ enum class step_kind : uint8_t {
     rest_octets,      // the octets to the content's end: length at `offset`, slot at `slot`
 };
 
-// bits steps keep their store class in `key`: that of their width, or
-// no_store for a width of 0 (its zero is in place); in a bit group, `mask`
-// is 31 - width.
-constexpr uint8_t no_store = 3;
+// In a bit group, a bits step's `mask` is 31 - width.
 
 struct plan_step {
     step_kind kind;
@@ -66,10 +63,9 @@ struct plan_step {
     uint8_t mask;
     uint16_t next;
     uint16_t table;  // no_table: none
-    uint8_t entry;
     uint16_t rest;
 };
-static_assert(sizeof(plan_step) == 24);
+static_assert(sizeof(plan_step) == 20);
 
 constexpr uint16_t no_table = 0xFFFF;
 
