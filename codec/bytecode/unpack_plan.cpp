@@ -205,7 +205,7 @@ private:
     }
 
     static plan_step step(step_kind kind, uint32_t width = 0, uint32_t offset = 0, uint32_t value = 0) {
-        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0, no_table, 0};
+        return {kind, uint8_t(width), uint16_t(offset), 0, 0, value, 0, 0, 0, no_table, 0, 0};
     }
     static plan_step bits_step(uint32_t width, block_model& b) {
         return step(step_kind::bits, width, b.field(width_class(width)));

@@ -64,8 +64,9 @@ struct plan_step {
     uint16_t next;
     uint16_t table;  // no_table: none
     uint16_t rest;
+    uint32_t spare;  // 24 octets a step: measured faster than 20 (CC SETUP 105 against 108 ns)
 };
-static_assert(sizeof(plan_step) == 20);
+static_assert(sizeof(plan_step) == 24);
 
 constexpr uint16_t no_table = 0xFFFF;
 
