@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codec/bits/field_trace.h"
+#include "tools/ksvdump/received.h"
 
 namespace ksvdump {
 
@@ -45,6 +46,9 @@ public:
     std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
     // Where the structure's fields lie in the message (decode with positions).
     std::unique_ptr<ksv::field_positions> positions;
+    // Set when the library refused the message and `layer3` is the message
+    // without what cannot be part of it: what was taken out.
+    std::shared_ptr<const salvaged> salvage;
 
     void hold(uint16_t result_id, void* result);
     void release();
