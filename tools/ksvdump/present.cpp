@@ -133,7 +133,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
             int left = 3;
             key_fields(r.json["fields"], "", keys, left);
             const char* message = message_name(d.id);
-            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (r.warning.empty() ? "" : "  (truncated)") + "\n";
+            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (d.salvage != nullptr ? "  (partly not decoded)" : r.warning.empty() ? "" : "  (truncated)") + "\n";
             break;
         }
     }

@@ -299,10 +299,10 @@ void decoded::release() {
 
 namespace {
 decoded decode_as_host(const message& m);
-}  // namespace
 
-decoded decode(const message& m, bool positions) {
-    if (!positions) return decode_as_host(m);
+template <class Call>
+decoded with_positions(bool positions, Call call) {
+    if (!positions) return call();
     auto kept = std::make_unique<ksv::field_positions>();
     decoded d;
     {
@@ -311,10 +311,19 @@ decoded decode(const message& m, bool positions) {
             ~keeping() { kept_positions = nullptr; }
         } keep(kept.get());
         ksv::field_trace_scope scope(kept.get());
-        d = decode_as_host(m);
+        d = call();
     }
     if (d.ok()) d.positions = std::move(kept);
     return d;
+}
+}  // namespace
+
+decoded decode(const message& m, bool positions) {
+    return with_positions(positions, [&] { return decode_as_host(m); });
+}
+
+decoded decode_peer_message(uint32_t peer_id, const std::vector<uint8_t>& pdu, bool positions) {
+    return with_positions(positions, [&] { return peer(peer_id, pdu); });
 }
 
 namespace {

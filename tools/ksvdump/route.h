@@ -61,6 +61,10 @@ private:
 // With `positions` the decode keeps where each field lies in m.octets.
 decoded decode(const message& m, bool positions = false);
 
+// A PDU decoded by msg_peer_unpack under `peer_id`, as a host calls it; a
+// byte-code message the library refuses is salvaged as `decode` does.
+decoded decode_peer_message(uint32_t peer_id, const std::vector<uint8_t>& pdu, bool positions = false);
+
 // The form a message given on its own most likely has: a 23-octet block
 // with L2 pseudo length and RR discriminator is a CCCH/BCCH block, one with
 // a MAC control header an RLC/MAC block, anything else a layer-3 message.
