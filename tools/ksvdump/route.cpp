@@ -6,6 +6,7 @@
 #include "api/dispatch.h"
 #include "api/header_probe.h"
 #include "api/message_tables.h"
+#include "api/sms_tpdu.h"
 #include "codec/rr/rr_registry.h"
 #include "codec/bytecode/bytecode.h"
 #include "ksvdll/buffers.h"
@@ -66,6 +67,7 @@ decoded salvaging(int32_t structure_id, const std::vector<uint8_t>& pdu, Call ca
         ksv::field_trace_scope scope(&reach);
         d = call(pdu);
     }
+    if (d.ok()) d.reached_bits = int32_t(reach.reached_bits());
     if (d.ok() || structure_id < 0 || !is_bytecode_id(uint32_t(structure_id))) return d;
     const std::vector<uint8_t> anchor(pdu.size());
     for (salvaged& s : salvage_candidates(uint16_t(structure_id), pdu, reach.reached_bits())) {
@@ -155,7 +157,7 @@ decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu, int lead = 0) {
         place_message(buffer.data() + 8 + lead, size_t(int(octets.size()) - lead));
         decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
                                      "peer message " + std::to_string(peer_id) + " did not decode");
-        if (d.ok() && is_bytecode_id(d.id)) d.layer3 = octets;
+        if (d.ok() && (is_bytecode_id(d.id) || ksv::api::is_sms_structure(d.id))) d.layer3 = octets;
         return d;
     };
     if (lead != 0) return call(pdu);
@@ -277,6 +279,7 @@ decoded& decoded::operator=(decoded&& o) noexcept {
         layer3 = std::move(o.layer3);
         positions = std::move(o.positions);
         salvage = std::move(o.salvage);
+        reached_bits = o.reached_bits;
         result_id_ = o.result_id_;
         result_ = o.result_;
         o.result_ = nullptr;
