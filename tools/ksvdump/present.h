@@ -17,6 +17,7 @@ struct frame_context {
     double time = 0;
     std::string channel;  // "BCCH", "SACCH/SDCCH", ...
     bool uplink = false;
+    std::string mark;  // what sets the frame apart ("retransmission", ...), empty when nothing
 };
 
 struct presented {
