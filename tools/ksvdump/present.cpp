@@ -102,6 +102,12 @@ std::string mark_text(const frame_context& f) { return f.mark.empty() ? "" : "  
 
 }  // namespace
 
+std::string summary_fields(const nlohmann::ordered_json& fields, int count) {
+    std::string out;
+    key_fields(fields, "", out, count);
+    return out;
+}
+
 presented present(const decoded& d, const frame_context& frame, output_form form, bool all) {
     if (!d.ok() || d.structure == nullptr || d.id == 65535)
         return present_note(frame, d.why.empty() ? "not decoded" : d.why, form);
@@ -133,9 +139,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
             break;
         }
         case output_form::summary: {
-            std::string keys;
-            int left = 3;
-            key_fields(r.json["fields"], "", keys, left);
+            const std::string keys = summary_fields(r.json["fields"], 3);
             const char* message = message_name(d.id);
             p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (r.warning.empty() ? "" : "  (truncated)") + mark_text(frame) + "\n";
             break;

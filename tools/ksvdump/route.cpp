@@ -239,6 +239,9 @@ decoded bare_rr(const std::vector<uint8_t>& o, bool uplink) {
 bool layer3_direction(const std::vector<uint8_t>& pdu, bool uplink) {
     if (pdu.size() < 2) return uplink;
     const uint32_t discriminator = pdu[0] & 0x0F;
+    // The mobile's MM, CC and SS messages carry the send sequence number
+    // N(SD) in bits 7 and 8 of the type, which the network sends as 0.
+    if ((discriminator == 3 || discriminator == 5 || discriminator == 11) && (pdu[1] & 0xC0) != 0) return true;
     bool up = false, down = false;
     if (discriminator == 6) {
         up = rr_uplink_type(pdu[1]);
