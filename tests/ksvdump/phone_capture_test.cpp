@@ -675,6 +675,10 @@ TEST(KsvdumpPhoneCapture, MergedInterfacesBothDecode) {
     EXPECT_EQ(r.err.find("not UDP"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("SDCCH/4"), std::string::npos);  // Ethernet
     EXPECT_NE(r.out.find("layer 3"), std::string::npos);  // Linux cooked
+    // Several threads give the same lines, in frame order.
+    const run_result threads = ksvdump("capture '" + phone + "' --summary -j 3");
+    EXPECT_EQ(threads.exit_code, 0) << threads.err;
+    EXPECT_EQ(threads.out, r.out);
 }
 
 // The summary's first fields, arrays of plain values among them.
