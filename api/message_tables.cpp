@@ -23,7 +23,7 @@ constexpr bool types_agree(std::span<const type_binding> table, type_space space
     for (const auto& b : table) {
         const message_type t = structure_row(b.structure_id).type;
         if (t.space != space) return false;
-        if ((space == type_space::rr ? (t.value & 0x3F) : t.value) != b.type) return false;
+        if ((space == type_space::rr ? rr_message_type(t.value) : t.value) != b.type) return false;
     }
     return true;
 }
@@ -72,8 +72,8 @@ static_assert(peer_only_structures_reachable());
 static_assert(rr_bindings_agree());
 static_assert(types_agree(rlcmac_downlink_types, type_space::rlcmac_downlink));
 static_assert(types_ascending_within(rlcmac_downlink_types, 1, 62));
-static_assert(types_ascending_within(dcch_downlink_types, 0, 63));
-static_assert(types_ascending_within(dcch_uplink_4598_types, 0, 63));
+static_assert(types_ascending_within(dcch_downlink_types, 0, rr_type_mask));
+static_assert(types_ascending_within(dcch_uplink_4598_types, 0, rr_type_mask));
 static_assert(std::size(rlcmac_downlink_types) == 32 && std::size(dcch_downlink_types) == 13);
 
 

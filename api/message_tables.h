@@ -37,7 +37,13 @@ constexpr type_index index_types(std::span<const type_binding> table) {
     return index;
 }
 
-// 6-bit RR message types on a dedicated channel.
+// The RR message type of a layer-3 message takes bits 1 to 7 of its octet;
+// bit 8 is reserved (TS 44.018 10.4). Read with six bits, DTM INFORMATION
+// (0x4D) would pass for CHANNEL RELEASE (0x0D) and SI 21 (0x46) for SI 5ter.
+constexpr uint32_t rr_type_mask = 0x7F;
+constexpr uint32_t rr_message_type(uint8_t octet) { return octet & rr_type_mask; }
+
+// RR message types on a dedicated channel.
 inline constexpr type_binding dcch_downlink_types[] = {
     {8, 18058},  {10, 18061}, {13, 18060}, {16, 18092}, {18, 18097}, {19, 18095}, {20, 18096},
     {43, 18055}, {45, 18059}, {46, 18051}, {53, 18049}, {55, 18087}, {59, 18045},
