@@ -77,6 +77,24 @@ static_assert(types_ascending_within(dcch_uplink_4598_types, 0, rr_type_mask));
 static_assert(std::size(rlcmac_downlink_types) == 32 && std::size(dcch_downlink_types) == 13);
 
 
+// Uplink types: six bits, one structure each, and the catalogue's binding of
+// types 0 to 7 as it stands.
+constexpr bool uplink_types_unique() {
+    for (size_t i = 0; i < structure_count; ++i) {
+        const structure_entry& e = structure_at(i);
+        if (e.type.space != type_space::rlcmac_uplink) continue;
+        if (e.type.value > 63 || rlcmac_uplink_structure(e.type.value) != e.id) return false;
+    }
+    return true;
+}
+static_assert(uplink_types_unique());
+static_assert(rlcmac_uplink_structure(0) == 18125 && rlcmac_uplink_structure(1) == 18124 &&
+              rlcmac_uplink_structure(2) == 18107 && rlcmac_uplink_structure(3) == 18128 &&
+              rlcmac_uplink_structure(4) == 18129 && rlcmac_uplink_structure(5) == 18102 &&
+              rlcmac_uplink_structure(6) == 18131 && rlcmac_uplink_structure(7) == 18136);
+static_assert(rlcmac_uplink_structure(64) == no_structure && rlcmac_uplink_structure(0x10000u) == no_structure);
+
+
 // The 4115 tables: full 8-bit RR types up to 66 on gen structures; the
 // RLC/MAC types on CSN.1 structures but for type 5.
 constexpr bool rr_types_exact(std::span<const type_binding> table) {

@@ -75,6 +75,21 @@ inline constexpr type_binding rlcmac_downlink_types[] = {
     {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {58, 18121}, {60, 18116}, {61, 18117}, {62, 18122},
 };
 
+// 6-bit uplink RLC/MAC control message types: the rows of both structure
+// tables whose type space is the uplink one, indexed by their type. The one
+// binding of an uplink block's type to its structure, for the library's
+// local messages and for ksvdump alike.
+inline constexpr type_index rlcmac_uplink_index = [] {
+    type_index index{};
+    index.by_type.fill(no_structure);
+    for (size_t i = 0; i < structure_count; ++i) {
+        const structure_entry& e = structure_at(i);
+        if (e.type.space == type_space::rlcmac_uplink) index.by_type[e.type.value] = e.id;
+    }
+    return index;
+}();
+constexpr uint16_t rlcmac_uplink_structure(uint32_t type) { return rlcmac_uplink_index[type]; }
+
 // Local message 4115: RR message types (8 bits) of an RR block with L2
 // pseudo length on the BCCH or CCCH.
 inline constexpr type_binding local_rr_types[] = {

@@ -8,6 +8,9 @@
 #define KSV_ID_GEN_FIRST 18045u
 #define KSV_ID_TABLE_LAST 18150u
 #define KSV_ID_PACK_BYTECODE 28044u
+/* Structures beyond the catalogue take ids in the range it leaves free. */
+#define KSV_ID_EXTENDED_FIRST 18158u
+#define KSV_ID_EXTENDED_LAST 28043u
 
 #define KSV_ID_ADDITIONAL_ASSIGNMENT 18045u
 #define KSV_ID_IMMEDIATE_ASSIGNMENT 18046u

@@ -31,20 +31,9 @@ void place_message(const uint8_t* first_octet, size_t octets) {
     if (kept_positions != nullptr) kept_positions->message(first_octet, octets);
 }
 
-// The uplink RLC/MAC control messages by their 6-bit message type.
-uint16_t uplink_rlcmac_structure(uint32_t type) {
-    switch (type) {
-        case 0: return 18125;  // Packet Cell Change Failure
-        case 1: return 18124;  // Packet Control Acknowledgement
-        case 2: return 18107;  // Packet Downlink Ack/Nack
-        case 3: return 18128;  // Packet Uplink Dummy Control Block
-        case 4: return 18129;  // Packet Measurement Report
-        case 5: return 18102;  // Packet Resource Request
-        case 6: return 18131;  // Packet Mobile TBF Status
-        case 7: return 18136;  // Packet PSI Status
-    }
-    return 65535;
-}
+// The uplink RLC/MAC control messages by their 6-bit message type, as the
+// library's structure tables bind them.
+uint16_t uplink_rlcmac_structure(uint32_t type) { return ksv::api::rlcmac_uplink_structure(type); }
 
 std::vector<uint8_t> padded_block(const std::vector<uint8_t>& octets) {
     std::vector<uint8_t> block(radio_block_octets, spare_padding);
