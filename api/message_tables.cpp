@@ -3,6 +3,8 @@
 // structure made only by msg_peer_unpack is reachable from a table.
 #include "api/message_tables.h"
 
+#include "ksvdll/local_results.h"
+
 namespace ksv::api {
 namespace {
 
@@ -106,6 +108,16 @@ constexpr bool rr_types_exact(std::span<const type_binding> table) {
 }
 static_assert(rr_types_exact(local_rr_types));
 static_assert(types_ascending_within(local_rr_types, 0, 66) && std::size(local_rr_types) == 26);
+// The additions take types the catalogue's table leaves unbound, on gen
+// structures beyond the catalogue that fit the local result's room.
+constexpr bool added_rr_types_sound() {
+    for (const auto& b : local_rr_added_types) {
+        if (structure_for_type(local_rr_types, b.type) != no_structure) return false;
+        if (b.structure_id < first_extended_id || structure_row(b.structure_id).size > KSV_LOCAL_MESSAGE_ROOM) return false;
+    }
+    return rr_types_exact(local_rr_added_types);
+}
+static_assert(added_rr_types_sound() && types_ascending_within(local_rr_added_types, 0, 255));
 static_assert(types_ascending_within(local_rlcmac_types, 1, 61) && std::size(local_rlcmac_types) == 24);
 static_assert(structure_for_type(local_rlcmac_types, 5) == 18102 && family_of(18102) == sf::gen);
 constexpr bool local_rlcmac_agree() {

@@ -47,7 +47,7 @@ void describe(Op& op, group_channel_mobile_allocation& s) {
 
 // <Group Channel Description>: the channel, and for a hopping channel the
 // Mobile Allocation or a Frequency Short List.
-struct group_channel_description {
+struct nch_group_channel_description {
     channel_description channel;
     uint32_t frequencies_present;
     uint32_t frequencies_form;  // 0 Mobile Allocation, 1 Frequency Short List
@@ -56,12 +56,12 @@ struct group_channel_description {
         uint8_t frequency_short_list[8];
     } alt;
 };
-static_assert(sizeof(group_channel_description) == 32 && offsetof(group_channel_description, frequencies_present) == 12 &&
-              offsetof(group_channel_description, frequencies_form) == 16 &&
-              offsetof(group_channel_description, alt) == 20);
+static_assert(sizeof(nch_group_channel_description) == 32 && offsetof(nch_group_channel_description, frequencies_present) == 12 &&
+              offsetof(nch_group_channel_description, frequencies_form) == 16 &&
+              offsetof(nch_group_channel_description, alt) == 20);
 
 template <class Op>
-void describe(Op& op, group_channel_description& s) {
+void describe(Op& op, nch_group_channel_description& s) {
     op.element("Channel Description", s.channel);
     op.optional("Frequencies", s.frequencies_present, [&](auto& o) {
         o.choice("Frequency list", s.frequencies_form, 1,
@@ -76,7 +76,7 @@ void describe(Op& op, group_channel_description& s) {
 struct group_call_nch_information {
     group_call_reference reference;
     uint32_t channel_present;
-    group_channel_description channel;
+    nch_group_channel_description channel;
 };
 static_assert(sizeof(group_call_nch_information) == 44 && offsetof(group_call_nch_information, channel) == 12);
 
