@@ -30,14 +30,21 @@ struct type_index {
     std::array<uint16_t, 256> by_type;
     constexpr uint16_t operator[](uint32_t type) const { return type < by_type.size() ? by_type[type] : no_structure; }
 };
-constexpr type_index index_types(std::span<const type_binding> table) {
+constexpr type_index index_types(std::span<const type_binding> table, std::span<const type_binding> added = {}) {
     type_index index{};
     index.by_type.fill(no_structure);
     for (const auto& b : table) index.by_type[b.type] = b.structure_id;
+    for (const auto& b : added) index.by_type[b.type] = b.structure_id;
     return index;
 }
 
-// 6-bit RR message types on a dedicated channel.
+// The RR message type of a layer-3 message takes bits 1 to 7 of its octet;
+// bit 8 is reserved (TS 44.018 10.4). Read with six bits, DTM INFORMATION
+// (0x4D) would pass for CHANNEL RELEASE (0x0D) and SI 21 (0x46) for SI 5ter.
+constexpr uint32_t rr_type_mask = 0x7F;
+constexpr uint32_t rr_message_type(uint8_t octet) { return octet & rr_type_mask; }
+
+// RR message types on a dedicated channel.
 inline constexpr type_binding dcch_downlink_types[] = {
     {8, 18058},  {10, 18061}, {13, 18060}, {16, 18092}, {18, 18097}, {19, 18095}, {20, 18096},
     {43, 18055}, {45, 18059}, {46, 18051}, {53, 18049}, {55, 18087}, {59, 18045},
@@ -91,6 +98,12 @@ inline constexpr type_binding local_rr_types[] = {
     {24, 18079}, {25, 18067}, {26, 18068}, {27, 18072}, {28, 18073}, {29, 18074}, {30, 18077},
     {31, 18078}, {33, 18063}, {34, 18064}, {36, 18065}, {57, 18047}, {58, 18048}, {61, 18082},
     {62, 18083}, {63, 18046}, {64, 18084}, {65, 18085}, {66, 18086},
+};
+
+// Local message 4115: RR types of the BCCH and CCCH messages beyond the
+// catalogue, with structures of their own.
+inline constexpr type_binding local_rr_added_types[] = {
+    {32, 18200},  // NOTIFICATION/NCH
 };
 
 // Local message 4115: downlink RLC/MAC control message types. Type 5 is the

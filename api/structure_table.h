@@ -194,7 +194,13 @@ inline constexpr std::array<structure_entry, table_rows> structure_table = [] {
 constexpr uint16_t first_extended_id = 18158;
 constexpr uint16_t last_extended_id = 28043;
 
-inline constexpr std::array<structure_entry, 0> extended_structure_table{};
+inline constexpr auto extended_structure_table = [] {
+    using namespace table_rows_detail;
+    return std::array<structure_entry, 1>{{
+        // Downlink RR messages (18200 on).
+        row(18200, structure_family::gen, 116, rr(32), "NOTIFICATION/NCH"),
+    }};
+}();
 
 // Every row of both tables, by a dense index: the catalogue's rows first (in
 // id order), then those beyond it.

@@ -120,6 +120,10 @@
 #define KSV_ID_MARK_UNSUPPORTED_HEADER 18156u
 #define KSV_ID_MARK_DECODE_FAILED 18157u
 
+/* Structures beyond the catalogue: downlink RR and RLC/MAC messages that
+ * real cells send. */
+#define KSV_ID_NOTIFICATION_NCH 18200u
+
 /* Local message ids. */
 #define KSV_LOCAL_RADIO_BLOCK 4115u
 #define KSV_LOCAL_BLOCK_LIST 4512u

@@ -73,6 +73,7 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_packet_measurement_report 18129u
 #define KSV_STRUCTURE_ID_rr_packet_mobile_tbf_status 18131u
 #define KSV_STRUCTURE_ID_rr_packet_psi_status 18136u
+#define KSV_STRUCTURE_ID_rr_notification_nch 18200u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -216,6 +217,13 @@ typedef struct rr_packet_measurement_report rr_packet_measurement_report;
 typedef struct rr_packet_mobile_tbf_status rr_packet_mobile_tbf_status;
 typedef struct rr_psi_message rr_psi_message;
 typedef struct rr_packet_psi_status rr_packet_psi_status;
+typedef struct rr_group_call_reference rr_group_call_reference;
+typedef struct rr_group_channel_mobile_allocation rr_group_channel_mobile_allocation;
+typedef struct rr_nch_group_channel_description rr_nch_group_channel_description;
+typedef struct rr_group_call_nch_information rr_group_call_nch_information;
+typedef struct rr_vstk_rand_information rr_vstk_rand_information;
+typedef struct rr_nt_n_rest_octets rr_nt_n_rest_octets;
+typedef struct rr_notification_nch rr_notification_nch;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -3415,6 +3423,158 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, additional_msg_type_2) ==
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, unknown_psi_message_list_count) == 52, "rr_packet_psi_status.unknown_psi_message_list_count");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, unknown_psi_message_list_capacity) == 56, "rr_packet_psi_status.unknown_psi_message_list_capacity");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, unknown_psi_message_list_items) == 60, "rr_packet_psi_status.unknown_psi_message_list_items");
+#endif
+
+struct rr_group_call_reference {
+    uint32_t group_call_reference;
+    uint8_t sf;
+    uint8_t af;
+    uint8_t call_priority;
+    uint8_t ciphering_information;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_call_reference) == 8, "rr_group_call_reference size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, group_call_reference) == 0, "rr_group_call_reference.group_call_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, sf) == 4, "rr_group_call_reference.sf");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, af) == 5, "rr_group_call_reference.af");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, call_priority) == 6, "rr_group_call_reference.call_priority");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, ciphering_information) == 7, "rr_group_call_reference.ciphering_information");
+#endif
+
+struct rr_group_channel_mobile_allocation {
+    uint8_t length;
+    uint8_t mobile_allocation[8];
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_channel_mobile_allocation) == 9, "rr_group_channel_mobile_allocation size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_channel_mobile_allocation, length) == 0, "rr_group_channel_mobile_allocation.length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_channel_mobile_allocation, mobile_allocation) == 1, "rr_group_channel_mobile_allocation.mobile_allocation");
+#endif
+
+struct rr_nch_group_channel_description {
+    struct rr_channel_description channel_description;
+    uint32_t frequencies_present;
+    uint32_t frequency_list_tag;
+    union {
+        struct rr_group_channel_mobile_allocation group_channel_mobile_allocation;
+        uint8_t frequency_short_list[8];
+    } frequency_list;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_nch_group_channel_description) == 32, "rr_nch_group_channel_description size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, channel_description) == 0, "rr_nch_group_channel_description.channel_description");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequencies_present) == 12, "rr_nch_group_channel_description.frequencies_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list_tag) == 16, "rr_nch_group_channel_description.frequency_list_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list.group_channel_mobile_allocation) == 20, "rr_nch_group_channel_description.frequency_list.group_channel_mobile_allocation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list.frequency_short_list) == 20, "rr_nch_group_channel_description.frequency_list.frequency_short_list");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list) == 20, "rr_nch_group_channel_description.frequency_list");
+#endif
+
+struct rr_group_call_nch_information {
+    struct rr_group_call_reference group_call_reference;
+    uint32_t group_channel_description_present;
+    struct rr_nch_group_channel_description nch_group_channel_description;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_call_nch_information) == 44, "rr_group_call_nch_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, group_call_reference) == 0, "rr_group_call_nch_information.group_call_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, group_channel_description_present) == 8, "rr_group_call_nch_information.group_channel_description_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, nch_group_channel_description) == 12, "rr_group_call_nch_information.nch_group_channel_description");
+#endif
+
+struct rr_vstk_rand_information {
+    uint8_t segment_id;
+    uint32_t vstk_rand_present;
+    uint8_t vstk_rand_high_bits;
+    uint32_t vstk_rand;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_vstk_rand_information) == 16, "rr_vstk_rand_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, segment_id) == 0, "rr_vstk_rand_information.segment_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand_present) == 4, "rr_vstk_rand_information.vstk_rand_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand_high_bits) == 8, "rr_vstk_rand_information.vstk_rand_high_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand) == 12, "rr_vstk_rand_information.vstk_rand");
+#endif
+
+struct rr_nt_n_rest_octets {
+    uint32_t nln_nch_present;
+    uint8_t nln_nch;
+    uint32_t group_call_information_count;
+    uint32_t group_call_information_capacity;
+    struct rr_group_call_nch_information* group_call_information_items;
+    uint32_t additions_in_release_6_present;
+    uint32_t cell_global_count_present;
+    uint8_t cell_global_count;
+    uint32_t reduced_gcr_count;
+    uint32_t reduced_gcr_capacity;
+    uint32_t* reduced_gcr_items;
+    uint32_t vstk_rand_information_count;
+    uint32_t vstk_rand_information_capacity;
+    struct rr_vstk_rand_information* vstk_rand_information_items;
+    uint32_t additions_in_release_7_present;
+    uint32_t emergency_information_count;
+    uint32_t emergency_information_capacity;
+    uint8_t* emergency_information_items;
+    uint32_t priority_uplink_access_present;
+    uint8_t priority_uplink_access;
+    uint32_t amr_config_present;
+    uint32_t fr_amr_config_present;
+    uint8_t fr_amr_config;
+    uint32_t hr_amr_config_present;
+    uint8_t hr_amr_config;
+    uint32_t sms_privacy_present;
+    uint8_t sms_data_confidentiality_ind;
+    uint8_t sms_guaranteed_privacy_ind;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_nt_n_rest_octets) == 108, "rr_nt_n_rest_octets size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, nln_nch_present) == 0, "rr_nt_n_rest_octets.nln_nch_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, nln_nch) == 4, "rr_nt_n_rest_octets.nln_nch");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_count) == 8, "rr_nt_n_rest_octets.group_call_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_capacity) == 12, "rr_nt_n_rest_octets.group_call_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_items) == 16, "rr_nt_n_rest_octets.group_call_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, additions_in_release_6_present) == 20, "rr_nt_n_rest_octets.additions_in_release_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, cell_global_count_present) == 24, "rr_nt_n_rest_octets.cell_global_count_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, cell_global_count) == 28, "rr_nt_n_rest_octets.cell_global_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_count) == 32, "rr_nt_n_rest_octets.reduced_gcr_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_capacity) == 36, "rr_nt_n_rest_octets.reduced_gcr_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_items) == 40, "rr_nt_n_rest_octets.reduced_gcr_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_count) == 44, "rr_nt_n_rest_octets.vstk_rand_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_capacity) == 48, "rr_nt_n_rest_octets.vstk_rand_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_items) == 52, "rr_nt_n_rest_octets.vstk_rand_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, additions_in_release_7_present) == 56, "rr_nt_n_rest_octets.additions_in_release_7_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_count) == 60, "rr_nt_n_rest_octets.emergency_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_capacity) == 64, "rr_nt_n_rest_octets.emergency_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_items) == 68, "rr_nt_n_rest_octets.emergency_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, priority_uplink_access_present) == 72, "rr_nt_n_rest_octets.priority_uplink_access_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, priority_uplink_access) == 76, "rr_nt_n_rest_octets.priority_uplink_access");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, amr_config_present) == 80, "rr_nt_n_rest_octets.amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, fr_amr_config_present) == 84, "rr_nt_n_rest_octets.fr_amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, fr_amr_config) == 88, "rr_nt_n_rest_octets.fr_amr_config");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, hr_amr_config_present) == 92, "rr_nt_n_rest_octets.hr_amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, hr_amr_config) == 96, "rr_nt_n_rest_octets.hr_amr_config");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_privacy_present) == 100, "rr_nt_n_rest_octets.sms_privacy_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_data_confidentiality_ind) == 104, "rr_nt_n_rest_octets.sms_data_confidentiality_ind");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_guaranteed_privacy_ind) == 105, "rr_nt_n_rest_octets.sms_guaranteed_privacy_ind");
+#endif
+
+/* NOTIFICATION/NCH: structure_id 18200, result of 116 octets */
+struct rr_notification_nch {
+    uint8_t l2_pseudo_length;
+    uint8_t l2_pseudo_length_low_bits;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_nt_n_rest_octets nt_n_rest_octets;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_notification_nch) == 116, "rr_notification_nch size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, l2_pseudo_length) == 0, "rr_notification_nch.l2_pseudo_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, l2_pseudo_length_low_bits) == 1, "rr_notification_nch.l2_pseudo_length_low_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, skip_indicator) == 2, "rr_notification_nch.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, protocol_discriminator) == 3, "rr_notification_nch.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, message_type) == 4, "rr_notification_nch.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, nt_n_rest_octets) == 8, "rr_notification_nch.nt_n_rest_octets");
 #endif
 
 #ifdef __cplusplus

@@ -94,6 +94,8 @@ const std::vector<comparison>& comparisons() {
           {"Single channel ARFCN", "Channel Description/H/single RF channel/ARFCN"}}},
         {18062, "gsm_a_dtap", "060f", {{"Protocol discriminator", "Protocol Discriminator"}}},
         {18058, "gsm_a_dtap", "0608122b42", {{"Skip Indicator", "Skip Indicator"}}},
+        {18200, "gsm_a_ccch", "090620b42230000091a1330b2b2b2b2b2b2b2b2b2b2b2b",
+         {{"L2 Pseudo Length value", "L2 Pseudo Length"}, {"Skip Indicator", "Skip Indicator"}}},
         {18092, "gsm_a_dtap", "06100ce36901",
          {{"Timeslot", "Channel Description 2/TN"},
           {"Training Sequence", "Channel Description 2/TSC"},

@@ -1,0 +1,21 @@
+// Radio resource messages beyond the catalogue (downlink messages real
+// cells send), each with a structure id from the range the catalogue
+// leaves free.
+#include "codec/rr/ccch/notification.h"
+
+#include "codec/rr/rr_groups.h"
+#include "ksvdll/ids.h"
+
+namespace ksv::rr {
+
+template struct type_codec<notification_nch>;
+
+namespace {
+constexpr rr_codec codecs[] = {
+    make_codec<notification_nch>(KSV_ID_NOTIFICATION_NCH, "NOTIFICATION/NCH"),
+};
+}  // namespace
+
+std::span<const rr_codec> added_rr_codecs() { return codecs; }
+
+}  // namespace ksv::rr
