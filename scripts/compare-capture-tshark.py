@@ -81,7 +81,7 @@ def tshark_frame(packet):
             broken = True
         if name in GSM_PROTOCOLS and start is None:
             start, decoded = number(proto.get("pos")), True
-    fields = {}
+    fields, discriminator = {}, None
     for field in walk(packet):
         name = field.get("name") or ""
         if name.startswith("_ws.malformed") or name.startswith("_ws.exception"):
@@ -92,8 +92,10 @@ def tshark_frame(packet):
         place = tshark_place(field)
         if value is None or place is None or place[0] < start * 8:
             continue
+        if name == "gsm_a.L3_protocol_discriminator" and discriminator is None:
+            discriminator = place[0] - start * 8
         fields.setdefault((place[0] - start * 8, place[1]), []).append((name, value))
-    return decoded and not broken, fields
+    return decoded and not broken, fields, discriminator
 
 
 def our_leaves(node, out):
@@ -118,7 +120,7 @@ def compare(ksvdump, capture, listing):
     for packet in pdml_frames(capture):
         number_field = packet.find("proto[@name='frame']/field[@name='frame.number']")
         frame = int(number_field.get("show"))
-        ok, fields = tshark_frame(packet)
+        ok, fields, discriminator = tshark_frame(packet)
         if not ok:
             continue
         frames += 1
@@ -130,7 +132,14 @@ def compare(ksvdump, capture, listing):
         decoded += 1
         leaves = {}
         our_leaves(j["fields"], leaves)
-        for place, theirs in fields.items():
+        # The two may count from different octets (a length octet in front
+        # of the message, or not): the protocol discriminator aligns them.
+        ours_at = j["fields"].get("protocol_discriminator") if isinstance(j["fields"], dict) else None
+        shift = 0
+        if discriminator is not None and isinstance(ours_at, dict) and "bits" in ours_at:
+            shift = ours_at["bits"][0] - discriminator
+        for (offset, width), theirs in fields.items():
+            place = (offset + shift, width)
             if place not in leaves:
                 continue
             for name, value in theirs:
