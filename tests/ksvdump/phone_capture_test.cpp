@@ -147,8 +147,8 @@ TEST(KsvdumpPhoneCapture, EveryFrameAsItWasSent) {
         ++seen[row.kind];
         const std::string mark = j.value("mark", "");
         if (j.contains("note")) {
-            // The library has no structure for these.
-            EXPECT_TRUE(row.name == "Notification/NCH" || row.name == "EGPRS Packet Downlink Ack/Nack") << j["note"];
+            // The library has no structure for it yet.
+            EXPECT_EQ(row.name, "EGPRS Packet Downlink Ack/Nack") << j["note"];
             continue;
         }
         const std::string message = j.value("message", j["structure"].get<std::string>());
@@ -203,9 +203,9 @@ TEST(KsvdumpPhoneCapture, FiguresAgainstTshark) {
     }
     ASSERT_GE(frames, 250u) << out;
     ASSERT_GE(compared, 2000u) << out;
-    // What the library has no structure for: Notification/NCH and the
-    // uplink EGPRS Packet Downlink Ack/Nack (three frames).
-    EXPECT_GE(decoded + 4, frames) << out;
+    // What the library has no structure for yet: the uplink EGPRS Packet
+    // Downlink Ack/Nack (three frames).
+    EXPECT_GE(decoded + 3, frames) << out;
     EXPECT_LE(disagreeing * 500, compared) << out;  // at most 0.2 %
 }
 
@@ -593,11 +593,13 @@ TEST(KsvdumpPhoneCapture, CaptureFilesOfEveryForm) {
     };
     std::vector<file_case> cases;
     for (bool big : {false, true}) {
-        for (uint32_t magic : {0xA1B2C3D4u, 0xA1B23C4Du}) {
+        for (uint32_t magic : {0xA1B2C3D4u, 0xA1B23C4Du, 0xA1B2CD34u}) {
             file_builder b;
             b.big = big;
             b.u32(magic), b.u16(2), b.u16(4), b.u32(0), b.u32(0), b.u32(65535), b.u32(113);
-            b.u32(1797552000), b.u32(magic == 0xA1B2C3D4u ? 250000 : 250000000), b.u32(3), b.u32(3), b.raw("abc");
+            b.u32(1797552000), b.u32(magic == 0xA1B23C4Du ? 250000000 : 250000), b.u32(3), b.u32(3);
+            if (magic == 0xA1B2CD34u) b.raw(std::string(8, '\x7f'));  // interface, protocol, packet type, padding
+            b.raw("abc");
             cases.push_back({big ? "pcap, big-endian" : "pcap, little-endian", b.bytes, true,
                              {{113, 1797552000.25, "abc"}}, false});
         }

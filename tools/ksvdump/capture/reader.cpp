@@ -86,6 +86,9 @@ bool capture_reader::open(std::FILE* stream) {
         case 0xD4C3B2A1: tick = 1e-6, big_endian_ = true; break;
         case 0xA1B23C4D: tick = 1e-9; break;
         case 0x4D3CB2A1: tick = 1e-9, big_endian_ = true; break;
+        // The modified format of some old Linux tools: 8 more octets per record.
+        case 0xA1B2CD34: tick = 1e-6, record_extra_ = 8; break;
+        case 0x34CDB2A1: tick = 1e-6, record_extra_ = 8, big_endian_ = true; break;
         default: error_ = "not a capture file: neither pcap nor pcapng"; return false;
     }
     if (!read(head + 4, 20)) {
@@ -154,10 +157,11 @@ capture_reader::step capture_reader::next(captured_frame& frame) {
 }
 
 capture_reader::step capture_reader::next_pcap(captured_frame& frame) {
-    uint8_t header[16];
-    const size_t got = std::fread(header, 1, sizeof header, file_);
+    uint8_t header[24];
+    const size_t size = 16 + record_extra_;
+    const size_t got = std::fread(header, 1, size, file_);
     if (got == 0) return step::end;
-    if (got < sizeof header) return damaged("the file ends inside a record header");
+    if (got < size) return damaged("the file ends inside a record header");
     const uint32_t captured = u32(header + 8);
     if (captured > largest_record) return damaged("a record of " + std::to_string(captured) + " octets");
     record_.resize(captured);

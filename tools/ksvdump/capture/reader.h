@@ -1,5 +1,5 @@
-// Capture files read frame by frame: pcap (micro- and nanosecond, either
-// byte order) and pcapng, whose interfaces may each have a link type of
+// Capture files read frame by frame: pcap (micro- and nanosecond, the
+// modified form, either byte order) and pcapng, whose interfaces may each have a link type of
 // their own (a file merged from captures of different kinds).
 #pragma once
 
@@ -60,6 +60,7 @@ private:
 
     std::FILE* file_ = nullptr;
     format format_ = format::none;
+    size_t record_extra_ = 0;  // octets after a pcap record header's 16
     bool big_endian_ = false;  // the byte order of the file (of its section, in pcapng)
     std::vector<interface> interfaces_;
     std::vector<uint8_t> record_;
