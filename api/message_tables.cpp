@@ -76,7 +76,14 @@ static_assert(types_agree(rlcmac_downlink_types, type_space::rlcmac_downlink));
 static_assert(types_ascending_within(rlcmac_downlink_types, 1, 62));
 static_assert(types_ascending_within(dcch_downlink_types, 0, rr_type_mask));
 static_assert(types_ascending_within(dcch_uplink_4598_types, 0, rr_type_mask));
-static_assert(std::size(rlcmac_downlink_types) == 32 && std::size(dcch_downlink_types) == 13);
+constexpr size_t catalogue_bindings(std::span<const type_binding> table) {
+    size_t n = 0;
+    for (const auto& b : table) n += b.structure_id <= last_table_id;
+    return n;
+}
+// The catalogue's downlink DCCH types stay as they are; the others are
+// messages beyond it.
+static_assert(std::size(rlcmac_downlink_types) == 32 && catalogue_bindings(dcch_downlink_types) == 13);
 
 
 // Uplink types: six bits, one structure each, and the catalogue's binding of

@@ -2,6 +2,7 @@
 // cells send), each with a structure id from the range the catalogue
 // leaves free.
 #include "codec/rr/ccch/notification.h"
+#include "codec/rr/dcch/dtm.h"
 
 #include "codec/rr/rr_groups.h"
 #include "ksvdll/ids.h"
@@ -9,10 +10,14 @@
 namespace ksv::rr {
 
 template struct type_codec<notification_nch>;
+template struct type_codec<dtm_information>;
+template struct type_codec<dtm_reject>;
 
 namespace {
 constexpr rr_codec codecs[] = {
     make_codec<notification_nch>(KSV_ID_NOTIFICATION_NCH, "NOTIFICATION/NCH"),
+    make_codec<dtm_information>(KSV_ID_DTM_INFORMATION, "DTM INFORMATION"),
+    make_codec<dtm_reject>(KSV_ID_DTM_REJECT, "DTM REJECT"),
 };
 }  // namespace
 

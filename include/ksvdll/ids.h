@@ -123,6 +123,8 @@
 /* Structures beyond the catalogue: downlink RR and RLC/MAC messages that
  * real cells send. */
 #define KSV_ID_NOTIFICATION_NCH 18200u
+#define KSV_ID_DTM_INFORMATION 18201u
+#define KSV_ID_DTM_REJECT 18202u
 
 /* Local message ids. */
 #define KSV_LOCAL_RADIO_BLOCK 4115u

@@ -74,6 +74,8 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_packet_mobile_tbf_status 18131u
 #define KSV_STRUCTURE_ID_rr_packet_psi_status 18136u
 #define KSV_STRUCTURE_ID_rr_notification_nch 18200u
+#define KSV_STRUCTURE_ID_rr_dtm_information 18201u
+#define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -224,6 +226,10 @@ typedef struct rr_group_call_nch_information rr_group_call_nch_information;
 typedef struct rr_vstk_rand_information rr_vstk_rand_information;
 typedef struct rr_nt_n_rest_octets rr_nt_n_rest_octets;
 typedef struct rr_notification_nch rr_notification_nch;
+typedef struct rr_routeing_area_identification rr_routeing_area_identification;
+typedef struct rr_dtm_information_details rr_dtm_information_details;
+typedef struct rr_dtm_information rr_dtm_information;
+typedef struct rr_dtm_reject rr_dtm_reject;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -3575,6 +3581,68 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, skip_indicator) == 2, "rr_
 KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, protocol_discriminator) == 3, "rr_notification_nch.protocol_discriminator");
 KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, message_type) == 4, "rr_notification_nch.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, nt_n_rest_octets) == 8, "rr_notification_nch.nt_n_rest_octets");
+#endif
+
+struct rr_routeing_area_identification {
+    struct rr_location_area_identification location_area_identification;
+    uint8_t rac;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_routeing_area_identification) == 10, "rr_routeing_area_identification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_routeing_area_identification, location_area_identification) == 0, "rr_routeing_area_identification.location_area_identification");
+KSV_LAYOUT_CHECK(offsetof(struct rr_routeing_area_identification, rac) == 8, "rr_routeing_area_identification.rac");
+#endif
+
+struct rr_dtm_information_details {
+    uint8_t max_lapdm;
+    uint8_t gprs_ms_txpwr_max_cch;
+    uint16_t cell_identity;
+    uint32_t additions_in_release_6_present;
+    uint32_t mbms_procedures_present;
+    uint8_t dedicated_mode_mbms_notification_support;
+    uint8_t mnci_support;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_information_details) == 16, "rr_dtm_information_details size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, max_lapdm) == 0, "rr_dtm_information_details.max_lapdm");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, gprs_ms_txpwr_max_cch) == 1, "rr_dtm_information_details.gprs_ms_txpwr_max_cch");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, cell_identity) == 2, "rr_dtm_information_details.cell_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, additions_in_release_6_present) == 4, "rr_dtm_information_details.additions_in_release_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, mbms_procedures_present) == 8, "rr_dtm_information_details.mbms_procedures_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, dedicated_mode_mbms_notification_support) == 12, "rr_dtm_information_details.dedicated_mode_mbms_notification_support");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, mnci_support) == 13, "rr_dtm_information_details.mnci_support");
+#endif
+
+/* DTM INFORMATION: structure_id 18201, result of 32 octets */
+struct rr_dtm_information {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_routeing_area_identification routeing_area_identification;
+    struct rr_dtm_information_details dtm_information_details;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_information) == 32, "rr_dtm_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, skip_indicator) == 0, "rr_dtm_information.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, protocol_discriminator) == 1, "rr_dtm_information.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, message_type) == 2, "rr_dtm_information.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, routeing_area_identification) == 4, "rr_dtm_information.routeing_area_identification");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, dtm_information_details) == 16, "rr_dtm_information.dtm_information_details");
+#endif
+
+/* DTM REJECT: structure_id 18202, result of 4 octets */
+struct rr_dtm_reject {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t wait_indication;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_reject) == 4, "rr_dtm_reject size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, skip_indicator) == 0, "rr_dtm_reject.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, protocol_discriminator) == 1, "rr_dtm_reject.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, message_type) == 2, "rr_dtm_reject.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, wait_indication) == 3, "rr_dtm_reject.wait_indication");
 #endif
 
 #ifdef __cplusplus

@@ -168,6 +168,8 @@ const route_case routes[] = {
     {4343, "062d00", 18059},                                   // PHYSICAL INFORMATION
     {4343, "061201", 18097},                                   // RR STATUS, downlink
     {4343, "062e0fc0380563410306209508238962", 18051},         // ASSIGNMENT COMMAND
+    {4343, "064d62f22404d205042a1234c0", 18201},               // DTM INFORMATION
+    {4343, "06490b", 18202},                                   // DTM REJECT
     {4598, "0632", 18050},                                     // CIPHERING MODE COMPLETE
     {4598, "061201", 18097},                                   // RR STATUS, uplink
     {4598, "0616035359a6200b601404ef6503b8878d2100", 18094},   // CLASSMARK CHANGE

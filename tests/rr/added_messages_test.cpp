@@ -1,7 +1,8 @@
-// Radio resource messages beyond the catalogue: NOTIFICATION/NCH decoded
+// Radio resource messages beyond the catalogue. NOTIFICATION/NCH decoded
 // from a real block, from blocks that a writer of its own (not the
 // description) lays out with known values, and encoded back bit for bit;
-// tshark checks the headers of real and encoder-made blocks.
+// tshark checks the headers of real and encoder-made blocks. DTM
+// INFORMATION and DTM REJECT at the bounds of their fields.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "codec/bits/bits.h"
 #include "codec/rr/ccch/notification.h"
+#include "codec/rr/dcch/dtm.h"
 #include "ksvdll/ids.h"
 #include "rr_test_support.h"
 
@@ -338,6 +340,63 @@ TEST(NotificationNch, TsharkReadsTheHeaders) {
         for (const auto& [label, path] : pairs) {
             ASSERT_TRUE(frames[i].count(label)) << label << " " << hex[i];
             EXPECT_EQ(frames[i].at(label), v.at(path)) << label << " " << hex[i];
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// DTM INFORMATION's details are a length and a value bounded by it: the
+// Release 6 bit is read only inside the length, octets beyond it are
+// passed over, and a length or field past the PDU fails the message.
+TEST(DtmMessages, DetailsAreBoundedByTheirLength) {
+    struct details_case {
+        const char* hex;
+        bool decodes;
+        uint32_t release_6, mbms;
+        const char* what;
+    };
+    const details_case cases[] = {
+        {"064d62f22404d205032a1234", true, 0, 0, "three octets: no Release 6 bit"},
+        {"064d62f22404d205032a1234c0", true, 0, 0, "three octets, an octet after them not taken for the bit"},
+        {"064d62f22404d205042a1234c0", true, 1, 1, "four octets: H and MBMS procedures"},
+        {"064d62f22404d205042a123480", true, 1, 0, "four octets: H without MBMS procedures"},
+        {"064d62f22404d205052a1234c0ff", true, 1, 1, "five octets: the spare octet passed over"},
+        {"064d62f22404d205052a1234c0", false, 0, 0, "a length past the PDU"},
+        {"064d62f22404d2", false, 0, 0, "cut inside the routeing area"},
+        {"064d", false, 0, 0, "no content"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pdu = rr_test::from_hex(c.hex);
+        rr_test::decoded d(KSV_ID_DTM_INFORMATION, pdu.data(), uint32_t(pdu.size()));
+        ASSERT_NE(d.codec(), nullptr);
+        EXPECT_EQ(d.status.word[0] == 2, !c.decodes) << c.hex;
+        if (!c.decodes) {
+            EXPECT_EQ(d.status.word[2], ksv::rr::dtm_information_type_code);
+            continue;
+        }
+        const auto& s = d.as<ksv::rr::dtm_information>();
+        EXPECT_EQ(s.rai.lai.lac, 1234);
+        EXPECT_EQ(s.rai.rac, 5);
+        EXPECT_EQ(s.details.cell_identity, 0x1234);
+        EXPECT_EQ(s.details.release_6_present, c.release_6);
+        EXPECT_EQ(s.details.mbms_procedures_present, c.mbms);
+        // Written back with the Release 6 bit always present, spare bits 0.
+        std::vector<uint8_t> out;
+        const uint32_t bits = d.encode(out, 0xFF);
+        EXPECT_EQ(bits, 13u * 8);
+        EXPECT_EQ(out[8], 4);
+        EXPECT_EQ(out[12], c.release_6 ? (c.mbms ? 0xC0 : 0x80) : 0x00);
+    }
+    for (const char* hex : {"06490b", "0649"}) {
+        const auto pdu = rr_test::from_hex(hex);
+        rr_test::decoded d(KSV_ID_DTM_REJECT, pdu.data(), uint32_t(pdu.size()));
+        EXPECT_EQ(d.status.word[0] == 2, pdu.size() < 3) << hex;
+        if (pdu.size() == 3) {
+            EXPECT_EQ(d.as<ksv::rr::dtm_reject>().wait_indication, 11);
         }
     }
 }
