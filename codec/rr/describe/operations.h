@@ -668,6 +668,9 @@ struct encode_run {
     bool overflow;
     // Bits at or past this position are not written (bits_prefixed).
     uint32_t bit_end = 0xFFFFFFFFu;
+    // A member held a value its bits cannot carry (an L/H bit other than 0
+    // or 1): the bit is counted but not written, so a bounded encode fails.
+    bool unwritable = false;
 };
 
 // No limit: the caller vouches for room for the whole encoding.
@@ -725,7 +728,10 @@ public:
         const uint32_t l = padding_bit(pos_ % 8);
         if (member == 0) write(1, l);
         else if (member == 1) write(1, l ^ 1u);
-        else pos_ += 1;  // the buffer's bit stays as it was
+        else {
+            pos_ += 1;  // the buffer's bit stays as it was
+            run_.unwritable = true;
+        }
     }
     template <class T>
     void element(const char*, const T& s) {
@@ -1708,7 +1714,8 @@ struct type_codec {
         encode_run run{p, octets, false};
         encoder op(run, bit % 8);
         describe(op, *const_cast<T*>(static_cast<const T*>(s)));
-        return run.overflow ? 0 : op.result();
+        // The count is the count written, and all of it inside the room.
+        return run.overflow || run.unwritable ? 0 : op.result();
     }
     static void release(void* s) { free_structure(*static_cast<T*>(s)); }
     static void print(const void* s, field_sink& sink) {
