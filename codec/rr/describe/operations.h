@@ -873,12 +873,16 @@ public:
     void length_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t length_width,
                      uint32_t, F&& item) {
         const uint32_t length_pos = pos_;
-        const uint32_t q = pos_ / 8;
         pos_ += length_width;
+        // Counted from the octet that holds the first bit after the length
+        // field, as the decoder measures the items: counting from the octet
+        // after the field's first one instead says one octet less whenever
+        // the field ends inside that octet, and the decoder then stops an
+        // item early.
+        const uint32_t first = pos_ / 8;
         const uint32_t n = items_to_write(count, capacity);
         for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) item(*this, items[i]);
-        // A list that ends inside the length field's own octet counts 0.
-        const uint32_t octets = pos_ / 8 > q ? pos_ / 8 - (q + 1) : 0;
+        const uint32_t octets = n != 0 && pos_ / 8 > first ? pos_ / 8 - first : 0;
         if (length_width == 5 && octets >= 32) overflow_report(nullptr, 0);
         put_at(length_pos, length_width, octets);
     }
