@@ -146,11 +146,7 @@ TEST(KsvdumpPhoneCapture, EveryFrameAsItWasSent) {
         const nlohmann::json& j = o->second;
         ++seen[row.kind];
         const std::string mark = j.value("mark", "");
-        if (j.contains("note")) {
-            // The library has no structure for it yet.
-            EXPECT_EQ(row.name, "EGPRS Packet Downlink Ack/Nack") << j["note"];
-            continue;
-        }
+        ASSERT_FALSE(j.contains("note")) << j["note"];
         const std::string message = j.value("message", j["structure"].get<std::string>());
         const std::string name = row.name.substr(0, row.name.find(" ("));
         if (j["structure"].get<std::string>().rfind("ciss_peer_", 0) != 0) {
@@ -203,9 +199,7 @@ TEST(KsvdumpPhoneCapture, FiguresAgainstTshark) {
     }
     ASSERT_GE(frames, 250u) << out;
     ASSERT_GE(compared, 2000u) << out;
-    // What the library has no structure for yet: the uplink EGPRS Packet
-    // Downlink Ack/Nack (three frames).
-    EXPECT_GE(decoded + 3, frames) << out;
+    EXPECT_GE(decoded * 100, frames * 99) << out;  // at least 99 %
     EXPECT_LE(disagreeing * 500, compared) << out;  // at most 0.2 %
 }
 
