@@ -71,6 +71,7 @@ ber_length read_ber_length(unpack_run& run) {
     // position lies beyond the end whoever looks at it next.
     if (!bits_remain(run, 8 * octets)) {
         advance_position(run, octets);
+        run.cut_short = true;
         fail(run, error_beyond_input);
         return {0, false, true};
     }
@@ -187,6 +188,7 @@ bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t secon
         uint8_t* slot = nullptr;
         if (storing(mode) && (!store_field(run, 0, 32) || !pointer_slot(run, &slot))) return false;
         advance_position(run, octets);
+        run.cut_short = true;
         return fail(run, error_beyond_input);
     }
     bool indefinite = false;
@@ -503,9 +505,10 @@ bool op_alternative_any(unpack_run& run, uint32_t mode) {
         if (execute(run, m) && reading(m)) {
             c.state |= state_alternative_taken;
             if (flag) *flag = 1;
-        } else if (resource_error(c.error)) {
-            // A buffer too small ends the decode; any other failure only
-            // means that this alternative was not taken.
+        } else if (resource_error(c.error) || run.cut_short) {
+            // A buffer too small, or a message that ends inside a length
+            // or a content, ends the decode; any other failure only means
+            // that this alternative was not taken.
             return false;
         }
     }

@@ -50,6 +50,10 @@ struct unpack_run {
     const uint8_t* quiet_structures;
     // Told where each field read from the input is stored (null: nobody).
     field_trace* trace;
+    // A BER length announced octets, of its own or of the content, that the
+    // message does not hold: the decode fails with error_beyond_input even
+    // where an instruction would take the failure for an absent element.
+    bool cut_short;
 };
 
 constexpr uint8_t codeset_mode_off = 255;

@@ -1162,6 +1162,7 @@ namespace {
     run.scan.valid = false;
     run.quiet_structures = nullptr;
     run.trace = nullptr;
+    run.cut_short = false;
     uint8_t* const out = static_cast<uint8_t*>(output);
     plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);

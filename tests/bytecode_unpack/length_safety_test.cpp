@@ -79,6 +79,7 @@ TEST(UnpackLengthSafety, DamagedLengthsEndTheDecodeAsAMessageThatEndsEarly) {
         {"OBJECT IDENTIFIER, three missing", operation_code, "068480"},
         {"SEQUENCE of Invoke, length cut off", component, "a18400"},
         {"SEQUENCE OF, length cut off", component_portion, "6c840000"},
+        {"SEQUENCE OF, every length octet missing", component_portion, "6c84"},
         {"length cut off by its SEQUENCE's end", invoke, "3005020101068480000000"},
         // Complete lengths of contents the input does not hold.
         {"OBJECT IDENTIFIER of 2^31 octets", operation_code, "068480000000"},
