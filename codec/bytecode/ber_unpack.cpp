@@ -35,25 +35,6 @@ struct ber_length {
     bool cut_off;
 };
 
-// Whether `bits` more bits lie in front of both the content's end and the
-// input's.
-bool bits_remain(const unpack_run& run, uint32_t bits) {
-    const codec_context& c = *run.context;
-    const uintptr_t from = address(c.position);
-    const uintptr_t end = address(c.end) < address(run.input_limit) ? address(c.end) : address(run.input_limit);
-    if (from < address(run.input_start) || from >= end) return false;
-    return uint64_t(c.bit_offset) + bits <= 8 * uint64_t(end - from);
-}
-
-// Whether `bits` more bits lie in the input, wherever the content ends.
-bool bits_remain_in_input(const unpack_run& run, uint64_t bits) {
-    const codec_context& c = *run.context;
-    const uintptr_t from = address(c.position);
-    const uintptr_t end = address(run.input_limit);
-    if (from < address(run.input_start) || from >= end) return false;
-    return uint64_t(c.bit_offset) + bits <= 8 * uint64_t(end - from);
-}
-
 ber_length read_ber_length(unpack_run& run) {
     codec_context& c = *run.context;
     const uint32_t b = read_bits(run, 8);
@@ -69,7 +50,7 @@ ber_length read_ber_length(unpack_run& run) {
     // length made up from them would announce a content of up to 4 GB.
     // The message ends early; the octets count as consumed, so the read
     // position lies beyond the end whoever looks at it next.
-    if (!bits_remain(run, 8 * octets)) {
+    if (!bits_held(run, 8 * uint64_t(octets), c.end)) {
         advance_position(run, octets);
         run.cut_short = true;
         fail(run, error_beyond_input);
@@ -184,7 +165,7 @@ bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t secon
     // message ends early, whatever room the output would have for it. The
     // octets count as consumed, as for a length cut off, and the fields are
     // those of an absent string.
-    if (present && !(c.state & state_indefinite_length) && octets != 0 && !bits_remain_in_input(run, 8 * octets)) {
+    if (present && !(c.state & state_indefinite_length) && octets != 0 && !bits_held(run, 8 * octets, run.input_limit)) {
         uint8_t* slot = nullptr;
         if (storing(mode) && (!store_field(run, 0, 32) || !pointer_slot(run, &slot))) return false;
         advance_position(run, octets);

@@ -147,6 +147,17 @@ inline bool same_position(const unpack_run& run, read_position p) {
     return run.context->position == p.position && run.context->bit_offset == p.bit_offset;
 }
 
+// Whether `bits` more bits from the read position lie in the input and in
+// front of `limit` (a content's end). Lengths read from the message are
+// checked with it before they become sizes.
+inline bool bits_held(const unpack_run& run, uint64_t bits, const uint8_t* limit) {
+    const codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    const uintptr_t end = address(limit) < address(run.input_limit) ? address(limit) : address(run.input_limit);
+    if (from < address(run.input_start) || from >= end) return false;
+    return uint64_t(c.bit_offset) + bits <= 8 * uint64_t(end - from);
+}
+
 // The input octet at `at`, or 0 outside the input.
 inline uint8_t input_octet(const unpack_run& run, uintptr_t at) {
     return at >= address(run.input_start) && at < address(run.input_limit) ? *reinterpret_cast<const uint8_t*>(at)

@@ -657,10 +657,7 @@ struct plan_walk {
         const uint32_t n = b & 0x1F;
         if (b == 0x80 || n < 1 || n > 4) return false;
         // Length octets the message does not hold: the interpreter reports it.
-        const codec_context& c = *run.context;
-        const uintptr_t from = address(c.position);
-        const uintptr_t end = address(c.end) < address(run.input_limit) ? address(c.end) : address(run.input_limit);
-        if (c.bit_offset != 0 || from < address(run.input_start) || from >= end || n > end - from) return false;
+        if (!bits_held(run, 8 * n, run.context->end)) return false;
         *length = read_bits(run, 8 * n);
         return true;
     }
@@ -1026,10 +1023,7 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             uint32_t length;
             if (!ber_header(s->key, s->mask, &length) || ((s->width & 1) && length > s->value)) return false;
             // A content the input does not hold: the interpreter reports it.
-            const uintptr_t from = address(c.position);
-            if (length != 0 && (from < address(run.input_start) || from >= address(run.input_limit) ||
-                                length > address(run.input_limit) - from))
-                return false;
+            if (length != 0 && !bits_held(run, 8 * uint64_t(length), run.input_limit)) return false;
             write_field(block + s->offset, length, 32);
             // Opened at the length and then reserving it, the block grows once.
             const uint64_t r = round4(length);
