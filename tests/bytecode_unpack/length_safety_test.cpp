@@ -115,18 +115,15 @@ TEST(UnpackLengthSafety, CompleteLongFormLengthsStillDecode) {
         uint32_t length;  // the string's stored length, at offset 0
     };
     const whole_case cases[] = {
-        {"IA5String, one length octet", ussd_ia5_string, "1681034142 43", 3},
-        {"IA5String, four length octets", ussd_ia5_string, "16840000000241 42", 2},
+        {"IA5String, one length octet", ussd_ia5_string, "168103414243", 3},
+        {"IA5String, four length octets", ussd_ia5_string, "1684000000024142", 2},
         {"OCTET STRING, two length octets, empty", address_string, "04820000", 0},
-        {"OCTET STRING at its maximum", address_string, "0414" "0102030405060708090a0b0c0d0e0f1011121314", 20},
+        {"OCTET STRING at its maximum", address_string, "04140102030405060708090a0b0c0d0e0f1011121314", 20},
     };
     for (const auto& row : cases) {
         for (const bool interpreter : {false, true}) {
             SCOPED_TRACE(std::string(row.what) + (interpreter ? " (interpreter)" : " (plan)"));
-            std::string hex;
-            for (const char* p = row.hex; *p; ++p)
-                if (*p != ' ') hex += *p;
-            const std::vector<uint8_t> message = from_hex(hex);
+            const std::vector<uint8_t> message = from_hex(row.hex);
             std::vector<uint32_t> words(output_octets / 4);
             auto* out = reinterpret_cast<uint8_t*>(words.data());
             std::vector<uint8_t> input = message;
