@@ -196,11 +196,13 @@ constexpr uint16_t last_extended_id = 28043;
 
 inline constexpr auto extended_structure_table = [] {
     using namespace table_rows_detail;
-    return std::array<structure_entry, 3>{{
+    return std::array<structure_entry, 4>{{
         // Downlink RR messages (18200 on).
         row(18200, structure_family::gen, 116, rr(32), "NOTIFICATION/NCH"),
         row(18201, structure_family::gen, 32, rr(77), "DTM INFORMATION"),
         row(18202, structure_family::gen, 4, rr(73), "DTM REJECT"),
+        // Downlink RLC/MAC control messages.
+        row(18203, structure_family::csn, 36, dl(22), "Packet Physical Information"),
     }};
 }();
 

@@ -165,6 +165,8 @@ TEST(local_4115, rlcmac_headers_and_types) {
         {"40007ff76ee67eab", 0, 0},    // type 0 is no downlink control message
         {"40fc7ff76ee67eab", 0, 0},    // type 63
         {"4913e00850884013a8048b", 0, 0},  // Packet Polling Request whose decoding fails
+        {"40580c0b", 1, KSV_ID_PACKET_PHYSICAL_INFORMATION},  // beyond the catalogue, its own id
+        {"8b174b59a8ff", 1, KSV_ID_PACKET_PHYSICAL_INFORMATION},  // the same behind the optional octet
     };
     for (const auto& c : cases) {
         const auto block = block_4115(0, radio_block(c.hex));
