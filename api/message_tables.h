@@ -106,6 +106,7 @@ inline constexpr type_binding local_rr_types[] = {
 // catalogue, with structures of their own.
 inline constexpr type_binding local_rr_added_types[] = {
     {32, 18200},  // NOTIFICATION/NCH
+    {70, 18204},  // SYSTEM INFORMATION TYPE 21
 };
 
 // Local message 4115: downlink RLC/MAC control message types. Type 5 is the

@@ -196,13 +196,13 @@ constexpr uint16_t last_extended_id = 28043;
 
 inline constexpr auto extended_structure_table = [] {
     using namespace table_rows_detail;
-    return std::array<structure_entry, 4>{{
-        // Downlink RR messages (18200 on).
+    return std::array<structure_entry, 5>{{
+        // Downlink RR and RLC/MAC control messages (18200 to 18299), in id order.
         row(18200, structure_family::gen, 116, rr(32), "NOTIFICATION/NCH"),
         row(18201, structure_family::gen, 32, rr(77), "DTM INFORMATION"),
         row(18202, structure_family::gen, 4, rr(73), "DTM REJECT"),
-        // Downlink RLC/MAC control messages.
         row(18203, structure_family::csn, 36, dl(22), "Packet Physical Information"),
+        row(18204, structure_family::gen, 40, rr(70), "SYSTEM INFORMATION TYPE 21"),
     }};
 }();
 
