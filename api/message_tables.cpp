@@ -83,7 +83,7 @@ constexpr size_t catalogue_bindings(std::span<const type_binding> table) {
 }
 // The catalogue's downlink DCCH types stay as they are; the others are
 // messages beyond it.
-static_assert(std::size(rlcmac_downlink_types) == 32 && catalogue_bindings(dcch_downlink_types) == 13);
+static_assert(catalogue_bindings(rlcmac_downlink_types) == 32 && catalogue_bindings(dcch_downlink_types) == 13);
 
 
 // Uplink types: six bits, one structure each, and the catalogue's binding of
@@ -125,7 +125,7 @@ constexpr bool added_rr_types_sound() {
     return rr_types_exact(local_rr_added_types);
 }
 static_assert(added_rr_types_sound() && types_ascending_within(local_rr_added_types, 0, 255));
-static_assert(types_ascending_within(local_rlcmac_types, 1, 61) && std::size(local_rlcmac_types) == 24);
+static_assert(types_ascending_within(local_rlcmac_types, 1, 61) && catalogue_bindings(local_rlcmac_types) == 24);
 static_assert(structure_for_type(local_rlcmac_types, 5) == 18102 && family_of(18102) == sf::gen);
 constexpr bool local_rlcmac_agree() {
     for (const auto& b : local_rlcmac_types) {

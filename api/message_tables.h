@@ -73,7 +73,7 @@ constexpr uint16_t enhanced_measurement_report_id = 18091;
 // control message.
 inline constexpr type_binding rlcmac_downlink_types[] = {
     {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18134},  {7, 18137},  {8, 18105},  {9, 18108},
-    {10, 18103}, {11, 18138}, {12, 18139}, {13, 18140}, {33, 18100}, {34, 18106}, {35, 18132}, {36, 18135},
+    {10, 18103}, {11, 18138}, {12, 18139}, {13, 18140}, {22, 18203}, {33, 18100}, {34, 18106}, {35, 18132}, {36, 18135},
     {37, 18127}, {40, 18123}, {48, 18118}, {49, 18109}, {50, 18110}, {51, 18111}, {52, 18112}, {53, 18113},
     {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {58, 18121}, {60, 18116}, {61, 18117}, {62, 18122},
 };
@@ -106,13 +106,14 @@ inline constexpr type_binding local_rr_types[] = {
 // catalogue, with structures of their own.
 inline constexpr type_binding local_rr_added_types[] = {
     {32, 18200},  // NOTIFICATION/NCH
+    {70, 18204},  // SYSTEM INFORMATION TYPE 21
 };
 
 // Local message 4115: downlink RLC/MAC control message types. Type 5 is the
 // radio resource structure 18102 here; local message 4512 uses the table of
 // raw blocks above, where it is the CSN.1 structure 18134.
 inline constexpr type_binding local_rlcmac_types[] = {
-    {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18102},  {6, 18101},  {10, 18103}, {33, 18100},
+    {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18102},  {6, 18101},  {10, 18103}, {22, 18203}, {33, 18100},
     {34, 18106}, {36, 18135}, {37, 18127}, {40, 18123}, {48, 18118}, {49, 18109}, {50, 18110}, {51, 18111},
     {52, 18112}, {53, 18113}, {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {60, 18116}, {61, 18117},
 };

@@ -85,6 +85,7 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_notification_nch 18200u
 #define KSV_STRUCTURE_ID_rr_dtm_information 18201u
 #define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
+#define KSV_STRUCTURE_ID_rr_system_information_21 18204u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -291,6 +292,11 @@ typedef struct rr_routeing_area_identification rr_routeing_area_identification;
 typedef struct rr_dtm_information_details rr_dtm_information_details;
 typedef struct rr_dtm_information rr_dtm_information;
 typedef struct rr_dtm_reject rr_dtm_reject;
+typedef struct rr_eab_parameters rr_eab_parameters;
+typedef struct rr_network_sharing_eab_plmn rr_network_sharing_eab_plmn;
+typedef struct rr_network_sharing_eab_information rr_network_sharing_eab_information;
+typedef struct rr_si21_rest_octets rr_si21_rest_octets;
+typedef struct rr_system_information_21 rr_system_information_21;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -4746,6 +4752,85 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, skip_indicator) == 0, "rr_dtm_re
 KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, protocol_discriminator) == 1, "rr_dtm_reject.protocol_discriminator");
 KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, message_type) == 2, "rr_dtm_reject.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, wait_indication) == 3, "rr_dtm_reject.wait_indication");
+#endif
+
+struct rr_eab_parameters {
+    uint16_t eab_authorization_mask;
+    uint8_t eab_subcategory;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eab_parameters) == 4, "rr_eab_parameters size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eab_parameters, eab_authorization_mask) == 0, "rr_eab_parameters.eab_authorization_mask");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eab_parameters, eab_subcategory) == 2, "rr_eab_parameters.eab_subcategory");
+#endif
+
+struct rr_network_sharing_eab_plmn {
+    uint32_t additional_eab_present;
+    struct rr_eab_parameters additional_eab_eab_parameters;
+    uint32_t domain_specific_access_control_present;
+    uint32_t ps_eab_present;
+    struct rr_eab_parameters ps_eab_eab_parameters;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_network_sharing_eab_plmn) == 20, "rr_network_sharing_eab_plmn size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, additional_eab_present) == 0, "rr_network_sharing_eab_plmn.additional_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, additional_eab_eab_parameters) == 4, "rr_network_sharing_eab_plmn.additional_eab_eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, domain_specific_access_control_present) == 8, "rr_network_sharing_eab_plmn.domain_specific_access_control_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, ps_eab_present) == 12, "rr_network_sharing_eab_plmn.ps_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, ps_eab_eab_parameters) == 16, "rr_network_sharing_eab_plmn.ps_eab_eab_parameters");
+#endif
+
+struct rr_network_sharing_eab_information {
+    uint32_t common_plmn_ps_eab_present;
+    struct rr_eab_parameters eab_parameters;
+    uint32_t additional_plmns_count;
+    uint32_t additional_plmns_capacity;
+    struct rr_network_sharing_eab_plmn* additional_plmns_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_network_sharing_eab_information) == 20, "rr_network_sharing_eab_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, common_plmn_ps_eab_present) == 0, "rr_network_sharing_eab_information.common_plmn_ps_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, eab_parameters) == 4, "rr_network_sharing_eab_information.eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_count) == 8, "rr_network_sharing_eab_information.additional_plmns_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_capacity) == 12, "rr_network_sharing_eab_information.additional_plmns_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_items) == 16, "rr_network_sharing_eab_information.additional_plmns_items");
+#endif
+
+struct rr_si21_rest_octets {
+    uint8_t si_21_change_mark;
+    uint8_t si_21_index;
+    uint8_t si_21_count;
+    uint32_t eab_present;
+    struct rr_eab_parameters eab_parameters;
+    uint32_t network_sharing_eab_information_present;
+    struct rr_network_sharing_eab_information network_sharing_eab_information;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_si21_rest_octets) == 36, "rr_si21_rest_octets size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_change_mark) == 0, "rr_si21_rest_octets.si_21_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_index) == 1, "rr_si21_rest_octets.si_21_index");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_count) == 2, "rr_si21_rest_octets.si_21_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, eab_present) == 4, "rr_si21_rest_octets.eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, eab_parameters) == 8, "rr_si21_rest_octets.eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, network_sharing_eab_information_present) == 12, "rr_si21_rest_octets.network_sharing_eab_information_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, network_sharing_eab_information) == 16, "rr_si21_rest_octets.network_sharing_eab_information");
+#endif
+
+/* SYSTEM INFORMATION TYPE 21: structure_id 18204, result of 40 octets */
+struct rr_system_information_21 {
+    uint8_t l2_pseudo_length;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_si21_rest_octets si_21_rest_octets;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_system_information_21) == 40, "rr_system_information_21 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, l2_pseudo_length) == 0, "rr_system_information_21.l2_pseudo_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, skip_indicator) == 1, "rr_system_information_21.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, protocol_discriminator) == 2, "rr_system_information_21.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, message_type) == 3, "rr_system_information_21.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, si_21_rest_octets) == 4, "rr_system_information_21.si_21_rest_octets");
 #endif
 
 #ifdef __cplusplus

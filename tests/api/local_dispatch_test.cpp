@@ -130,6 +130,31 @@ TEST(local_4115, rr_block_beyond_the_catalogue_yields_its_own_structure) {
     EXPECT_EQ(e.id, KSV_ID_NONE);
 }
 
+// Each BCCH/CCCH message beyond the catalogue reaches its structure through
+// 4115, and the local result packs back to the block.
+TEST(local_4115, rr_types_beyond_the_catalogue) {
+    const struct {
+        const char* hex;
+        uint16_t structure_id;
+    } cases[] = {
+        {"090620b42230000091a1330b2b2b2b2b2b2b2b2b2b2b2b", KSV_ID_NOTIFICATION_NCH},
+        {"010646a02b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", KSV_ID_SYSTEM_INFORMATION_21},
+        {"01064653d556662fc3f07c4b2b2b2b2b2b2b2b2b2b2b2b", KSV_ID_SYSTEM_INFORMATION_21},
+    };
+    for (const auto& c : cases) {
+        const auto block = block_4115(33, test::from_hex(c.hex));
+        local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);
+        ASSERT_EQ(d.result, 1) << c.hex;
+        EXPECT_EQ(d.as<local_result>().structure_id, c.structure_id) << c.hex;
+        uint8_t packed[56];
+        uint32_t bits = 0;
+        ASSERT_EQ(struct_pack(KSV_ID_LOCAL_RESULT, d.out, packed, sizeof packed, &bits), 1) << c.hex;
+        local_result_parameter_block p;
+        std::memcpy(&p, packed, sizeof p);
+        EXPECT_EQ(test::to_hex(p.radio_block, 23), c.hex);
+    }
+}
+
 // Every RR header field is checked before a codec is chosen.
 TEST(local_4115, rr_header_mismatches_are_refused) {
     const char* const refused[] = {
@@ -166,6 +191,8 @@ TEST(local_4115, rlcmac_headers_and_types) {
         {"40007ff76ee67eab", 0, 0},    // type 0 is no downlink control message
         {"40fc7ff76ee67eab", 0, 0},    // type 63
         {"4913e00850884013a8048b", 0, 0},  // Packet Polling Request whose decoding fails
+        {"40580c0b", 1, KSV_ID_PACKET_PHYSICAL_INFORMATION},  // beyond the catalogue, its own id
+        {"8b174b59a8ff", 1, KSV_ID_PACKET_PHYSICAL_INFORMATION},  // the same behind the optional octet
     };
     for (const auto& c : cases) {
         const auto block = block_4115(0, radio_block(c.hex));

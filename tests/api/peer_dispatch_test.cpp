@@ -335,6 +335,8 @@ const raw_case raw_cases[] = {
     {"40182b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 6: not a raw type
     {"40fc2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 63
     {"408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18132},  // PDCH Release
+    {"40580c0b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18203},  // Packet Physical Information
+    {"40542b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 21 (PS Handover Command): not built
 };
 
 // A raw block whose decoder fails is refused with everything released.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "codec/bits/bits.h"
+#include "codec/rr/bcch/system_information_21.h"
 #include "codec/rr/ccch/notification.h"
 #include "codec/rr/dcch/dtm.h"
 #include "ksvdll/ids.h"
@@ -399,6 +400,107 @@ TEST(DtmMessages, DetailsAreBoundedByTheirLength) {
             EXPECT_EQ(d.as<ksv::rr::dtm_reject>().wait_indication, 11);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An SI 21 laid out from the syntax with random choices, with what was
+// written under the printer's paths.
+void random_si21(writer& w, xorshift& rng) {
+    w.bits(8, 0x01);
+    w.bits(8, 0x06);
+    w.field("Message Type", 8, 0x46);
+    const std::string r = "SI 21 Rest Octets/";
+    w.field(r + "SI 21_CHANGE_MARK", 2, rng.below(4));
+    w.field(r + "SI 21_INDEX", 3, rng.below(8));
+    w.field(r + "SI 21_COUNT", 3, rng.below(8));
+    const auto eab = [&](const std::string& at) {
+        w.field(at + "EAB Authorization Mask", 10, rng.below(1024));
+        w.field(at + "EAB Subcategory", 2, rng.below(4));
+    };
+    const bool with_eab = rng.below(2) != 0;
+    w.field(r + "EAB/present", 1, with_eab);
+    if (with_eab) eab(r + "EAB/");
+    const bool sharing = rng.below(2) != 0;
+    w.lh(r + "Network Sharing EAB Information/present", sharing);
+    if (!sharing) return;
+    const std::string n = r + "Network Sharing EAB Information/";
+    const bool common = rng.below(2) != 0;
+    w.field(n + "Common PLMN PS EAB/present", 1, common);
+    if (common) eab(n + "Common PLMN PS EAB/");
+    const uint32_t plmns = rng.below(4);
+    w.bits(2, plmns);
+    w.expected[n + "Additional PLMNs#items"] = plmns + 1;
+    for (uint32_t i = 0; i <= plmns; ++i) {
+        const std::string p = n + "Additional PLMNs/[" + std::to_string(i) + "]/";
+        const bool own = rng.below(2) != 0;
+        w.field(p + "Additional EAB/present", 1, own);
+        if (own) eab(p + "Additional EAB/");
+        const bool domain = rng.below(2) != 0;
+        w.field(p + "Domain-specific access control/present", 1, domain);
+        if (!domain) continue;
+        const bool ps = rng.below(2) != 0;
+        w.field(p + "Domain-specific access control/PS EAB/present", 1, ps);
+        if (ps) eab(p + "Domain-specific access control/PS EAB/");
+    }
+}
+
+// Every written SI 21 decodes to what was written and encodes back bit
+// for bit; tshark reads the same Release 8 fields from what our encoder
+// makes of them (it does not decode the network sharing part).
+TEST(SystemInformation21, WrittenBlocksAgreeWithTheWriterAndTshark) {
+    xorshift rng{0x7F4A7C15u};
+    std::vector<std::string> made;
+    std::vector<values_map> decoded_values;
+    for (int k = 0; k < 200; ++k) {
+        writer w;
+        random_si21(w, rng);
+        const uint32_t used = w.pos;
+        w.pad();
+        rr_test::decoded d(KSV_ID_SYSTEM_INFORMATION_21, w.block.data(), 23);
+        ASSERT_NE(d.status.word[0], 2u) << rr_test::to_hex(w.block.data(), 23);
+        const values_map v = d.values();
+        for (const auto& [path, value] : w.expected) {
+            const auto f = v.find(path);
+            ASSERT_NE(f, v.end()) << "no " << path << "\n" << d.print();
+            EXPECT_EQ(f->second, value) << path << " in " << rr_test::to_hex(w.block.data(), 23);
+        }
+        std::vector<uint8_t> out;
+        EXPECT_EQ(d.encode(out, 0), used);
+        EXPECT_EQ(rr_test::bit_string(out.data(), used), rr_test::bit_string(w.block.data(), used));
+        std::vector<uint8_t> block(23, 0);
+        ASSERT_NE(d.codec()->encode_within(block.data(), d.structure(), 0, 23), 0u);
+        writer pad;
+        pad.pos = used;
+        pad.block = block;
+        pad.pad();
+        made.push_back(rr_test::to_hex(pad.block.data(), 23));
+        decoded_values.push_back(v);
+    }
+    if (!rr_test::have_tshark()) GTEST_SKIP() << "tshark or text2pcap not installed";
+    const auto frames = rr_test::tshark_values("gsm_a_ccch", made);
+    ASSERT_EQ(frames.size(), made.size());
+    const std::pair<const char*, const char*> pairs[] = {
+        {"SI21 Change Mark", "SI 21 Rest Octets/SI 21_CHANGE_MARK"},
+        {"SI21 Index", "SI 21 Rest Octets/SI 21_INDEX"},
+        {"SI21 Count", "SI 21 Rest Octets/SI 21_COUNT"},
+        {"EAB parameters structure", "SI 21 Rest Octets/EAB/present"},
+        {"EAB Authorization Mask", "SI 21 Rest Octets/EAB/EAB Authorization Mask"},
+        {"EAB Subcategory", "SI 21 Rest Octets/EAB/EAB Subcategory"},
+    };
+    size_t compared = 0;
+    for (size_t i = 0; i < made.size(); ++i) {
+        for (const auto& [label, path] : pairs) {
+            const auto o = decoded_values[i].find(path);
+            if (o == decoded_values[i].end()) continue;  // no EAB in this one
+            ASSERT_TRUE(frames[i].count(label)) << label << " " << made[i];
+            EXPECT_EQ(frames[i].at(label), o->second) << label << " " << made[i];
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 4 * made.size());
 }
 
 }  // namespace
