@@ -10,6 +10,8 @@
 // interpreter's relocations would have left it.
 #include "codec/bytecode/unpack_plan.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -60,6 +62,8 @@ constexpr int32_t plan_none = -3;
 // seen bits (entry j of k owns bit k - 1 - j), one word per octet value.
 constexpr uint32_t max_list_entries = 24;
 constexpr uint32_t octet_values = 256;
+// TS 24.008 10.5.4.2: shift elements are 1001 xnnn.
+constexpr uint32_t shift_identifier = 0x90;
 
 class plan_compiler {
 public:
@@ -115,8 +119,14 @@ private:
     // Runs of bit fields of up to 24 bits together: from any bit offset
     // they lie in the four octets of one load. The group's members stay
     // plain steps, so a step that jumps into the group runs them one by one.
+    // A group stays inside the body it starts in: a step that jumps over
+    // a body lands behind its last step.
     static void group_bits(std::vector<plan_step>& own) {
         constexpr uint32_t group_bits_max = 24;
+        std::vector<bool> body_end(own.size(), false);
+        for (size_t i = 0; i < own.size(); ++i)
+            if (body_kind(own[i].kind) && own[i].skip != 0 && i + own[i].skip < own.size())
+                body_end[i + own[i].skip] = true;
         for (size_t i = 0; i < own.size();) {
             if (own[i].kind != step_kind::bits || own[i].width > group_bits_max) {
                 ++i;
@@ -124,8 +134,8 @@ private:
             }
             uint32_t total = own[i].width;
             size_t n = i + 1;
-            while (n < own.size() && own[n].kind == step_kind::bits && total + own[n].width <= group_bits_max &&
-                   n - i <= 0xFFFF) {
+            while (n < own.size() && !body_end[n - 1] && own[n].kind == step_kind::bits &&
+                   total + own[n].width <= group_bits_max && n - i <= 0xFFFF) {
                 total += own[n].width;
                 ++n;
             }
@@ -161,7 +171,7 @@ private:
     static bool body_kind(step_kind k) {
         return k == step_kind::optional || k == step_kind::ber_sequence || k == step_kind::ber_optional ||
                k == step_kind::optional_any || k == step_kind::choice || k == step_kind::ber_alternative ||
-               k == step_kind::alternative_any;
+               k == step_kind::alternative_any || k == step_kind::octet_match;
     }
 
     void number_elements(std::vector<plan_step>& own, uint32_t first) {
@@ -349,6 +359,16 @@ private:
             case opcode::optional_any: {
                 const size_t at = out.size();
                 out.push_back(step(step_kind::optional_any, 0, b.field(class_byte)));
+                pc = next;
+                if (!instruction(pc, b, out, depth)) return false;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::back_octet:
+                out.push_back(step(step_kind::back_octet));
+                break;
+            case opcode::octet_match: {
+                const size_t at = out.size();
+                out.push_back(step(step_kind::octet_match, 0, b.field(class_byte), operand_32(p + 1)));
                 pc = next;
                 if (!instruction(pc, b, out, depth)) return false;
                 return close_body(out, at) && fits(b);
@@ -665,11 +685,13 @@ struct plan_walk {
     }
 };
 
-// The element scan (element_scan.cpp) for the lists of planned structures,
-// which never see the call-control codesets: unknown elements are skipped
-// or, when they must be understood, end the decode; the first known element
-// whose entry is not seen yet is left for its optional step; a repeated one
-// goes to the interpreter's scan, which decodes and drops it.
+// The element scan (element_scan.cpp) for the lists of planned structures:
+// unknown elements are skipped or, when they must be understood, end the
+// decode; the first known element whose entry is not seen yet is left for
+// its optional step; a repeated one, and in the network's call-control setup
+// a codeset shift and whatever follows in a codeset other than 0, go to the
+// interpreter's scan, which decodes and drops the repeat and follows the
+// shifts.
 bool plan_walk::scan() {
     codec_context& c = *run.context;
     if (scan_current()) {
@@ -684,12 +706,14 @@ bool plan_walk::scan() {
             break;
         }
         if (!peek_octet_bits(run, 8, &o, nullptr)) o = peek_bits(run, 8, nullptr);
+        const bool shifts = run.codeset_mode == codeset_mode_call_control &&
+                            ((o & 0xF0) == shift_identifier || run.current_codeset != 0 || run.nonlocking_pending);
         const uint32_t entries = masks[o];
-        if (const uint32_t open = entries & ~c.seen_ies[0]) {
+        if (const uint32_t open = entries & ~c.seen_ies[0]; open && !shifts) {
             c.matched_ie = uint8_t(31 - __builtin_clz(open));  // the first such entry of the list
             break;
         }
-        if (entries) {
+        if (entries || shifts) {
             scanned.valid = false;
             // The interpreter's scan decodes the repeat without storing;
             // it starts from an arena without blocks.
@@ -739,6 +763,9 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
     uint8_t* blocks = top;
     uintptr_t room_end = record;
     int outcome = 1;
+    const bool shifts = run.codeset_mode == codeset_mode_call_control;
+    // Outside codeset 0 (only after a shift) the scan's rules change.
+    if (shifts && (run.current_codeset != 0 || run.nonlocking_pending)) return 0;
     for (;;) {
         uint32_t o = octet_values;
         uint32_t m = no_matched_ie;
@@ -750,6 +777,11 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
             }
             o = *pos;
             const uint32_t entries = ids[o];
+            // A codeset shift is the general path's (its scan's).
+            if (shifts && (o & 0xF0) == shift_identifier) {
+                outcome = 0;
+                goto done;
+            }
             if (const uint32_t open = entries & ~seen) {
                 m = 31 - __builtin_clz(open);
                 break;
@@ -989,6 +1021,25 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
             case step_kind::align:
                 if (c.bit_offset != 0) read_bits(run, 8 - c.bit_offset);
                 break;
+            case step_kind::back_octet:
+                c.position = reinterpret_cast<uint8_t*>(address(c.position) - 1);
+                break;
+            case step_kind::octet_match: {
+                read_position after{};
+                const uint32_t o = before_end(run) ? peek_bits(run, 8, &after) : ~s->value;
+                if ((o & 0x7F) == s->value) {
+                    block[s->offset] = 1;
+                    restore_position(run, after);
+                    if (!walk(s + 1, s + 1 + s->skip, block)) return false;
+                } else {
+                    // The body's zeros are in place. Past the end, the
+                    // interpreter fails after the instruction.
+                    advance_position(run, 1);
+                    if (beyond_end(run)) return false;
+                }
+                s += s->skip;
+                break;
+            }
             case step_kind::constant: {
                 if (read_bits(run, s->width) != s->value) return false;
                 break;
@@ -1111,11 +1162,9 @@ namespace {
 [[gnu::always_inline]] inline bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
               uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
               int32_t* result) {
-    // Plans assume blocks at multiples of 4 and leave the codeset shifts of
-    // the call-control setup to the interpreter; a decode with a field trace
-    // is the interpreter's too (plans tell no trace where fields went).
-    if (!output || output == input || structure_id == call_control_setup_structure || address(output) % 4 != 0 ||
-        active_field_trace() != nullptr)
+    // Plans assume blocks at multiples of 4; a decode with a field trace is
+    // the interpreter's (plans tell no trace where fields went).
+    if (!output || output == input || address(output) % 4 != 0 || active_field_trace() != nullptr)
         return false;
     // The plan keeps the context of its run to itself: the buffer holds
     // only the blocks, and the room the context would take stays free.
@@ -1143,7 +1192,7 @@ namespace {
     run.input_start = input;
     run.input_limit = input ? c.end : input;
     run.overlength_mode = 2;
-    run.codeset_mode = codeset_mode_off;
+    run.codeset_mode = structure_id == call_control_setup_structure ? codeset_mode_call_control : codeset_mode_off;
     run.current_codeset = run.nonlocking_pending = run.saved_codeset = 0;
     // No block records: the plan keeps none, and the interpreter's scan
     // (repeated elements) decodes them without storing.
@@ -1154,16 +1203,20 @@ namespace {
     plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
-    if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
-        return false;
     // Past the input end after an instruction, the interpreter fails; the
-    // final scan comes after that check.
-    if (beyond_end(run)) return false;
-    // At the end a scan concludes at once, changing nothing the result holds.
-    if (c.ie_count != 0 && address(c.position) < address(c.end) && !w.scan()) return false;
-    if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
-    *result = int32_t(8 * uint32_t(w.top - out));
-    return true;
+    // final scan comes after that check. At the end a scan concludes at once,
+    // changing nothing the result holds.
+    if (w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first) &&
+        !beyond_end(run) && (c.ie_count == 0 || address(c.position) >= address(c.end) || w.scan()) &&
+        c.error == error_none && !(c.state & (state_unknown_required_ie | state_shift_refused))) {
+        *result = int32_t(8 * uint32_t(w.top - out));
+        return true;
+    }
+    // The interpreter finds the blocks the plan opened as zeros, so that its
+    // result does not hold what the plan left in them (a zero-filled buffer
+    // reads as the interpreter alone leaves it).
+    std::memset(out, 0, size_t(w.top - out));
+    return false;
 }
 
 }  // namespace
@@ -1179,6 +1232,22 @@ bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32
 
 namespace ksv::bytecode {
 
+namespace {
+
+std::atomic<uint32_t> fallbacks{0};
+
+// A decode the plans left to the interpreter, counted when it succeeds
+// without a field trace: a well-formed message that a plan cannot finish.
+int32_t interpret(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
+    const int32_t r = unpack_interpreted(structure_id, output, output_octets, input, input_bits);
+    if (r != failed && active_field_trace() == nullptr) fallbacks.fetch_add(1, std::memory_order_relaxed);
+    return r;
+}
+
+}  // namespace
+
+uint32_t unpacking::interpreter_fallbacks() { return fallbacks.load(std::memory_order_relaxed); }
+
 // The entry of every decode of a catalogue structure: its plan first.
 int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
     const unpacking::plan_table& t = unpacking::plans();
@@ -1187,7 +1256,31 @@ int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint
         unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
                             structure_id, output, output_octets, input, input_bits, &result))
         return result;
-    return unpack_interpreted(structure_id, output, output_octets, input, input_bits);
+    return interpret(structure_id, output, output_octets, input, input_bits);
+}
+
+int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                        uint32_t input_bits) {
+    const unpacking::plan_table& t = unpacking::plans();
+    int32_t result;
+    if (structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
+        unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
+                            structure_id, output, output_octets, input, input_bits, &result))
+        return result;
+    // The interpreter takes the room its growth gives a block as it finds
+    // it: zeros, as in the buffer the dispatchers used to clear.
+    if (output != nullptr && output != input) std::memset(output, 0, output_octets);
+    return interpret(structure_id, output, output_octets, input, input_bits);
+}
+
+void* unpack_to_new_block(uint16_t structure_id, uint32_t block_octets, uint8_t* input, uint32_t input_bits) {
+    void* block = std::malloc(block_octets);
+    if (block == nullptr) return nullptr;
+    if (unpack_unzeroed(structure_id, block, block_octets, input, input_bits) == failed) {
+        std::free(block);
+        return nullptr;
+    }
+    return block;
 }
 
 }  // namespace ksv::bytecode

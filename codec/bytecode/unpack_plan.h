@@ -34,6 +34,9 @@ enum class step_kind : uint8_t {
                  // run of elements that ends `rest` steps on
     ie_list,     // the element list whose pairs start at program position `value`, `width` pairs; its
                  // identifier table is number `slot`
+    back_octet,  // the read position one octet back
+    octet_match,  // re-reads the octet: its low 7 bits equal to `value`, flag at `offset` and the `skip`
+                  // body steps read on behind it; otherwise the octet passes and the body stays zeros
     align,       // to the next octet boundary
     constant,    // `width` bits that must read `value`
     // ASN.1 BER, definite lengths only (anything else is the interpreter's);
@@ -91,6 +94,11 @@ const structure_plan* plan_of(uint16_t structure_id);
 bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
                       uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
                       uint32_t input_bits, int32_t* result);
+
+// Successful decodes of catalogue structures that the interpreter made
+// since the process started, a field trace's apart: those a plan declined
+// or could not finish.
+uint32_t interpreter_fallbacks();
 
 }  // namespace ksv::bytecode::unpacking
 
