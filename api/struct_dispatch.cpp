@@ -28,9 +28,11 @@ constexpr uint32_t bytecode_block_octets = 4096;
 // struct_pack).
 constexpr bool is_bytecode_id(uint16_t id) { return id < 18044 || id > 28044; }
 
+// A catalogue name exactly where a structure starts: the start table
+// answers without the name search.
 bool bytecode_known(uint16_t id) {
     bytecode::init();
-    return bytecode::structure_name(id) != nullptr;
+    return bytecode::is_structure_start(id);
 }
 
 int32_t unpack_bytecode(uint16_t id, const void* input, uint32_t input_octets, void** out) {
