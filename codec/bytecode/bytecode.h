@@ -40,6 +40,20 @@ int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint
 int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets);
 int32_t pack(uint16_t structure_id, void* output, uint32_t capacity_octets, const void* structure);
 
+// The decode engines: the plans (unpack_plan.*), each structure compiled
+// once into flat steps, and the interpreter (unpack_engine.*), which runs
+// the program's instructions and is the reference the plans are held to.
+// unpack takes the plans first and the interpreter for what they cannot
+// finish, and for a decode with a field trace, which only the interpreter
+// reports to; unpack_with lets the caller (the tests) choose.
+enum class decode_engine : uint8_t { plans_first, interpreter };
+int32_t unpack_with(decode_engine engine, uint16_t structure_id, void* output, uint32_t output_octets,
+                    uint8_t* input, uint32_t input_bits);
+// Successful decodes by unpack (and the unzeroed and new-block forms below)
+// that the interpreter made after the plans, a field trace's apart, since
+// the process started: a well-formed message that a plan does not finish.
+uint32_t interpreter_fallbacks();
+
 // unpack into a buffer whose octets are not known (a block fresh from the
 // allocator): the result's octets, up to the size returned, are those that
 // unpack leaves in a zero-filled buffer. The room past them is left as it

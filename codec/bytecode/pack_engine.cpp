@@ -794,12 +794,4 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
     return result;
 }
 
-int32_t pack(uint16_t structure_id, void* output, uint32_t capacity_octets, const void* structure) {
-    if (!is_structure_start(structure_id)) {
-        report_unknown_structure(output, capacity_octets, structure_id);
-        return failed;
-    }
-    return run_pack(codec_program, program_size, structure_id, output, capacity_octets, structure);
-}
-
 }  // namespace ksv::bytecode

@@ -11,7 +11,6 @@
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
-#include "codec/bytecode/unpack_plan.h"
 
 namespace ksv::bytecode {
 namespace unpacking {
@@ -894,22 +893,15 @@ unpack_run start_unpack(const uint8_t* program, uint32_t program_size, uint16_t 
 
 namespace {
 
-// ksv_unpack once the structure id is known to be good; `plan` is its plan
-// in the library's program, or null.
+// ksv_unpack once the structure id is known to be good.
 int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
-               uint32_t output_octets, uint8_t* input, uint32_t input_bits, const structure_plan* plan) {
+               uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
     if (!output) return failed;
     if (output == input) {
         write_word(output, output_octets, error_output_is_input);
         return failed;
     }
     uint32_t room = 0;
-    // The structure's plan decodes what it can; anything else, and every
-    // decode the plan leaves to it, the interpreter does from the start.
-    int32_t result;
-    if (plan && decode_with_plan(*plan, program, program_size, structure_id, output, output_octets, input, input_bits,
-                                 &result))
-        return result;
     unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
     if (!run.context) return failed;
     codec_context& c = *run.context;
@@ -928,8 +920,7 @@ int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure
 
 int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
                    uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    const structure_plan* plan = program == codec_program ? plan_of(structure_id) : nullptr;
-    return decode(program, program_size, structure_id, output, output_octets, input, input_bits, plan);
+    return decode(program, program_size, structure_id, output, output_octets, input, input_bits);
 }
 
 int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* work,
@@ -966,24 +957,5 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 }
 
 }  // namespace unpacking
-
-// unpack (unpack_plan.cpp) once a plan has had its turn, if there is one.
-int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                           uint32_t input_bits) {
-    if (!is_structure_start(structure_id)) {
-        report_unknown_structure(output, output_octets, structure_id);
-        return failed;
-    }
-    return unpacking::decode(codec_program, program_size, structure_id, output, output_octets, input, input_bits,
-                             nullptr);
-}
-
-int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets) {
-    if (!is_structure_start(structure_id)) {
-        report_unknown_structure(work, work_octets, structure_id);
-        return failed;
-    }
-    return unpacking::run_pseudo_alloc(codec_program, program_size, structure_id, work, work_octets);
-}
 
 }  // namespace ksv::bytecode

@@ -10,8 +10,6 @@
 // interpreter's relocations would have left it.
 #include "codec/bytecode/unpack_plan.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -1162,9 +1160,8 @@ namespace {
 [[gnu::always_inline]] inline bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
               uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
               int32_t* result) {
-    // Plans assume blocks at multiples of 4; a decode with a field trace is
-    // the interpreter's (plans tell no trace where fields went).
-    if (!output || output == input || address(output) % 4 != 0 || active_field_trace() != nullptr)
+    // Plans assume blocks at multiples of 4.
+    if (!output || output == input || address(output) % 4 != 0)
         return false;
     // The plan keeps the context of its run to itself: the buffer holds
     // only the blocks, and the room the context would take stays free.
@@ -1221,70 +1218,12 @@ namespace {
 
 }  // namespace
 
-bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
-                      uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                      uint32_t input_bits, int32_t* result) {
-    return run_plan(plans(), plan, program, program_size, structure_id, output, output_octets, input, input_bits,
-                    result);
+bool decode_planned(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
+                    int32_t* result) {
+    const plan_table& t = plans();
+    return structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
+           run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size, structure_id, output,
+                    output_octets, input, input_bits, result);
 }
-
-}  // namespace ksv::bytecode::unpacking
-
-namespace ksv::bytecode {
-
-namespace {
-
-std::atomic<uint32_t> fallbacks{0};
-
-// A decode the plans left to the interpreter, counted when it succeeds
-// without a field trace: a well-formed message that a plan cannot finish.
-int32_t interpret(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    const int32_t r = unpack_interpreted(structure_id, output, output_octets, input, input_bits);
-    if (r != failed && active_field_trace() == nullptr) fallbacks.fetch_add(1, std::memory_order_relaxed);
-    return r;
-}
-
-}  // namespace
-
-uint32_t unpacking::interpreter_fallbacks() { return fallbacks.load(std::memory_order_relaxed); }
-
-// The entry of every decode of a catalogue structure: its plan first.
-int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    const unpacking::plan_table& t = unpacking::plans();
-    int32_t result;
-    if (structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
-        unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
-                            structure_id, output, output_octets, input, input_bits, &result))
-        return result;
-    return interpret(structure_id, output, output_octets, input, input_bits);
-}
-
-int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                        uint32_t input_bits) {
-    const unpacking::plan_table& t = unpacking::plans();
-    int32_t result;
-    if (structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
-        unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
-                            structure_id, output, output_octets, input, input_bits, &result))
-        return result;
-    // The interpreter takes the room its growth gives a block as it finds
-    // it: zeros, as in the buffer the dispatchers used to clear.
-    if (output != nullptr && output != input) std::memset(output, 0, output_octets);
-    return interpret(structure_id, output, output_octets, input, input_bits);
-}
-
-void* unpack_to_new_block(uint16_t structure_id, uint32_t block_octets, uint8_t* input, uint32_t input_bits) {
-    void* block = std::malloc(block_octets);
-    if (block == nullptr) return nullptr;
-    if (unpack_unzeroed(structure_id, block, block_octets, input, input_bits) == failed) {
-        std::free(block);
-        return nullptr;
-    }
-    return block;
-}
-
-}  // namespace ksv::bytecode
-
-namespace ksv::bytecode::unpacking {
 
 }  // namespace ksv::bytecode::unpacking

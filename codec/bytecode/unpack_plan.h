@@ -85,30 +85,12 @@ struct structure_plan {
 // interpreter decodes it.
 const structure_plan* plan_of(uint16_t structure_id);
 
-// Decodes `input_bits` bits at `input` as `structure_id` of `program` (the
-// library's own) with its plan into `output`, as the interpreter would. True
-// with the call's result in `result`; false when the interpreter must decide
-// (the call-control setup's codesets, an unaligned buffer, a field trace, a
-// null or shared buffer, or anything the plan does not finish), the buffer
-// then holding nothing the host may read.
-bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
-                      uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                      uint32_t input_bits, int32_t* result);
-
-// Successful decodes of catalogue structures that the interpreter made
-// since the process started, a field trace's apart: those a plan declined
-// or could not finish.
-uint32_t interpreter_fallbacks();
-
-}  // namespace ksv::bytecode::unpacking
-
-namespace ksv::bytecode {
-// ksv::bytecode::unpack without the plans (unpack_engine.cpp): unpack, which
-// lives beside the plans, calls it for what they leave.
-int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                           uint32_t input_bits);
-}  // namespace ksv::bytecode
-
-namespace ksv::bytecode::unpacking {
+// Decodes `input_bits` bits at `input` as `structure_id` with its plan into
+// `output`, as the interpreter would. True with the call's result in
+// `result`; false when the structure has no plan or the interpreter must
+// decide (an unaligned, null or shared buffer, or anything the plan does not
+// finish), the blocks the plan opened then cleared and nothing else written.
+bool decode_planned(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
+                    int32_t* result);
 
 }  // namespace ksv::bytecode::unpacking

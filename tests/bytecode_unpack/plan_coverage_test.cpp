@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/bytecode/unpack_plan.h"
+#include "codec/bytecode/bytecode.h"
 #include "tests/bytecode_unpack/corpus.h"
 
 namespace ksv::bytecode::testing {
@@ -25,13 +25,13 @@ std::string hex_of(const std::vector<uint8_t>& v) {
 std::vector<std::string> fallbacks(uint16_t structure, const std::vector<std::vector<uint8_t>>& inputs) {
     std::vector<std::string> found;
     for (const auto& input : inputs) {
-        const uint32_t before = unpacking::interpreter_fallbacks();
+        const uint32_t before = interpreter_fallbacks();
         const corpus_decode d = decode_message(structure, input);
-        if (unpacking::interpreter_fallbacks() != before)
+        if (interpreter_fallbacks() != before)
             found.push_back(std::string(structure_name(structure)) + " " + hex_of(input));
         // A failed decode is not counted.
         if (d.bits < 0) {
-            EXPECT_EQ(unpacking::interpreter_fallbacks(), before) << hex_of(input);
+            EXPECT_EQ(interpreter_fallbacks(), before) << hex_of(input);
         }
     }
     return found;
