@@ -8,6 +8,7 @@
 #include <new>
 
 #include "codec/bits/bits.h"
+#include "codec/bytecode/arena_rule.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
@@ -16,9 +17,6 @@ namespace ksv::bytecode {
 namespace unpacking {
 
 namespace {
-constexpr uint32_t first_block_size = 16;
-constexpr uint32_t sub_block_size = 16;
-constexpr uint32_t grow_step = 16;
 
 constexpr uint64_t round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
 
@@ -218,10 +216,10 @@ block_record* reserve_slow(unpack_run& run, const uint8_t* block, uint64_t need)
         fail(run, error_no_such_block);
         return nullptr;
     }
-    const uint64_t q = round4(need);
-    if (uint64_t(address(r->fill)) + q < uint64_t(address(r->start)) + r->capacity) return r;
+    const uint64_t growth = growth_for(uint64_t(address(r->fill) - address(r->start)), r->capacity, need);
+    if (growth == 0) return r;
     const uint32_t index = uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record));
-    if (!grow_block(run, index, q > grow_step ? q : grow_step)) return nullptr;
+    if (!grow_block(run, index, growth)) return nullptr;
     return r;
 }
 

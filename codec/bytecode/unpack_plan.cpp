@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "codec/bytecode/arena_rule.h"
 #include "codec/bytecode/ber_tags.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
@@ -23,10 +24,6 @@ namespace ksv::bytecode::unpacking {
 
 namespace {
 
-// The arena's constants (unpack_engine.cpp): blocks of sub-structures and
-// the first block open with 16 octets and grow by at least 16.
-constexpr uint32_t initial_block_size = 16;
-constexpr uint32_t grow_step = 16;
 constexpr uint32_t record_size = sizeof(block_record);
 constexpr uint32_t max_depth = 32;
 constexpr uint32_t decode_mode = mode_read | mode_write;
@@ -36,12 +33,9 @@ constexpr uint64_t round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
 // A block as the compiler follows it: offsets from its start.
 struct block_model {
     uint32_t fill = 0;
-    uint32_t capacity = initial_block_size;
+    uint32_t capacity = sub_block_size;
 
-    void reserve(uint64_t need) {
-        const uint64_t q = round4(need);
-        if (!(fill + q < capacity)) capacity += uint32_t(q > grow_step ? q : grow_step);
-    }
+    void reserve(uint64_t need) { capacity += uint32_t(growth_for(fill, capacity, need)); }
     void align(uint32_t alignment) { fill = (fill + alignment - 1) & ~(alignment - 1); }
     uint32_t field(uint32_t width_class) {
         reserve(8);
@@ -563,9 +557,7 @@ struct plan_walk {
         }
         if (length > s.value) return false;  // over-long: the interpreter's
         write_field(block + s.offset, length, s.width);
-        // Opened at the length and then reserving it, the block grows once.
-        const uint32_t r = (length + 3) & ~3u;
-        uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+        uint8_t* octets = open(string_block_size(length));
         if (!octets) return false;
         write_pointer(block + s.slot, octets);
         copy_octets_in(run, octets, length);
@@ -592,7 +584,7 @@ struct plan_walk {
         const bool inner = b.kind == step_kind::pointer_octets;
         if (length > (inner ? b.rest : b.value)) return -1;  // over-long
         const uint32_t r = (length + 3) & ~3u;
-        const uint32_t octets = r + (r > grow_step ? r : grow_step);
+        const uint32_t octets = string_block_size(length);
         const uint32_t outer = inner ? b.offset : 0;
         // Both opens (or the one) succeed exactly when the room holds the
         // blocks and the records before the last.
