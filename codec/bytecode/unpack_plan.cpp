@@ -309,6 +309,19 @@ private:
                 out.push_back(s);
                 break;
             }
+            case opcode::ber_numeric_string:
+            case opcode::ber_octet_string: {
+                const bool numeric = p[0] == static_cast<uint8_t>(opcode::ber_numeric_string);
+                const uint32_t n = operand_32(p + 1);
+                if (n >= 0x10000) return false;
+                b.reserve(n);
+                plan_step s = step(step_kind::ber_fixed, 0, b.fill, n);
+                s.key = uint8_t(numeric ? ber::tag_numeric_string : ber::tag_octet_string);
+                s.mask = uint8_t(numeric ? 0 : ber::tag_octet_string | ber::constructed_bit);
+                b.fill += n;
+                out.push_back(s);
+                break;
+            }
             case opcode::ber_object_id:
             case opcode::ber_ia5_string:
             case opcode::ber_var_octet_string: {
@@ -1054,6 +1067,12 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             uint32_t v = read_bits(run, bits);
             if (s->width && bits < 32 && ((v >> (bits - 1)) & 1)) v |= ~((1u << bits) - 1);
             write_field(block + s->offset, v, 32);
+            return true;
+        }
+        case step_kind::ber_fixed: {
+            uint32_t length;
+            if (!ber_header(s->key, s->mask, &length)) return false;
+            copy_octets_in(run, block + s->offset, s->value);
             return true;
         }
         case step_kind::ber_counted: {

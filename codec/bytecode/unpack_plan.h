@@ -42,6 +42,7 @@ enum class step_kind : uint8_t {
     // ASN.1 BER, definite lengths only (anything else is the interpreter's);
     // `key` is the tag, `mask` a second tag accepted (0: none):
     ber_number,       // INTEGER (`width` 0) or ENUMERATED (1), 32 bits at `offset`
+    ber_fixed,        // a string of `value` octets at `offset`, whatever its length says
     ber_counted,      // a string of its own block: length at `offset`, slot at `slot`; `width` bit 0: at
                       // most `value` octets
     ber_sequence,     // SEQUENCE header; its `skip` elements read inside its length
