@@ -163,7 +163,8 @@ private:
     static bool body_kind(step_kind k) {
         return k == step_kind::optional || k == step_kind::ber_sequence || k == step_kind::ber_optional ||
                k == step_kind::optional_any || k == step_kind::choice || k == step_kind::ber_alternative ||
-               k == step_kind::alternative_any || k == step_kind::octet_match;
+               k == step_kind::alternative_any || k == step_kind::octet_match || k == step_kind::ber_implicit ||
+               k == step_kind::ber_set;
     }
 
     void number_elements(std::vector<plan_step>& own, uint32_t first) {
@@ -319,6 +320,51 @@ private:
                 s.key = uint8_t(numeric ? ber::tag_numeric_string : ber::tag_octet_string);
                 s.mask = uint8_t(numeric ? 0 : ber::tag_octet_string | ber::constructed_bit);
                 b.fill += n;
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_boolean: {
+                plan_step s = step(step_kind::ber_boolean, 0, b.field(class_byte));
+                s.key = uint8_t(ber::tag_boolean);
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_null: {
+                plan_step s = step(step_kind::ber_null);
+                s.key = uint8_t(ber::tag_null);
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_implicit_tag: {
+                const size_t at = out.size();
+                out.push_back(step(step_kind::ber_implicit));
+                pc = next;
+                if (!instruction(pc, b, out, depth)) return false;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::ber_set: {
+                // The structure's fields go inline, with no room reserved or
+                // alignment of their own.
+                const size_t at = out.size();
+                plan_step s = step(step_kind::ber_set);
+                s.key = uint8_t(ber::tag_set);
+                out.push_back(s);
+                if (!structure(operand_16(p + 2), b, out, depth + 1)) return false;
+                if (!close_body(out, at)) return false;
+                break;
+            }
+            case opcode::ber_sequence_of: {
+                const int32_t sub = plan(operand_16(p + 1));
+                const uint32_t max = operand_32(p + 3) & 0xFFFF;
+                if (sub < 0 || max >= 0x10000) return false;
+                plan_step s = step(step_kind::ber_sequence_of, 0, b.field(width_class(32)), uint32_t(sub));
+                s.key = uint8_t(ber::tag_sequence);
+                s.rest = uint16_t(max);
+                for (uint32_t i = 0; i < max; ++i) {
+                    const uint32_t slot = b.field(class_pointer);
+                    if (i == 0) s.slot = uint16_t(slot);
+                    if (slot != s.slot + 4u * i || !fits(b)) return false;
+                }
                 out.push_back(s);
                 break;
             }
@@ -1074,6 +1120,57 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             if (!ber_header(s->key, s->mask, &length)) return false;
             copy_octets_in(run, block + s->offset, s->value);
             return true;
+        }
+        case step_kind::ber_boolean: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, &length)) return false;
+            if (length - 1 < 4) block[s->offset] = uint8_t(read_bits(run, 8 * length));
+            return true;
+        }
+        case step_kind::ber_null: {
+            uint32_t length;
+            return ber_header(s->key, 0, &length);
+        }
+        case step_kind::ber_implicit: {
+            if (!consumed) {
+                // Identifiers of more than one octet are the interpreter's
+                // to refuse; at the end, the octet it takes is past it.
+                if (!before_end(run) || (peek_octet() & 0x1F) == 0x1F) return false;
+                read_bits(run, 8);
+            }
+            const bool ok = walk_inner(s + 1, s + 1 + s->skip, block, true);
+            s += s->skip;
+            return ok;
+        }
+        case step_kind::ber_set: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, &length)) return false;
+            // Its length does not bound the content; an enclosing step's
+            // consumed identifier stays so for the structure's steps.
+            const bool ok = walk(s + 1, s + 1 + s->skip, block);
+            s += s->skip;
+            return ok;
+        }
+        case step_kind::ber_sequence_of: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, &length)) return false;
+            uint8_t* const outer = c.end;
+            c.end = offset_address(c.position, length);
+            const structure_plan& sub = plans[s->value];
+            uint32_t count = 0;
+            bool ok = true;
+            for (uint32_t i = 0; i < s->rest && ok && before_end(run); ++i) {
+                uint8_t* const target = open(sub.capacity);
+                ok = target != nullptr;
+                if (!ok) break;
+                write_pointer(block + s->slot + 4 * i, target);
+                ok = walk_inner(steps + sub.first_step, steps + sub.first_step + sub.step_count, target, false) &&
+                     !beyond_end(run);
+                ++count;
+            }
+            c.end = outer;
+            write_field(block + s->offset, count, 32);
+            return ok;
         }
         case step_kind::ber_counted: {
             uint32_t length;

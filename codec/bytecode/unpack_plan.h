@@ -43,6 +43,12 @@ enum class step_kind : uint8_t {
     // `key` is the tag, `mask` a second tag accepted (0: none):
     ber_number,       // INTEGER (`width` 0) or ENUMERATED (1), 32 bits at `offset`
     ber_fixed,        // a string of `value` octets at `offset`, whatever its length says
+    ber_boolean,      // BOOLEAN: its first content octet at `offset` (content of 1 to 4 octets)
+    ber_null,         // NULL: its header only
+    ber_implicit,     // an identifier octet in place of the `skip` body steps' own
+    ber_set,          // SET header; its `skip` steps (the structure's, inline) read behind it
+    ber_sequence_of,  // SEQUENCE OF elements of plan `value`: count at `offset`, `rest` slots (the
+                      // most it holds) from `slot` on, 4 octets apart
     ber_counted,      // a string of its own block: length at `offset`, slot at `slot`; `width` bit 0: at
                       // most `value` octets
     ber_sequence,     // SEQUENCE header; its `skip` elements read inside its length
