@@ -262,29 +262,6 @@ bool close_block(unpack_run& run, const uint8_t* block) {
 
 namespace {
 
-// Instructions that, with neither mode_read, mode_write nor mode_size, do
-// nothing but fetch their operands and succeed (op_pointer and op_inline
-// when their structure is quiet too).
-bool quiet_instruction(uint8_t op) {
-    switch (static_cast<opcode>(op)) {
-        case opcode::end:
-        case opcode::nop:
-        case opcode::bits:
-        case opcode::bits_array:
-        case opcode::octets:
-        case opcode::words:
-        case opcode::length_value:
-        case opcode::var_octets:
-        case opcode::var_words:
-        case opcode::align:
-        case opcode::constant:
-        case opcode::lh_bit:
-            return true;
-        default:
-            return ber_quiet_instruction(op);
-    }
-}
-
 constexpr uint8_t quiet_unknown = 0;
 constexpr uint8_t quiet_in_progress = 3;
 
@@ -300,14 +277,11 @@ uint8_t classify(uint8_t* table, uint32_t id) {
             verdict = not_quiet;
             break;
         }
-        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct) ||
-            op == static_cast<uint8_t>(opcode::ber_set)) {
-            const uint32_t target = operand_16(codec_program + pc + size - 2);
-            if (classify(table, target) != quiet) {
-                verdict = not_quiet;
-                break;
-            }
-        } else if (!quiet_instruction(op)) {
+        // A closing mark of a sequence or a component passes as its
+        // instruction does; op_optional_ie's was refused above.
+        const quiet_kind kind = is_closing_mark(op) ? quiet_kind::yes : opcode_table[op].quiet;
+        if (kind == quiet_kind::no ||
+            (kind == quiet_kind::with_structure && classify(table, structure_operand(codec_program + pc)) != quiet)) {
             verdict = not_quiet;
             break;
         }
