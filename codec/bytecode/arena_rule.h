@@ -23,14 +23,16 @@ constexpr uint64_t growth_for(uint64_t fill, uint64_t capacity, uint64_t need) {
     return q > grow_step ? q : grow_step;
 }
 
-// The block of a var-octets string of `length` octets: opened at the
-// length, it grows once when the copy reserves the length.
-constexpr uint32_t string_block_size(uint32_t length) {
-    const uint32_t r = uint32_t(round_up4(length));
-    return r + uint32_t(growth_for(0, r, length));
+// The block of a string of `length` octets: opened at the length, it grows
+// once when the copy reserves the length. 64-bit: a 32-bit length rounded
+// up and doubled may not wrap around to a small block.
+constexpr uint64_t string_block_size(uint64_t length) {
+    const uint64_t r = round_up4(length);
+    return r + growth_for(0, r, length);
 }
 
 static_assert(string_block_size(0) == 16 && string_block_size(5) == 24 && string_block_size(16) == 32 &&
-              string_block_size(20) == 40);
+              string_block_size(20) == 40 &&
+              string_block_size(0xFFFFFFFFu) == 0x200000000u);
 
 }  // namespace ksv::bytecode::unpacking

@@ -573,15 +573,17 @@ struct plan_walk {
 
     // A zeroed block of `capacity` octets, or null when the interpreter,
     // with its record for the block below the context, would run out of room.
-    uint8_t* open(uint32_t capacity) {
+    // The capacity is 64-bit: a 32-bit length rounded up and doubled for the
+    // block's growth may not wrap around to a small block.
+    uint8_t* open(uint64_t capacity) {
         if (record < address(top) || capacity > record - address(top)) return nullptr;
         uint8_t* block = top;
         // The common blocks of 16 to 32 octets are cleared by two fixed-size
         // stores that may overlap.
         if (capacity >= 16)
-            clear(block, capacity);
+            clear(block, uint32_t(capacity));
         else
-            std::memset(block, 0, capacity);
+            std::memset(block, 0, size_t(capacity));
         top += capacity;
         record -= record_size;
         return block;
@@ -643,7 +645,7 @@ struct plan_walk {
         const bool inner = b.kind == step_kind::pointer_octets;
         if (length > (inner ? b.rest : b.value)) return -1;  // over-long
         const uint32_t r = (length + 3) & ~3u;
-        const uint32_t octets = string_block_size(length);
+        const uint32_t octets = uint32_t(string_block_size(length));  // a maximum below 0x10000
         const uint32_t outer = inner ? b.offset : 0;
         // Both opens (or the one) succeed exactly when the room holds the
         // blocks and the records before the last.
@@ -723,6 +725,8 @@ struct plan_walk {
         }
         const uint32_t n = b & 0x1F;
         if (b == 0x80 || n < 1 || n > 4) return false;
+        // Length octets the message does not hold: the interpreter reports it.
+        if (!bits_held(run, 8 * n, run.context->end)) return false;
         *length = read_bits(run, 8 * n);
         return true;
     }
@@ -1175,10 +1179,10 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
         case step_kind::ber_counted: {
             uint32_t length;
             if (!ber_header(s->key, s->mask, &length) || ((s->width & 1) && length > s->value)) return false;
+            // A content the input does not hold: the interpreter reports it.
+            if (length != 0 && !bits_held(run, 8 * uint64_t(length), run.input_limit)) return false;
             write_field(block + s->offset, length, 32);
-            // Opened at the length and then reserving it, the block grows once.
-            const uint64_t r = round4(length);
-            uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+            uint8_t* octets = open(string_block_size(length));
             if (!octets) return false;
             write_pointer(block + s->slot, octets);
             copy_octets_in(run, octets, length);
@@ -1304,6 +1308,7 @@ namespace {
     run.scan.valid = false;
     run.quiet_structures = nullptr;
     run.trace = nullptr;
+    run.cut_short = false;
     uint8_t* const out = static_cast<uint8_t*>(output);
     plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);
