@@ -7,6 +7,7 @@
 #include "codec/bits/field_trace.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/pack_engine.h"
+#include "codec/bytecode/pack_plan.h"
 #include "codec/bytecode/program.h"
 #include "codec/bytecode/unpack_engine.h"
 #include "codec/bytecode/unpack_plan.h"
@@ -88,6 +89,8 @@ int32_t pack(uint16_t structure_id, void* output, uint32_t capacity_octets, cons
         report_unknown_structure(output, capacity_octets, structure_id);
         return failed;
     }
+    int32_t result;
+    if (packing::pack_planned(structure_id, output, capacity_octets, structure, &result)) return result;
     return run_pack(codec_program, program_size, structure_id, output, capacity_octets, structure);
 }
 

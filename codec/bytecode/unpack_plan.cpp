@@ -1331,6 +1331,12 @@ namespace {
 
 }  // namespace
 
+plan_tables planned_structures() {
+    const plan_table& t = plans();
+    return {t.steps.data(), t.plans.data(), uint32_t(t.plans.size()), t.catalogue.data(),
+            uint32_t(t.catalogue.size())};
+}
+
 bool decode_planned(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
                     int32_t* result) {
     const plan_table& t = plans();

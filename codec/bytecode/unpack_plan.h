@@ -97,6 +97,19 @@ const structure_plan* plan_of(uint16_t structure_id);
 // `result`; false when the structure has no plan or the interpreter must
 // decide (an unaligned, null or shared buffer, or anything the plan does not
 // finish), the blocks the plan opened then cleared and nothing else written.
+// The plans' steps as the pack plans walk them (pack_plan.cpp): a
+// decode's fields lie where its plan stores them, which is where a pack
+// reads them.
+struct plan_tables {
+    const plan_step* steps;
+    const structure_plan* plans;
+    uint32_t plan_count;
+    // By program position: a catalogue structure's plan index, or below 0.
+    const int32_t* catalogue;
+    uint32_t catalogue_size;
+};
+plan_tables planned_structures();
+
 bool decode_planned(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
                     int32_t* result);
 
