@@ -39,7 +39,7 @@ struct fixture {
     // `fill` by unpack (zeros) or unpack_unzeroed (any other pattern).
     std::pair<int32_t, std::vector<uint8_t>> decode(uint16_t id, const std::vector<uint8_t>& message, uint8_t fill) {
         std::memset(out(), fill, block_octets);
-        std::memcpy(input.data(), message.data(), message.size());
+        if (!message.empty()) std::memcpy(input.data(), message.data(), message.size());
         const uint32_t bits = uint32_t(8 * message.size());
         const int32_t r = fill == 0 ? unpack(id, out(), block_octets, input.data(), bits)
                                     : unpack_unzeroed(id, out(), block_octets, input.data(), bits);
