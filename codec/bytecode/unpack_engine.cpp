@@ -216,7 +216,7 @@ block_record* reserve_slow(unpack_run& run, const uint8_t* block, uint64_t need)
         fail(run, error_no_such_block);
         return nullptr;
     }
-    const uint64_t growth = growth_for(uint64_t(address(r->fill) - address(r->start)), r->capacity, need);
+    const uint64_t growth = growth_for<uint64_t>(address(r->fill) - address(r->start), r->capacity, need);
     if (growth == 0) return r;
     const uint32_t index = uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record));
     if (!grow_block(run, index, growth)) return nullptr;

@@ -35,7 +35,7 @@ struct block_model {
     uint32_t fill = 0;
     uint32_t capacity = sub_block_size;
 
-    void reserve(uint64_t need) { capacity += uint32_t(growth_for(fill, capacity, need)); }
+    void reserve(uint64_t need) { capacity += uint32_t(growth_for<uint64_t>(fill, capacity, need)); }
     void align(uint32_t alignment) { fill = (fill + alignment - 1) & ~(alignment - 1); }
     uint32_t field(uint32_t width_class) {
         reserve(8);
@@ -237,6 +237,8 @@ private:
                 break;
             }
             case opcode::var_octets: {
+                // A maximum of 16 bits keeps a string's block size in 32 bits.
+                if (operand_32(p + 2) >= 0x10000) return false;
                 plan_step s = step(step_kind::var_octets, p[1], b.field(width_class(p[1])), operand_32(p + 2));
                 s.slot = uint16_t(b.field(class_pointer));
                 out.push_back(s);
@@ -618,7 +620,7 @@ struct plan_walk {
         }
         if (length > s.value) return false;  // over-long: the interpreter's
         write_field(block + s.offset, length, s.width);
-        uint8_t* octets = open(string_block_size(length));
+        uint8_t* octets = open(string_block_size(length));  // a maximum below 0x10000
         if (!octets) return false;
         write_pointer(block + s.slot, octets);
         copy_octets_in(run, octets, length);
@@ -645,7 +647,7 @@ struct plan_walk {
         const bool inner = b.kind == step_kind::pointer_octets;
         if (length > (inner ? b.rest : b.value)) return -1;  // over-long
         const uint32_t r = (length + 3) & ~3u;
-        const uint32_t octets = uint32_t(string_block_size(length));  // a maximum below 0x10000
+        const uint32_t octets = string_block_size(length);  // a maximum below 0x10000
         const uint32_t outer = inner ? b.offset : 0;
         // Both opens (or the one) succeed exactly when the room holds the
         // blocks and the records before the last.
@@ -1182,7 +1184,7 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             // A content the input does not hold: the interpreter reports it.
             if (length != 0 && !bits_held(run, 8 * uint64_t(length), run.input_limit)) return false;
             write_field(block + s->offset, length, 32);
-            uint8_t* octets = open(string_block_size(length));
+            uint8_t* octets = open(string_block_size(uint64_t(length)));
             if (!octets) return false;
             write_pointer(block + s->slot, octets);
             copy_octets_in(run, octets, length);
