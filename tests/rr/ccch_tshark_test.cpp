@@ -320,7 +320,7 @@ TEST(CcchTshark, RealBlocksAgree) {
     if (!rr_test::have_tshark()) GTEST_SKIP() << "tshark or text2pcap not installed";
     std::vector<sample> samples;
     for (const auto& row : ccch_test::load_blocks())
-        samples.push_back({row.id, rr_test::from_hex(row.hex), row.origin, row.tail.empty()});
+        samples.push_back({row.id, rr_test::from_hex(row.hex), row.origin, true});
     compare_with_tshark(samples);
 }
 

@@ -20,7 +20,8 @@ std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& 
 }  // namespace
 
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all,
-                const ksv::field_positions* positions) {
+                const ksv::field_positions* positions, const ksv::field_positions* not_held) {
+    if (positions != nullptr) not_held = positions;
     rendered r;
     reception received;
     std::vector<uint32_t> ones;
@@ -30,6 +31,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     }
     if (json) {
         json_sink sink(positions);
+        sink.show_not_held(not_held);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.take_document();
@@ -49,6 +51,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all, positions);
+        sink.show_not_held(not_held);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();

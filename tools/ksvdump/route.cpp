@@ -241,7 +241,6 @@ decoded decode_as_host(const message& m);
 }  // namespace
 
 decoded decode(const message& m, bool positions) {
-    if (!positions) return decode_as_host(m);
     auto kept = std::make_unique<ksv::field_positions>();
     decoded d;
     {
@@ -252,7 +251,7 @@ decoded decode(const message& m, bool positions) {
         ksv::field_trace_scope scope(kept.get());
         d = decode_as_host(m);
     }
-    if (d.ok()) d.positions = std::move(kept);
+    if (d.ok()) (positions ? d.positions : d.not_held) = std::move(kept);
     return d;
 }
 

@@ -45,6 +45,9 @@ public:
     std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
     // Where the structure's fields lie in the message (decode with positions).
     std::unique_ptr<ksv::field_positions> positions;
+    // A decode without positions keeps only what its decoders took without
+    // holding it (field_positions::not_held), so that it can be shown.
+    std::unique_ptr<ksv::field_positions> not_held;
 
     void hold(uint16_t result_id, void* result);
     void release();
@@ -54,7 +57,8 @@ private:
     void* result_ = nullptr;
 };
 
-// With `positions` the decode keeps where each field lies in m.octets.
+// With `positions` the decode keeps where each field lies in m.octets; in
+// either case what the structure does not hold is kept (not_held).
 decoded decode(const message& m, bool positions = false);
 
 // The form a message given on its own most likely has: a 23-octet block

@@ -651,6 +651,7 @@ void describe(Op& op, p1_rest_octets& s) {
                    [&](auto& o) { o.field("Group Call information", s.group_call_information, 3); });
     op.lh_bit("Packet Page Indication 1", s.packet_page_indication_1);
     op.lh_bit("Packet Page Indication 2", s.packet_page_indication_2);
+    op.rest_not_held();  // additions of Rel-6 and later
 }
 
 struct p2_rest_octets {
@@ -677,6 +678,7 @@ void describe(Op& op, p2_rest_octets& s) {
     op.optional_lh("Priority 2", s.priority_2_present, [&](auto& o) { o.field("Priority 2", s.priority_2, 3); });
     op.optional_lh("Priority 3", s.priority_3_present, [&](auto& o) { o.field("Priority 3", s.priority_3, 3); });
     op.lh_bit("Packet Page Indication 3", s.packet_page_indication_3);
+    op.rest_not_held();  // additions of Rel-6 and later
 }
 
 struct optional_priority {
@@ -702,6 +704,7 @@ void describe(Op& op, p3_rest_octets& s) {
     op.optional_lh("NLN(PCH)", s.nln_present, [&](auto& o) { o.element(nullptr, s.nln); });
     for (int i = 0; i < 4; ++i)
         op.optional_lh(names[i], s.priority[i].present, [&](auto& o) { o.field(names[i], s.priority[i].value, 3); });
+    op.rest_not_held();  // additions of Rel-10 and later
 }
 
 // Mobile Identity of PAGING REQUEST TYPE 1, room for seven octets after the
@@ -733,8 +736,10 @@ void describe(Op& op, paging_mobile_identity& s) {
     op.field("Page Mode spare", (s).page_mode_spare, 2);                   \
     op.field("Page Mode", (s).page_mode, 2)
 
-// PAGING REQUEST TYPE 1: no Mobile Identity 2 member; the octets after
-// Mobile Identity 1 are the P1 Rest Octets.
+// PAGING REQUEST TYPE 1. The layout has no Mobile Identity 2 member: the
+// optional element (IEI 0x17, TS 44.018 9.1.22), sent inside the L2 pseudo
+// length, is taken without being kept, so that the P1 Rest Octets start
+// after it.
 struct paging_request_type_1 {
     ccch_header header;
     uint8_t channel_needed_second;
@@ -753,10 +758,13 @@ void describe(Op& op, paging_request_type_1& s) {
     describe_ccch_header(op, s.header);
     KSV_RR_PAGING_MODE_FIELDS(op, s);
     op.element("Mobile Identity 1", s.mobile_identity_1);
+    op.element_not_held("Mobile Identity 2", 0x17, uint32_t(s.header.l2_pseudo_length) + 1);
     op.element("P1 Rest Octets", s.rest_octets);
 }
 
-// PAGING REQUEST TYPE 2: two TMSI/P-TMSI values; no Mobile Identity 3 member.
+// PAGING REQUEST TYPE 2: two TMSI/P-TMSI values. The layout has no Mobile
+// Identity 3 member: the optional element (IEI 0x17, TS 44.018 9.1.23)
+// inside the L2 pseudo length is taken without being kept.
 struct paging_request_type_2 {
     ccch_header header;
     uint8_t channel_needed_second;
@@ -777,6 +785,7 @@ void describe(Op& op, paging_request_type_2& s) {
     KSV_RR_PAGING_MODE_FIELDS(op, s);
     op.field("Mobile Identity 1", s.mobile_identity_1, 32);
     op.field("Mobile Identity 2", s.mobile_identity_2, 32);
+    op.element_not_held("Mobile Identity 3", 0x17, uint32_t(s.header.l2_pseudo_length) + 1);
     op.element("P2 Rest Octets", s.rest_octets);
 }
 
