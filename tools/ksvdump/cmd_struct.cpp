@@ -29,10 +29,9 @@ struct print_options {
     bool bits = false;
 };
 
-// The positions of a decode kept when they are shown: always in JSON, in
-// the text with --bits.
-std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& options) {
-    if (!options.json && !options.bits) return nullptr;
+// The positions of a decode, shown always in JSON and in the text with
+// --bits; kept in any case for what the structure does not hold.
+std::unique_ptr<ksv::field_positions> wanted_positions(const print_options&) {
     return std::make_unique<ksv::field_positions>();
 }
 
@@ -43,7 +42,9 @@ std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& opti
 void print_result(uint16_t id, void* structure, const print_options& options,
                   const std::vector<uint8_t>* message = nullptr, const ksv::field_positions* positions = nullptr) {
     const std::string name = ksvdump::structure_name(id, "structure");
-    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all, positions);
+    const bool shown = options.json || options.bits;
+    ksvdump::rendered r =
+        ksvdump::render(id, structure, message, options.json, options.all, shown ? positions : nullptr, positions);
     std::string output;
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();

@@ -337,7 +337,7 @@ const ksv::unheld_bits* next_not_held(const ksv::field_positions* from, size_t& 
 // What bits the structure does not hold are: bits after its last field,
 // or an element it has no member for (a mobile identity shown decoded).
 std::string not_held_reading(const char* name, const ksv::unheld_bits& u) {
-    if (std::strcmp(name, ksv::rr::not_decoded_name) == 0) return "not decoded";
+    if (std::strcmp(name, ksv::rr::not_decoded_name) == 0) return "bits the structure does not hold (a later release)";
     std::string r = "not held by the structure";
     const std::string& key = json_key(name);
     if (key.rfind("mobile_identity", 0) == 0 && u.bits.size() > 2) {
