@@ -627,6 +627,40 @@ void describe(Op& op, nln_pch& s) {
     op.field("NLN status(PCH)", s.status, 1);
 }
 
+// What follows the first 3 bits of the Group Call Reference in the P1 Rest
+// Octets' Group Call information (TS 44.018 10.5.2.23), which the layout
+// has no members for: the Reference's other 33 bits and the optional Group
+// Channel Description. Only decoded to find where the part ends.
+struct group_call_information_rest {
+    uint8_t reference_high;
+    uint32_t reference_low;
+    uint32_t channel_present;
+    uint32_t channel_description;
+    uint32_t hopping_present;
+    uint32_t hopping;  // 0 Mobile Allocation, 1 Frequency Short List
+    uint8_t mobile_allocation_count;
+    uint8_t mobile_allocation_capacity;
+    uint8_t* mobile_allocation_items;
+    uint8_t frequency_short_list[8];
+};
+
+template <class Op>
+void describe(Op& op, group_call_information_rest& s) {
+    op.field("Group Call Reference", s.reference_high, 1);
+    op.field("Group Call Reference", s.reference_low, 32);
+    op.optional("Group Channel Description", s.channel_present, [&](auto& o) {
+        o.field("Channel Description", s.channel_description, 24);
+        o.optional("Hopping", s.hopping_present, [&](auto& p) {
+            p.choice("Frequencies", s.hopping, 1, alternative(0, 1, "Mobile Allocation", [&](auto& q) {
+                         q.counted_string("Mobile Allocation", s.mobile_allocation_count,
+                                          s.mobile_allocation_capacity, s.mobile_allocation_items, 8, 8);
+                     }),
+                     alternative(1, 1, "Frequency Short List",
+                                 [&](auto& q) { q.fields("Frequency Short List", s.frequency_short_list, 8); }));
+        });
+    });
+}
+
 struct p1_rest_octets {
     uint32_t nln_present;
     nln_pch nln;
@@ -647,8 +681,13 @@ void describe(Op& op, p1_rest_octets& s) {
     op.optional_lh("NLN(PCH)", s.nln_present, [&](auto& o) { o.element(nullptr, s.nln); });
     op.optional_lh("Priority 1", s.priority_1_present, [&](auto& o) { o.field("Priority 1", s.priority_1, 3); });
     op.optional_lh("Priority 2", s.priority_2_present, [&](auto& o) { o.field("Priority 2", s.priority_2, 3); });
-    op.optional_lh("Group Call information", s.group_call_information_present,
-                   [&](auto& o) { o.field("Group Call information", s.group_call_information, 3); });
+    // The member holds the first 3 bits of the Group Call information; the
+    // rest is taken, so that the Packet Page Indications are where they are.
+    op.optional_lh("Group Call information", s.group_call_information_present, [&](auto& o) {
+        o.field("Group Call information", s.group_call_information, 3);
+        group_call_information_rest rest;
+        o.part_not_held("Group Call information, further bits", rest);
+    });
     op.lh_bit("Packet Page Indication 1", s.packet_page_indication_1);
     op.lh_bit("Packet Page Indication 2", s.packet_page_indication_2);
     op.rest_not_held();  // additions of Rel-6 and later

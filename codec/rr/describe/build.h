@@ -181,6 +181,10 @@ public:
     // their width and octets.
     void element_not_held(const char* name, uint32_t, uint32_t) { put_aside(name); }
     void rest_not_held() { put_aside(not_decoded_name); }
+    template <class T>
+    void part_not_held(const char* name, T&) {
+        put_aside(name);
+    }
     template <class C, class T, class F>
     void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
                                uint32_t chunk, F&& item, bool minus_one = false) {

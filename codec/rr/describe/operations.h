@@ -488,6 +488,27 @@ public:
             if (end > pos_) run_.trace->not_held(not_decoded_name, run_.base, pos_, end - pos_);
         }
     }
+    // A part the layout has no members for, whose extent only its own
+    // fields give: decoded into `scratch` (a description of the part that
+    // the structure does not keep) to find where it ends, taken, and told
+    // to the trace as far as the message has its bits.
+    template <class T>
+    void part_not_held(const char* name, T& scratch) {
+        init_structure(scratch);
+        const uint32_t budget = r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
+        basic_decoder<false> sub(run_, pos_, budget);
+        describe(sub, scratch);
+        const uint32_t n = sub.result();
+        free_structure(scratch);
+        if constexpr (Traced) {
+            const uint32_t present = uint64_t(end_) * 8 < run_.bit_end ? end_ * 8 : run_.bit_end;
+            const uint32_t shown = pos_ >= present ? 0 : present - pos_ < n ? present - pos_ : n;
+            if (shown != 0) run_.trace->not_held(name, run_.base, pos_, shown);
+        } else {
+            (void)name;
+        }
+        pos_ += n;
+    }
     // { 0 | 1 <x> } where the layout has a member for x but none for the
     // flag: x is 0 when absent (so an absent x and an x of 0 look alike).
     template <class M>
@@ -974,6 +995,15 @@ public:
     // over beside it (see held_aside.h).
     void element_not_held(const char* name, uint32_t, uint32_t) { put_aside(name); }
     void rest_not_held() { put_aside(not_decoded_name); }
+    // Without the bits handed over, the part goes out in its shortest form
+    // of zeros, so that what follows it is read where it is written.
+    template <class T>
+    void part_not_held(const char* name, T& scratch) {
+        if (put_aside(name)) return;
+        init_structure(scratch);
+        element(name, scratch);
+        free_structure(scratch);
+    }
     template <class C, class T, class F>
     void counted_array_bounded(const char* name, const C& count, const C& capacity, T* const& items,
                                uint32_t count_width, uint32_t chunk, F&& item, bool minus_one = false) {
@@ -991,16 +1021,18 @@ public:
     }
 
 private:
-    void put_aside(const char* name) {
+    // True when bits of that name were handed over (and written).
+    bool put_aside(const char* name) {
         bits_aside* const aside = active_bits_aside();
         if (aside == nullptr) [[likely]]
-            return;
+            return false;
         const aside_bits* const b = aside->take(name);
-        if (b == nullptr) return;
+        if (b == nullptr) return false;
         for (uint32_t i = 0; i < b->width_bits && !run_.overflow; i += 8) {
             const uint32_t n = b->width_bits - i < 8 ? b->width_bits - i : 8;
             write(n, uint32_t(b->bits[i / 8]) >> (8 - n));
         }
+        return true;
     }
     // `n` items of `width` bits (0 for a null array), as many at once as
     // fill 32 bits while they fit before the output's and the part's end;
@@ -1277,6 +1309,8 @@ public:
     void length_check(uint32_t) {}
     void element_not_held(const char*, uint32_t, uint32_t) {}
     void rest_not_held() {}
+    template <class T>
+    void part_not_held(const char*, T&) {}
     template <class C, class T, class F>
     void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
                                uint32_t chunk, F&& item, bool minus_one = false) {
@@ -1397,6 +1431,8 @@ public:
     void length_check(uint32_t) {}
     void element_not_held(const char*, uint32_t, uint32_t) {}
     void rest_not_held() {}
+    template <class T>
+    void part_not_held(const char*, T&) {}
     template <class C, class T, class F>
     void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
                                uint32_t chunk, F&& item, bool minus_one = false) {
@@ -1576,6 +1612,10 @@ public:
     // decoder took; one that kept the decode's trace can show it.
     void element_not_held(const char* name, uint32_t, uint32_t) { sink_.not_held(name); }
     void rest_not_held() { sink_.not_held(not_decoded_name); }
+    template <class T>
+    void part_not_held(const char* name, const T&) {
+        sink_.not_held(name);
+    }
     template <class C, class T, class F>
     void counted_array_bounded(const char* name, const C& count, const C& capacity, T* const& items,
                                uint32_t count_width, uint32_t chunk, F&& item, bool minus_one = false) {
@@ -1755,6 +1795,8 @@ public:
     void length_check(uint32_t) {}
     void element_not_held(const char*, uint32_t, uint32_t) {}
     void rest_not_held() {}
+    template <class T>
+    void part_not_held(const char*, T&) {}
     template <class C, class T, class F>
     void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
                                uint32_t chunk, F&& item, bool minus_one = false) {
