@@ -85,7 +85,13 @@ TEST_P(RrMessages, EncodeGivesTheBitsBack) {
     if (row.origin.find("RR cause octet before") != std::string::npos)
         octets.erase(octets.begin() + 2);  // the scan passes over it
     ASSERT_LE(n, octets.size() * 8) << row.name;
-    EXPECT_EQ(rr_test::bit_string(out.data(), n), rr_test::bit_string(octets.data(), n)) << row.name;
+    // An uplink RLC/MAC encoding ends with the 0 of { null | 0 bit ** | 1
+    // < additions > } after what the layout holds; a sender that sent such
+    // additions has a 1 there, which is not given back.
+    const auto bit = [](const std::vector<uint8_t>& b, uint32_t i) { return (b[i / 8] >> (7 - i % 8)) & 1; };
+    const uint32_t compared =
+        row.dissector == "gsm_rlcmac_ul" && n > 0 && bit(octets, n - 1) == 1 && bit(out, n - 1) == 0 ? n - 1 : n;
+    EXPECT_EQ(rr_test::bit_string(out.data(), compared), rr_test::bit_string(octets.data(), compared)) << row.name;
     if (row.dissector == "gsm_a_dtap") { EXPECT_EQ(n, octets.size() * 8) << row.name; }
 }
 

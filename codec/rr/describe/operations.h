@@ -771,6 +771,9 @@ struct encode_run {
     bool overflow;
     // Bits at or past this position are not written (bits_prefixed).
     uint32_t bit_end = 0xFFFFFFFFu;
+    // A member held a value its bits cannot carry (an L/H bit other than 0
+    // or 1): the bit is counted but not written, so a bounded encode fails.
+    bool unwritable = false;
 };
 
 // No limit: the caller vouches for room for the whole encoding.
@@ -828,7 +831,10 @@ public:
         const uint32_t l = padding_bit(pos_ % 8);
         if (member == 0) write(1, l);
         else if (member == 1) write(1, l ^ 1u);
-        else pos_ += 1;  // the buffer's bit stays as it was
+        else {
+            pos_ += 1;  // the buffer's bit stays as it was
+            run_.unwritable = true;
+        }
     }
     template <class T>
     void element(const char*, const T& s) {
@@ -970,12 +976,16 @@ public:
     void length_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t length_width,
                      uint32_t, F&& item) {
         const uint32_t length_pos = pos_;
-        const uint32_t q = pos_ / 8;
         pos_ += length_width;
+        // Counted from the octet that holds the first bit after the length
+        // field, as the decoder measures the items: counting from the octet
+        // after the field's first one instead says one octet less whenever
+        // the field ends inside that octet, and the decoder then stops an
+        // item early.
+        const uint32_t first = pos_ / 8;
         const uint32_t n = items_to_write(count, capacity);
         for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) item(*this, items[i]);
-        // A list that ends inside the length field's own octet counts 0.
-        const uint32_t octets = pos_ / 8 > q ? pos_ / 8 - (q + 1) : 0;
+        const uint32_t octets = n != 0 && pos_ / 8 > first ? pos_ / 8 - first : 0;
         if (length_width == 5 && octets >= 32) overflow_report(nullptr, 0);
         put_at(length_pos, length_width, octets);
     }
@@ -1909,7 +1919,8 @@ struct type_codec {
         encode_run run{p, octets, false};
         encoder op(run, bit % 8);
         describe(op, *const_cast<T*>(static_cast<const T*>(s)));
-        return run.overflow ? 0 : op.result();
+        // The count is the count written, and all of it inside the room.
+        return run.overflow || run.unwritable ? 0 : op.result();
     }
     static void release(void* s) { free_structure(*static_cast<T*>(s)); }
     static void print(const void* s, field_sink& sink) {
