@@ -104,7 +104,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
     presented p;
     const std::string name = structure_name(d.id, "structure");
     const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
-    rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get(),
+    rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get(), d.salvage.get(),
                         d.not_held.get());
     p.warning = r.warning;
     if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
@@ -134,7 +134,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
             int left = 3;
             key_fields(r.json["fields"], "", keys, left);
             const char* message = message_name(d.id);
-            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (r.warning.empty() ? "" : "  (truncated)") + "\n";
+            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (d.salvage != nullptr ? "  (partly not decoded)" : r.warning.empty() ? "" : "  (truncated)") + "\n";
             break;
         }
     }

@@ -27,8 +27,59 @@ constexpr uint8_t kind_rr = 0x40;
 // The positions a decode on this thread keeps (decode with positions), and
 // where the given message lies in the buffer a call is made with.
 thread_local ksv::field_positions* kept_positions = nullptr;
+// How far a byte-code decode on this thread reached, and, while a salvaged
+// message is decoded, where its runs came from in the message given.
+thread_local reach_trace* kept_reach = nullptr;
+struct salvage_placing {
+    const salvaged* pieces;
+    const uint8_t* original;  // stands for the message given: only its address is used
+    size_t original_octets;
+};
+thread_local const salvage_placing* kept_salvage = nullptr;
 void place_message(const uint8_t* first_octet, size_t octets) {
-    if (kept_positions != nullptr) kept_positions->message(first_octet, octets);
+    if (kept_reach != nullptr) kept_reach->message(first_octet, octets);
+    if (kept_positions == nullptr) return;
+    if (kept_salvage == nullptr) {
+        kept_positions->message(first_octet, octets);
+        return;
+    }
+    // Fields of the salvaged message are placed in the message given.
+    kept_positions->message(kept_salvage->original, kept_salvage->original_octets);
+    for (const salvaged::piece& p : kept_salvage->pieces->pieces)
+        kept_positions->input_copied(kept_salvage->original + p.from, p.octets, first_octet + p.to);
+}
+
+// Decodes `pdu` with `call` (which places the message it hands over); when
+// the library refuses a byte-code message, it is decoded again without what
+// cannot be part of it (salvage_candidates), the first way that decodes
+// whole. A message that decodes costs one decode and a reach trace; a
+// refused one a decode per way tried.
+template <class Call>
+decoded salvaging(int32_t structure_id, const std::vector<uint8_t>& pdu, Call call) {
+    reach_trace reach;
+    decoded d;
+    {
+        struct keeping {
+            explicit keeping(reach_trace* r) { kept_reach = r; }
+            ~keeping() { kept_reach = nullptr; }
+        } keep(&reach);
+        ksv::field_trace_scope scope(&reach);
+        d = call(pdu);
+    }
+    if (d.ok() || structure_id < 0 || !is_bytecode_id(uint32_t(structure_id))) return d;
+    const std::vector<uint8_t> anchor(pdu.size());
+    for (salvaged& s : salvage_candidates(uint16_t(structure_id), pdu, reach.reached_bits())) {
+        const salvage_placing placing{&s, anchor.data(), pdu.size()};
+        kept_salvage = &placing;
+        decoded t = call(s.message);
+        kept_salvage = nullptr;
+        // A way that leaves the structure wanting octets is no message.
+        if (!t.ok() || t.id != structure_id || examine(t.id, t.structure, s.message).truncated()) continue;
+        t.layer3 = s.message;
+        t.salvage = std::make_shared<const salvaged>(std::move(s));
+        return t;
+    }
+    return d;
 }
 
 // The uplink RLC/MAC control messages by their 6-bit message type.
@@ -96,15 +147,19 @@ decoded peer_buffer_call(uint32_t peer_id, std::vector<uint8_t>& buffer, std::st
 // `lead`: octets the PDU has in front of the message given (an L2 pseudo
 // length put before it: 1; a length octet taken off it: -1).
 decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu, int lead = 0) {
-    std::vector<uint8_t> buffer(8 + pdu.size(), 0);
-    buffer[0] = uint8_t(pdu.size());
-    buffer[1] = uint8_t(pdu.size() >> 8);
-    std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
-    place_message(buffer.data() + 8 + lead, size_t(int(pdu.size()) - lead));
-    decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
-                                 "peer message " + std::to_string(peer_id) + " did not decode");
-    if (d.ok() && is_bytecode_id(d.id)) d.layer3 = pdu;
-    return d;
+    const auto call = [&](const std::vector<uint8_t>& octets) {
+        std::vector<uint8_t> buffer(8 + octets.size(), 0);
+        buffer[0] = uint8_t(octets.size());
+        buffer[1] = uint8_t(octets.size() >> 8);
+        std::memcpy(buffer.data() + 8, octets.data(), octets.size());
+        place_message(buffer.data() + 8 + lead, size_t(int(octets.size()) - lead));
+        decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
+                                     "peer message " + std::to_string(peer_id) + " did not decode");
+        if (d.ok() && is_bytecode_id(d.id)) d.layer3 = octets;
+        return d;
+    };
+    if (lead != 0) return call(pdu);
+    return salvaging(ksv::bytecode::find_structure_id(peer_id, pdu.data(), uint32_t(8 * pdu.size())), pdu, call);
 }
 
 // The raw form of the peer buffer: the tag, then the block right behind it.
@@ -139,7 +194,7 @@ decoded downlink_rlcmac(const std::vector<uint8_t>& octets) {
     return raw_rlcmac(octets);
 }
 
-decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
+decoded by_structure_once(uint16_t id, const std::vector<uint8_t>& octets) {
     decoded d;
     d.entry = "struct " + std::to_string(id);
     std::vector<uint8_t> input = octets;
@@ -156,6 +211,11 @@ decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
     d.structure = out;
     if (is_bytecode_id(id)) d.layer3 = octets;
     return d;
+}
+
+decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
+    if (!is_bytecode_id(id)) return by_structure_once(id, octets);
+    return salvaging(id, octets, [id](const std::vector<uint8_t>& m) { return by_structure_once(id, m); });
 }
 
 // Supplementary services have no peer message identifier: their structures
@@ -216,6 +276,7 @@ decoded& decoded::operator=(decoded&& o) noexcept {
         structure = o.structure;
         layer3 = std::move(o.layer3);
         positions = std::move(o.positions);
+        salvage = std::move(o.salvage);
         result_id_ = o.result_id_;
         result_ = o.result_;
         o.result_ = nullptr;
@@ -238,9 +299,10 @@ void decoded::release() {
 
 namespace {
 decoded decode_as_host(const message& m);
-}  // namespace
 
-decoded decode(const message& m, bool positions) {
+template <class Call>
+decoded with_positions(bool positions, Call call) {
+    // Kept without positions too: what the structure does not hold.
     auto kept = std::make_unique<ksv::field_positions>();
     decoded d;
     {
@@ -249,10 +311,19 @@ decoded decode(const message& m, bool positions) {
             ~keeping() { kept_positions = nullptr; }
         } keep(kept.get());
         ksv::field_trace_scope scope(kept.get());
-        d = decode_as_host(m);
+        d = call();
     }
     if (d.ok()) (positions ? d.positions : d.not_held) = std::move(kept);
     return d;
+}
+}  // namespace
+
+decoded decode(const message& m, bool positions) {
+    return with_positions(positions, [&] { return decode_as_host(m); });
+}
+
+decoded decode_peer_message(uint32_t peer_id, const std::vector<uint8_t>& pdu, bool positions) {
+    return with_positions(positions, [&] { return peer(peer_id, pdu); });
 }
 
 namespace {

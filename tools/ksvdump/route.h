@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codec/bits/field_trace.h"
+#include "tools/ksvdump/received.h"
 
 namespace ksvdump {
 
@@ -48,6 +49,9 @@ public:
     // A decode without positions keeps only what its decoders took without
     // holding it (field_positions::not_held), so that it can be shown.
     std::unique_ptr<ksv::field_positions> not_held;
+    // Set when the library refused the message and `layer3` is the message
+    // without what cannot be part of it: what was taken out.
+    std::shared_ptr<const salvaged> salvage;
 
     void hold(uint16_t result_id, void* result);
     void release();
@@ -60,6 +64,10 @@ private:
 // With `positions` the decode keeps where each field lies in m.octets; in
 // either case what the structure does not hold is kept (not_held).
 decoded decode(const message& m, bool positions = false);
+
+// A PDU decoded by msg_peer_unpack under `peer_id`, as a host calls it; a
+// byte-code message the library refuses is salvaged as `decode` does.
+decoded decode_peer_message(uint32_t peer_id, const std::vector<uint8_t>& pdu, bool positions = false);
 
 // The form a message given on its own most likely has: a 23-octet block
 // with L2 pseudo length and RR discriminator is a CCCH/BCCH block, one with
