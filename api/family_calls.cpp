@@ -26,13 +26,14 @@ namespace {
 // dispatchers then find a codec by index, whatever the number of codecs.
 template <class Codec, const Codec* (*Find)(uint16_t)>
 const Codec* cached(uint16_t structure_id) {
-    static const std::array<const Codec*, table_rows> codecs = [] {
-        std::array<const Codec*, table_rows> all{};
-        for (size_t i = 0; i < table_rows; ++i) all[i] = Find(uint16_t(first_table_id + i));
+    static const std::array<const Codec*, structure_count> codecs = [] {
+        std::array<const Codec*, structure_count> all{};
+        for (size_t i = 0; i < structure_count; ++i) all[i] = Find(structure_at(i).id);
         return all;
     }();
-    if (!in_structure_table(structure_id)) return Find(structure_id);
-    return codecs[structure_id - first_table_id];
+    const size_t index = structure_index(structure_id);
+    if (index == no_structure_index) return Find(structure_id);
+    return codecs[index];
 }
 const rr::rr_codec* gen_codec(uint16_t id) { return cached<rr::rr_codec, &rr::find_codec>(id); }
 const csn::csn_codec* csn_codec(uint16_t id) { return cached<csn::csn_codec, &csn::find_codec>(id); }

@@ -15,6 +15,7 @@
 
 #include "api/family_calls.h"
 #include "api/local_messages.h"
+#include "api/message_tables.h"
 #include "api/structure_table.h"
 #include "codec/bits/runtime_services.h"
 #include "ksvdll/abi_checks.h"
@@ -31,15 +32,24 @@ bool holds(size_t block_octets, size_t fixed_end, size_t entries_at, size_t entr
     return block_octets >= fixed_end && block_octets >= entries_at + entry_octets * count;
 }
 
-// Uplink RLC/MAC control message types 0 to 7 of a 4499 radio block.
-constexpr uint16_t uplink_structures[] = {18125, 18124, 18107, 18128, 18129, 18102, 18131, 18136};
+// The uplink RLC/MAC control message a 4499 radio block's type selects: the
+// uplink binding of the structure tables, for the radio resource structures
+// that the mirror entry has room for (the others are not decoded here).
+constexpr uint16_t uplink_structure(uint32_t type) {
+    const uint16_t id = rlcmac_uplink_structure(type);
+    if (id == no_structure) return no_structure;
+    const structure_entry row = structure_row(id);
+    return row.family == structure_family::gen && row.size <= sizeof(mirror_entry::message) ? id : no_structure;
+}
 
+// Types 0 to 7 are the catalogue's, at the sizes the mirror was laid out for.
 constexpr bool uplink_structures_fit() {
+    constexpr uint16_t ids[] = {18125, 18124, 18107, 18128, 18129, 18102, 18131, 18136};
     constexpr uint16_t sizes[] = {52, 32, 96, 28, 124, 236, 44, 64};
-    for (size_t i = 0; i < std::size(uplink_structures); ++i) {
-        const structure_entry row = structure_row(uplink_structures[i]);
-        if (row.family != structure_family::gen || row.size != sizes[i] ||
-            row.type.space != type_space::rlcmac_uplink || row.type.value != i || row.size > sizeof(mirror_entry::message))
+    for (uint32_t type = 0; type < std::size(ids); ++type) {
+        if (uplink_structure(type) != ids[type]) return false;
+        const structure_entry row = structure_row(ids[type]);
+        if (row.size != sizes[type] || row.type.space != type_space::rlcmac_uplink || row.type.value != type)
             return false;
     }
     return true;
@@ -47,7 +57,8 @@ constexpr bool uplink_structures_fit() {
 static_assert(uplink_structures_fit());
 
 bool is_uplink_structure(uint32_t id) {
-    return std::find(std::begin(uplink_structures), std::end(uplink_structures), id) != std::end(uplink_structures);
+    const structure_entry* row = find_structure(id);
+    return row != nullptr && row->type.space == type_space::rlcmac_uplink && uplink_structure(row->type.value) == id;
 }
 
 struct coding_span {
@@ -83,8 +94,8 @@ void decode_uplink_message(const uint8_t* radio, mirror_entry& r) {
     if (r.coding != 0 || (radio[0] >> 6) != 1) return;
     const uint32_t type = radio[1] >> 2;
     r.structure_id = header_decode_failed;
-    if (type >= std::size(uplink_structures)) return;
-    const uint16_t id = uplink_structures[type];
+    const uint16_t id = uplink_structure(type);
+    if (id == no_structure) return;
     // Decoded in place: the entry is zero-filled, as a block of its own would
     // be, and what the decoder allocates belongs to the mirror from then on.
     if (decode_gen_in_place(*find_structure(id), r.message, radio, radio_block_octets)) {

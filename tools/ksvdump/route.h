@@ -19,6 +19,7 @@ enum class message_form {
     layer3,        // a layer-3 message of a dedicated channel (SDCCH, FACCH)
     sacch_layer3,  // a layer-3 message on the SACCH (downlink RR ones with their L2 pseudo length)
     short_header,  // a SACCH message with the short L2 header
+    bare_layer3,   // a layer-3 message of any channel without L2 header or L2 pseudo length, as modem logs give it
 };
 const char* form_name(message_form form);
 
@@ -60,6 +61,12 @@ private:
     uint16_t result_id_ = 65535;
     void* result_ = nullptr;
 };
+
+// The direction a layer-3 message is decoded in: the one direction its
+// protocol has its message type in, or `uplink` where it has it in both
+// (or in none). Some capture writers flag the mobile's messages as
+// downlink; this is how such a message still decodes as what it is.
+bool layer3_direction(const std::vector<uint8_t>& pdu, bool uplink);
 
 // With `positions` the decode keeps where each field lies in m.octets; in
 // either case what the structure does not hold is kept (not_held).
