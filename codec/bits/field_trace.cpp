@@ -45,6 +45,7 @@ uint64_t field_positions::placed(const uint8_t* input, uint32_t bit_offset) cons
 
 void field_positions::field(const void* destination, const uint8_t* input, uint32_t bit_offset,
                             uint32_t width_bits) {
+    if (!keep_fields_) return;
     // A later store at the same place replaces the earlier one (a part
     // decoded again after a failed attempt).
     fields_[reinterpret_cast<uintptr_t>(destination)] = {placed(input, bit_offset), width_bits};

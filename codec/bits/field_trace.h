@@ -91,6 +91,9 @@ struct unheld_bits {
 // length octet the caller put in front, padding it added behind) have none.
 class field_positions final : public field_trace {
 public:
+    // Without `keep_fields` only what the decoders took without holding it
+    // is kept (not_held), at little cost per field.
+    explicit field_positions(bool keep_fields = true) : keep_fields_(keep_fields) {}
     // The message: `octets` octets whose first is at `first_octet`. The
     // address only places the fields; nothing is read from it.
     void message(const void* first_octet, size_t octets);
@@ -117,6 +120,7 @@ private:
     };
     std::vector<copy> copies_;  // the newest last
     std::vector<unheld_bits> unheld_;
+    bool keep_fields_;
     // The bit address of `input` + `bit_offset` where the copies came from.
     uint64_t placed(const uint8_t* input, uint32_t bit_offset) const;
     uint64_t first_bit_ = 0;

@@ -32,8 +32,8 @@ struct print_options {
 
 // The positions of a decode, shown always in JSON and in the text with
 // --bits; kept in any case for what the structure does not hold.
-std::unique_ptr<ksv::field_positions> wanted_positions(const print_options&) {
-    return std::make_unique<ksv::field_positions>();
+std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& options) {
+    return std::make_unique<ksv::field_positions>(options.json || options.bits);
 }
 
 // Prints and releases a decoded result; a result without a printer is still

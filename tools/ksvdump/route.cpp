@@ -354,7 +354,7 @@ decoded decode_as_host(const message& m);
 template <class Call>
 decoded with_positions(bool positions, Call call) {
     // Kept without positions too: what the structure does not hold.
-    auto kept = std::make_unique<ksv::field_positions>();
+    auto kept = std::make_unique<ksv::field_positions>(positions);
     decoded d;
     {
         struct keeping {
