@@ -5,8 +5,9 @@
 // LSA ID information, and for SI 13 the Rel-99 SGSNR with the Rel-4 GPRS
 // Cell Options extension; later fields (SI 3's 3G early classmark sending
 // restriction and SI2quater indicator, SI 4's CBQ3, SI 13's SI_STATUS_IND
-// and beyond) are not decoded, and a re-encoded block has spare padding
-// there.
+// and beyond) are not decoded: the decoder tells its field trace where they
+// lie (rest_not_held), and a re-encoded block has spare padding there
+// unless they are handed back to the encoder (held_aside.h).
 #pragma once
 
 #include "codec/rr/elements/elements.h"

@@ -5,7 +5,8 @@
 // assignments inside the IA Rest Octets, TS 44.060 Rel-4. Later additions
 // (Rel-6 and on: Extended RA of the Packet Uplink Assignment, PFI, the
 // extended timing advance, ...) sit in what these releases call spare
-// padding and are not decoded.
+// padding and are not decoded; the decoder tells its field trace where
+// they lie (rest_not_held).
 #pragma once
 
 #include "codec/rr/elements/elements.h"
@@ -423,6 +424,7 @@ void describe(Op& op, ia_rest_octets& s) {
                           [&](auto& o) { o.element_guarded(nullptr, s.alt.downlink, 4); }),
               alternative(0b111, 3, "Second Part Packet Assignment", nothing));
     op.length_check(ia_rest_octets_type_code);
+    op.rest_not_held();  // additions of R99 and later
 }
 
 // ------------------------------------------------------ the messages
