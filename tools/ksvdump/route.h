@@ -44,7 +44,7 @@ public:
     std::string why;    // why nothing was decoded
     uint16_t id = 65535;              // the structure shown
     const void* structure = nullptr;  // (for a local result, the message inside it)
-    std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
+    std::vector<uint8_t> layer3;      // the PDU a byte-code structure or SMS TPDU came from
     // Where the structure's fields lie in the message (decode with positions).
     std::unique_ptr<ksv::field_positions> positions;
     // A decode without positions keeps only what its decoders took without
@@ -53,6 +53,9 @@ public:
     // Set when the library refused the message and `layer3` is the message
     // without what cannot be part of it: what was taken out.
     std::shared_ptr<const salvaged> salvage;
+    // The furthest bit of the message a stored field came from (-1: not
+    // traced).
+    int32_t reached_bits = -1;
 
     void hold(uint16_t result_id, void* result);
     void release();
