@@ -74,6 +74,11 @@ const value_row values[] = {
     {18077, si6_with_call_priority, 19, "SI 6 Rest Octets/VBS/VGCS options/present", 0, "L"},
     {18060, release_claiming_158_ranges, 23, "BA range/Ranges#items", 6,
      "the ranges whose bits the block has (158 were made up of zeros)"},
+    // A BA Range of 6 octets that claims 9 ranges, then the UTRAN frequency
+    // list: the ranges end with the element, the next element is found.
+    {18060, "060d00730609aaaaaaaaaa76112233", 15, "BA range/Ranges#items", 2,
+     "the ranges inside the element (9 were read, into the next element and past the message)"},
+    {18060, "060d00730609aaaaaaaaaa76112233", 15, "UTRAN frequency list", 0x112233, ""},
     {18047, "2d0639030ce369251234050a812326abcd07002b2b2b2b", 23, "IAX Rest Octets#count", 3,
      "a count octet of 43 with 3 octets after it in the block"},
 };

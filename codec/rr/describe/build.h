@@ -150,6 +150,10 @@ public:
         source_.end_group();
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }

@@ -334,6 +334,22 @@ public:
         part(*this);
         if (pos_ < end) pos_ = end;
     }
+    // As length_prefixed, but the part has no bits beyond the length: what
+    // it reads there is 0, and a count bounded by the bits present
+    // (counted_array_bounded) stops at its end.
+    template <class F>
+    void length_bounded(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length = read(length_width);
+        const uint32_t end = pos_ + 8 * length;
+        const uint32_t outer = run_.bit_end;
+        const uint32_t outer_word_end = word_end_;
+        if (end < outer) run_.bit_end = end;
+        word_end_ = word_end();
+        part(*this);
+        run_.bit_end = outer;
+        word_end_ = outer_word_end;
+        if (pos_ < end) pos_ = end;
+    }
     // A length in octets, then a value part bounded by it (an LV element
     // whose value is bit-coded): bits the part reads past the length are 0
     // (a sender may end it early), what it leaves unread is passed over.
@@ -1003,6 +1019,10 @@ public:
         while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
         put_at(length_pos, length_width, (pos_ - first) / 8);
     }
+    template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
     // The value part, its last octet filled with spare 0 bits, and its
     // length in octets.
     template <class F>
@@ -1399,6 +1419,10 @@ public:
         part(*this);
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }
@@ -1537,6 +1561,10 @@ public:
     template <class F>
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
+    }
+    template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
     }
     template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
@@ -1728,6 +1756,10 @@ public:
     template <class F>
     void length_prefixed(const char* name, uint32_t, F&& part) {
         group(name, part);
+    }
+    template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
     }
     template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
@@ -1938,6 +1970,10 @@ public:
     template <class F>
     void length_prefixed(const char* name, uint32_t, F&& part) {
         r_.part(named(name), [&] { part(*this); });
+    }
+    template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
     }
     template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
