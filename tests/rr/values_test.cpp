@@ -188,6 +188,48 @@ TEST(RrValues, BitsNotHeldComeBackWhereTheyWereTaken) {
     }
 }
 
+// Random blocks: what a decode says it took without holding lies inside
+// the block, and the structure with it handed back encodes inside the
+// block again.
+TEST(RrValues, BitsNotHeldStayInsideRandomBlocks) {
+    uint32_t state = 0x2545F491u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    struct kind {
+        uint16_t id;
+        uint8_t first, type;  // the L2 pseudo length octet (0: any) and the message type
+    };
+    const kind kinds[] = {{18063, 0, 0x21}, {18064, 0, 0x22}, {18065, 0, 0x24}, {18072, 0x49, 0x1b},
+                          {18073, 0x31, 0x1c}, {18077, 0x2d, 0x1e}, {18081, 0x01, 0x00}, {18046, 0x2d, 0x3f}};
+    uint32_t records = 0;
+    for (const kind& k : kinds) {
+        for (int n = 0; n < 300; ++n) {
+            std::vector<uint8_t> block(23);
+            for (auto& o : block) o = uint8_t(next());
+            block[0] = k.first != 0 ? k.first : uint8_t((next() % 23) << 2 | 1);
+            block[1] = 0x06;
+            block[2] = k.type;
+            if (n % 3 == 0 && (k.id == 18063 || k.id == 18064)) block[k.id == 18063 ? 10 : 12] = 0x17;
+            traced_decode t(k.id, block, 23);
+            for (const auto& u : t.trace.not_held()) {
+                ++records;
+                EXPECT_LE(u.bit_offset + u.width_bits, 23u * 8) << to_hex(block.data(), block.size());
+                EXPECT_EQ(u.bits.size(), (u.width_bits + 7) / 8);
+            }
+            uint32_t bits = 0;
+            t.encoded(23, &bits);
+            if (t.d->bits <= 23 * 8 && t.d->status.word[0] != 2) {
+                EXPECT_GT(bits, 0u) << to_hex(block.data(), block.size());
+            }
+        }
+    }
+    EXPECT_GT(records, 100u);
+}
+
 // An element that claims more than the pseudo length leaves is taken up to
 // there; an identity after the pseudo length is rest octets, not an element.
 TEST(RrValues, IdentityNotHeldStaysInsideThePseudoLength) {
