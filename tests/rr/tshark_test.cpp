@@ -156,6 +156,14 @@ const std::vector<comparison>& comparisons() {
           {"NCC Permitted", "NCC permitted"},
           {"PCH and NCH Info", "SI 6 Rest Octets/PCH and NCH info/present"},
           {"VBS/VGCS options", "SI 6 Rest Octets/VBS/VGCS options/present"}}},
+        // The Call priority behind its presence bit, then the NLN status.
+        {18077, "gsm_a_ccch", "2d061e87e902f810031097ffeb2b2b2b2b2b2b",
+         {{"PCH and NCH Info", "SI 6 Rest Octets/PCH and NCH info/present"},
+          {"Paging Channel Restructuring", "SI 6 Rest Octets/PCH and NCH info/Paging channel restructuring"},
+          {"NLN (SACCH)", "SI 6 Rest Octets/PCH and NCH info/NLN(SACCH)"},
+          {"Call priority", "SI 6 Rest Octets/PCH and NCH info/Call priority"},
+          {"NLN Status (SACCH)", "SI 6 Rest Octets/PCH and NCH info/NLN status(SACCH)"},
+          {"VBS/VGCS options", "SI 6 Rest Octets/VBS/VGCS options/present"}}},
         // BCCH: tshark decodes the rest octets of SI 1, 2ter, 3, 4 and 13 and
         // only the header of SI 7, 8, 9 and 16 to 20. It shows BS-PA-MFRMS
         // as the number of multiframes (value + 2) and MA_LENGTH as the
@@ -236,7 +244,12 @@ const std::vector<comparison>& comparisons() {
           {"CBQ", "SI 4 Rest Octets/Optional selection parameters/CBQ"},
           {"Penalty Time", "SI 4 Rest Octets/Optional selection parameters/PENALTY_TIME"},
           {"GPRS RA Colour", "SI 4 Rest Octets/GPRS Indicator/RA COLOUR"},
-          {"SI13 Position", "SI 4 Rest Octets/GPRS Indicator/SI13 POSITION"}}},
+          {"SI13 Position", "SI 4 Rest Octets/GPRS Indicator/SI13 POSITION"},
+          {"SI4 Rest Octets_S", "SI 4 Rest Octets/SI 4 rest octets second part/tag"},
+          {"Break Indicator", "SI 4 Rest Octets/SI 4 rest octets second part/L/Break indicator"}}},
+        {18073, "gsm_a_ccch", "31061c62f22404d25d40e504002b2b2b2b2b2b2b2b2b2b",
+         {{"SI4 Rest Octets_S", "SI 4 Rest Octets/SI 4 rest octets second part/tag"},
+          {"Break Indicator", "SI 4 Rest Octets/SI 4 rest octets second part/L/Break indicator"}}},
         {18078, "gsm_a_ccch", "01061fd467dbdd93100fc48d0abcdefd552b2b2b2b2b2b",
          {{"Skip Indicator", "Skip Indicator"}, {"Protocol discriminator", "Protocol Discriminator"}}},
         {18079, "gsm_a_ccch", "010618d467dbdd448d2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
