@@ -246,7 +246,7 @@ constexpr const structure_entry* find_structure(uint32_t id) {
 
 // The row of an id, by value (usable in constant expressions, where an id
 // without a row does not compile).
-constexpr structure_entry structure_row(uint32_t id) { return *find_structure(id); }
+constexpr structure_entry structure_row(uint32_t id) { return structure_at(structure_index(id)); }
 
 // The rules every table of ids beyond the catalogue keeps: ids strictly
 // ascending (sorted and unique) inside first_extended_id..last_extended_id,
