@@ -47,6 +47,8 @@ TEST(KsvdumpUplinkRlcmac, DecodeChoosesByMessageType) {
         EXPECT_EQ(j.at("id").get<int>(), c.id);
         EXPECT_EQ(j.at("entry").get<std::string>(), "struct " + std::to_string(c.id));
         EXPECT_EQ(j.at("structure").get<std::string>(), c.structure);
+        // The message type reads as the message's name.
+        EXPECT_EQ(j.at("fields").at("message_type").at("text").get<std::string>(), c.structure);
         // The printed form encodes back to the block's bits.
         const std::string doc = ksv::test_support::temp_path("uplink.json");
         std::ofstream(doc) << r.out;
