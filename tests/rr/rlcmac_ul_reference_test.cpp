@@ -265,3 +265,30 @@ TEST(RlcmacUlReference, EgprsAckNackDescriptionLengthOutOfShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bitmap type reporting has one { 0 | 1 REPORTING_QUANTITY } for each cell
+// of lists the message does not carry: it runs to the end of the message,
+// kept as its bits, and the message ends with it.
+TEST(RlcmacUlReference, BitmapTypeReportingRunsToTheEnd) {
+    const auto octets = from_hex("402b13dc0943a9cad8002b2b2b2b2b2b2b2b2b2b2b2b2b");
+    for (uint32_t budget : {23u, 12u}) {
+        SCOPED_TRACE(budget);
+        decoded d(18162, octets.data(), budget);
+        const auto v = d.values();
+        EXPECT_EQ(v.at("Bitmap type reporting/tag"), 1u);
+        // 56 bits before it: the header and type, TLLI, and the NC report.
+        EXPECT_EQ(v.at("Bitmap type reporting/REPORTING_QUANTITY bitmap/bits#count"), budget * 8 - 56);
+        std::string first;
+        for (int i = 0; i < 16; ++i)
+            first += char('0' + v.at("Bitmap type reporting/REPORTING_QUANTITY bitmap/bits[" + std::to_string(i) + "]"));
+        EXPECT_EQ(first, "1100101" "0" "1101100" "0");
+        EXPECT_EQ(d.bits, budget * 8);
+        std::vector<uint8_t> out;
+        EXPECT_EQ(d.encode(out), budget * 8);
+        EXPECT_EQ(rr_test::bit_string(out.data(), budget * 8), rr_test::bit_string(octets.data(), budget * 8));
+    }
+}
+
+}  // namespace
