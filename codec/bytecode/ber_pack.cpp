@@ -97,11 +97,13 @@ bool pack_fixed_string(pack_run& run, uint32_t mode, uint32_t tag) {
     return true;
 }
 
-// A 32-bit length and a pointer to the content octets.
-bool pack_pointed_string(pack_run& run, uint32_t mode, uint32_t tag) {
+// A 32-bit length and a pointer to the content octets; a length above `max`
+// (the decoder's limit, where it has one) is refused.
+bool pack_pointed_string(pack_run& run, uint32_t mode, uint32_t tag, uint32_t max = UINT32_MAX) {
     const uint32_t length = load_field(run, 32);
     const uint8_t* content = load_pointer(run);
     if (!writing(mode)) return true;
+    if (length > max) return fail_with(run, pack_error_overlong);
     if (content == nullptr) return fail_with(run, pack_error_null_pointer);
     return write_tag_and_length(run, tag, length) && copy_octets_out(run, content, length);
 }
@@ -155,8 +157,8 @@ bool pack_ber_object_id(pack_run& run, uint32_t mode) {
 }
 
 bool pack_ber_var_octet_string(pack_run& run, uint32_t mode) {
-    fetch_32(run);
-    return pack_pointed_string(run, mode, tag_octet_string);
+    const uint32_t max = fetch_32(run);
+    return pack_pointed_string(run, mode, tag_octet_string, max);
 }
 
 bool pack_ber_integer(pack_run& run, uint32_t mode) { return pack_number(run, mode, tag_integer, unsigned_octets); }

@@ -27,10 +27,12 @@ struct end_scope {
 };
 
 // A length, or its absence: `supported` is false for the forms this library
-// refuses (more than four length octets, and the reserved octets).
+// refuses (more than four length octets, and the reserved octets) and for a
+// length whose octets the input does not hold (the error code says so).
 struct ber_length {
     uint32_t value;
     bool supported;
+    bool cut_off;
 };
 
 ber_length read_ber_length(unpack_run& run) {
@@ -38,13 +40,23 @@ ber_length read_ber_length(unpack_run& run) {
     const uint32_t b = read_bits(run, 8);
     if (b == 0x80) {
         c.state |= state_indefinite_length;
-        return {0, true};
+        return {0, true, false};
     }
     c.state &= ~state_indefinite_length;
-    if (b < 0x80) return {b, true};
+    if (b < 0x80) return {b, true, false};
     const uint32_t octets = b & 0x1F;
-    if (octets < 1 || octets > 4) return {0, false};
-    return {read_bits(run, 8 * octets), true};
+    if (octets < 1 || octets > 4) return {0, false, false};
+    // Length octets cut off by the end of the message are not zeros: a
+    // length made up from them would announce a content of up to 4 GB.
+    // The message ends early; the octets count as consumed, so the read
+    // position lies beyond the end whoever looks at it next.
+    if (!bits_held(run, 8 * uint64_t(octets), c.end)) {
+        advance_position(run, octets);
+        run.cut_short = true;
+        fail(run, error_beyond_input);
+        return {0, false, true};
+    }
+    return {read_bits(run, 8 * octets), true, false};
 }
 
 // The identifier octet check: consumes a matching tag (or trusts an
@@ -149,6 +161,17 @@ bool counted_string(unpack_run& run, uint32_t mode, uint32_t tag, uint32_t secon
     uint32_t m = present ? mode : (mode & ~mode_read);
     uint64_t octets = present ? length.value : 0;
     if (checks_max && present && octets > max) return overlong(run, mode, octets, 32);
+    // A definite content longer than what the input still holds: the
+    // message ends early, whatever room the output would have for it. The
+    // octets count as consumed, as for a length cut off, and the fields are
+    // those of an absent string.
+    if (present && !(c.state & state_indefinite_length) && octets != 0 && !bits_held(run, 8 * octets, run.input_limit)) {
+        uint8_t* slot = nullptr;
+        if (storing(mode) && (!store_field(run, 0, 32) || !pointer_slot(run, &slot))) return false;
+        advance_position(run, octets);
+        run.cut_short = true;
+        return fail(run, error_beyond_input);
+    }
     bool indefinite = false;
     if (string && present && (c.state & state_indefinite_length)) {
         m = enter_indefinite(run, m);
@@ -342,11 +365,10 @@ bool op_ber_set(unpack_run& run, uint32_t mode) {
     fetch_8(run);
     const uint16_t id = fetch_16(run);
     uint32_t m = mode;
-    if (reading(mode)) {
-        ber_length length{};
-        if (!ber_header(run, mode, tag_set, 0, &length)) m &= ~mode_read;
-    }
-    return run_substructure(run, id, m);
+    ber_length length{};
+    if (reading(mode) && !ber_header(run, mode, tag_set, 0, &length)) m &= ~mode_read;
+    // Laid out without reading, the set still fails when its length was cut off.
+    return run_substructure(run, id, m) && !length.cut_off;
 }
 
 bool op_ber_implicit_tag(unpack_run& run, uint32_t mode) {
@@ -464,9 +486,10 @@ bool op_alternative_any(unpack_run& run, uint32_t mode) {
         if (execute(run, m) && reading(m)) {
             c.state |= state_alternative_taken;
             if (flag) *flag = 1;
-        } else if (resource_error(c.error)) {
-            // A buffer too small ends the decode; any other failure only
-            // means that this alternative was not taken.
+        } else if (resource_error(c.error) || run.cut_short) {
+            // A buffer too small, or a message that ends inside a length
+            // or a content, ends the decode; any other failure only means
+            // that this alternative was not taken.
             return false;
         }
     }

@@ -20,5 +20,6 @@ using unpacking::mode_write;
 
 using unpacking::error_ber_optional_unclosed;
 using unpacking::error_optional_ie_unclosed;
+using unpacking::error_overlong_hard;
 
 }  // namespace ksv::bytecode

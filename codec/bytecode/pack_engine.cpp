@@ -190,8 +190,14 @@ bool pack_length_value(pack_run& run, uint32_t mode) {
 // A length field followed by a pointer to `octets_per_unit` * length octets.
 bool pack_counted_octets(pack_run& run, uint32_t mode, uint32_t octets_per_unit) {
     const uint32_t width = fetch_8(run);
-    fetch_32(run);  // the maximum is the decoder's concern
+    const uint32_t max = fetch_32(run);
     const uint32_t units = load_field(run, width);
+    // Above the maximum the length is no decode's: the block behind the
+    // pointer holds at most that many, and the decoder would refuse it.
+    if (writing(mode) && units > max) {
+        run.context->error = pack_error_overlong;
+        return false;
+    }
     if (writing(mode) && !write_bits(run, units * octets_per_unit, width)) return false;
     const uint8_t* data = load_pointer(run);
     if (!writing(mode) || units == 0) return true;

@@ -19,6 +19,9 @@ constexpr uint8_t pack_error_optional_ie_unclosed = error_optional_ie_unclosed;
 constexpr uint8_t pack_error_ber_optional_unclosed = error_ber_optional_unclosed;
 constexpr uint8_t pack_error_output_full = 14;
 constexpr uint8_t pack_error_null_pointer = 17;
+// A length in the structure above its element's maximum: the code the
+// decoder gives such a length.
+constexpr uint8_t pack_error_overlong = error_overlong_hard;
 
 // One ksv_pack call: the context plus the program it runs. The program is a
 // parameter so that the engine can be run over any instruction array; reads

@@ -914,7 +914,11 @@ int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure
     if (!run.context) return failed;
     codec_context& c = *run.context;
     if (!open_block(run, reinterpret_cast<uint8_t*>(&c.current_block), first_block_size)) return failed;
-    if (!run_structure(run, mode_read | mode_write)) {
+    bool ok = run_structure(run, mode_read | mode_write);
+    // Whatever took the failure for an absent element: a message cut short
+    // inside a length or a content is not decoded.
+    if (ok && run.cut_short) ok = fail(run, error_beyond_input);
+    if (!ok) {
         if (c.state & state_unknown_required_ie)
             write_word(output, output_octets, error_unknown_required_ie);
         else if (!(c.state & state_shift_refused))

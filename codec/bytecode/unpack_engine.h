@@ -50,6 +50,10 @@ struct unpack_run {
     const uint8_t* quiet_structures;
     // Told where each field read from the input is stored (null: nobody).
     field_trace* trace;
+    // A BER length announced octets, of its own or of the content, that the
+    // message does not hold: the decode fails with error_beyond_input even
+    // where an instruction would take the failure for an absent element.
+    bool cut_short;
 };
 
 constexpr uint8_t codeset_mode_off = 255;
@@ -141,6 +145,17 @@ inline void restore_position(unpack_run& run, read_position p) {
 }
 inline bool same_position(const unpack_run& run, read_position p) {
     return run.context->position == p.position && run.context->bit_offset == p.bit_offset;
+}
+
+// Whether `bits` more bits from the read position lie in the input and in
+// front of `limit` (a content's end). Lengths read from the message are
+// checked with it before they become sizes.
+inline bool bits_held(const unpack_run& run, uint64_t bits, const uint8_t* limit) {
+    const codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    const uintptr_t end = address(limit) < address(run.input_limit) ? address(limit) : address(run.input_limit);
+    if (from < address(run.input_start) || from >= end) return false;
+    return uint64_t(c.bit_offset) + bits <= 8 * uint64_t(end - from);
 }
 
 // The input octet at `at`, or 0 outside the input.

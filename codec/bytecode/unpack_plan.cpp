@@ -502,15 +502,17 @@ struct plan_walk {
 
     // A zeroed block of `capacity` octets, or null when the interpreter,
     // with its record for the block below the context, would run out of room.
-    uint8_t* open(uint32_t capacity) {
+    // The capacity is 64-bit: a 32-bit length rounded up and doubled for the
+    // block's growth may not wrap around to a small block.
+    uint8_t* open(uint64_t capacity) {
         if (record < address(top) || capacity > record - address(top)) return nullptr;
         uint8_t* block = top;
         // The common blocks of 16 to 32 octets are cleared by two fixed-size
         // stores that may overlap.
         if (capacity >= 16)
-            clear(block, capacity);
+            clear(block, uint32_t(capacity));
         else
-            std::memset(block, 0, capacity);
+            std::memset(block, 0, size_t(capacity));
         top += capacity;
         record -= record_size;
         return block;
@@ -546,7 +548,7 @@ struct plan_walk {
         if (length > s.value) return false;  // over-long: the interpreter's
         write_field(block + s.offset, length, s.width);
         // Opened at the length and then reserving it, the block grows once.
-        const uint32_t r = (length + 3) & ~3u;
+        const uint64_t r = round4(length);
         uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
         if (!octets) return false;
         write_pointer(block + s.slot, octets);
@@ -654,6 +656,8 @@ struct plan_walk {
         }
         const uint32_t n = b & 0x1F;
         if (b == 0x80 || n < 1 || n > 4) return false;
+        // Length octets the message does not hold: the interpreter reports it.
+        if (!bits_held(run, 8 * n, run.context->end)) return false;
         *length = read_bits(run, 8 * n);
         return true;
     }
@@ -1018,6 +1022,8 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
         case step_kind::ber_counted: {
             uint32_t length;
             if (!ber_header(s->key, s->mask, &length) || ((s->width & 1) && length > s->value)) return false;
+            // A content the input does not hold: the interpreter reports it.
+            if (length != 0 && !bits_held(run, 8 * uint64_t(length), run.input_limit)) return false;
             write_field(block + s->offset, length, 32);
             // Opened at the length and then reserving it, the block grows once.
             const uint64_t r = round4(length);
@@ -1150,6 +1156,7 @@ namespace {
     run.scan.valid = false;
     run.quiet_structures = nullptr;
     run.trace = nullptr;
+    run.cut_short = false;
     uint8_t* const out = static_cast<uint8_t*>(output);
     plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);

@@ -131,6 +131,14 @@
 #define KSV_ID_MBMS_SERVICE_REQUEST 18167u
 #define KSV_ID_MBMS_DOWNLINK_ACK_NACK 18168u
 
+/* Structures beyond the catalogue: downlink RR and RLC/MAC messages that
+ * real cells send. */
+#define KSV_ID_NOTIFICATION_NCH 18200u
+#define KSV_ID_DTM_INFORMATION 18201u
+#define KSV_ID_DTM_REJECT 18202u
+#define KSV_ID_PACKET_PHYSICAL_INFORMATION 18203u
+#define KSV_ID_SYSTEM_INFORMATION_21 18204u
+
 /* Local message ids. */
 #define KSV_LOCAL_RADIO_BLOCK 4115u
 #define KSV_LOCAL_BLOCK_LIST 4512u

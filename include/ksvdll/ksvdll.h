@@ -103,7 +103,12 @@ KSV_API int32_t KSV_CALL free_printed_peer_message(void** text_a, void** text_b)
  *   written.
  * - ksv_unpack never reads past input_bits (rounded up to octets) and never
  *   writes past output_octets; ksv_pack never writes past capacity_octets
- *   and refuses a capacity of 0. */
+ *   and refuses a capacity of 0.
+ * - ksv_unpack gives report code 4 for a message that ends early, a BER
+ *   length whose length octets or content the input does not hold included.
+ * - ksv_pack trusts the pointers in the structure and that each block holds
+ *   the octets its length says; a length above its element's maximum gives
+ *   report code 20, the code ksv_unpack gives such a length. */
 KSV_API void KSV_CALL ksv_init(void);
 KSV_API const char* KSV_CALL ksv_get_structure_name(uint16_t structure_id);
 KSV_API int32_t KSV_CALL ksv_get_structure_id(const char* name);

@@ -82,6 +82,10 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_packet_cs_request 18166u
 #define KSV_STRUCTURE_ID_rr_mbms_service_request 18167u
 #define KSV_STRUCTURE_ID_rr_mbms_downlink_ack_nack 18168u
+#define KSV_STRUCTURE_ID_rr_notification_nch 18200u
+#define KSV_STRUCTURE_ID_rr_dtm_information 18201u
+#define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
+#define KSV_STRUCTURE_ID_rr_system_information_21 18204u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -278,6 +282,22 @@ typedef struct rr_mbms_neighbouring_cell_report rr_mbms_neighbouring_cell_report
 typedef struct rr_extension_bits rr_extension_bits;
 typedef struct rr_mbms_egprs_ack_nack rr_mbms_egprs_ack_nack;
 typedef struct rr_mbms_downlink_ack_nack rr_mbms_downlink_ack_nack;
+typedef struct rr_group_call_reference rr_group_call_reference;
+typedef struct rr_group_channel_mobile_allocation rr_group_channel_mobile_allocation;
+typedef struct rr_nch_group_channel_description rr_nch_group_channel_description;
+typedef struct rr_group_call_nch_information rr_group_call_nch_information;
+typedef struct rr_vstk_rand_information rr_vstk_rand_information;
+typedef struct rr_nt_n_rest_octets rr_nt_n_rest_octets;
+typedef struct rr_notification_nch rr_notification_nch;
+typedef struct rr_routeing_area_identification rr_routeing_area_identification;
+typedef struct rr_dtm_information_details rr_dtm_information_details;
+typedef struct rr_dtm_information rr_dtm_information;
+typedef struct rr_dtm_reject rr_dtm_reject;
+typedef struct rr_eab_parameters rr_eab_parameters;
+typedef struct rr_network_sharing_eab_plmn rr_network_sharing_eab_plmn;
+typedef struct rr_network_sharing_eab_information rr_network_sharing_eab_information;
+typedef struct rr_si21_rest_octets rr_si21_rest_octets;
+typedef struct rr_system_information_21 rr_system_information_21;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -4526,6 +4546,299 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack_tag) == 40,
 KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack.ack_nack_description) == 44, "rr_mbms_downlink_ack_nack.ack_nack.ack_nack_description");
 KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack.mbms_egprs_ack_nack) == 44, "rr_mbms_downlink_ack_nack.ack_nack.mbms_egprs_ack_nack");
 KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack) == 44, "rr_mbms_downlink_ack_nack.ack_nack");
+#endif
+
+struct rr_group_call_reference {
+    uint32_t group_call_reference;
+    uint8_t sf;
+    uint8_t af;
+    uint8_t call_priority;
+    uint8_t ciphering_information;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_call_reference) == 8, "rr_group_call_reference size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, group_call_reference) == 0, "rr_group_call_reference.group_call_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, sf) == 4, "rr_group_call_reference.sf");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, af) == 5, "rr_group_call_reference.af");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, call_priority) == 6, "rr_group_call_reference.call_priority");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, ciphering_information) == 7, "rr_group_call_reference.ciphering_information");
+#endif
+
+struct rr_group_channel_mobile_allocation {
+    uint8_t length;
+    uint8_t mobile_allocation[8];
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_channel_mobile_allocation) == 9, "rr_group_channel_mobile_allocation size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_channel_mobile_allocation, length) == 0, "rr_group_channel_mobile_allocation.length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_channel_mobile_allocation, mobile_allocation) == 1, "rr_group_channel_mobile_allocation.mobile_allocation");
+#endif
+
+struct rr_nch_group_channel_description {
+    struct rr_channel_description channel_description;
+    uint32_t frequencies_present;
+    uint32_t frequency_list_tag;
+    union {
+        struct rr_group_channel_mobile_allocation group_channel_mobile_allocation;
+        uint8_t frequency_short_list[8];
+    } frequency_list;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_nch_group_channel_description) == 32, "rr_nch_group_channel_description size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, channel_description) == 0, "rr_nch_group_channel_description.channel_description");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequencies_present) == 12, "rr_nch_group_channel_description.frequencies_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list_tag) == 16, "rr_nch_group_channel_description.frequency_list_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list.group_channel_mobile_allocation) == 20, "rr_nch_group_channel_description.frequency_list.group_channel_mobile_allocation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list.frequency_short_list) == 20, "rr_nch_group_channel_description.frequency_list.frequency_short_list");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list) == 20, "rr_nch_group_channel_description.frequency_list");
+#endif
+
+struct rr_group_call_nch_information {
+    struct rr_group_call_reference group_call_reference;
+    uint32_t group_channel_description_present;
+    struct rr_nch_group_channel_description nch_group_channel_description;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_call_nch_information) == 44, "rr_group_call_nch_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, group_call_reference) == 0, "rr_group_call_nch_information.group_call_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, group_channel_description_present) == 8, "rr_group_call_nch_information.group_channel_description_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, nch_group_channel_description) == 12, "rr_group_call_nch_information.nch_group_channel_description");
+#endif
+
+struct rr_vstk_rand_information {
+    uint8_t segment_id;
+    uint32_t vstk_rand_present;
+    uint8_t vstk_rand_high_bits;
+    uint32_t vstk_rand;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_vstk_rand_information) == 16, "rr_vstk_rand_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, segment_id) == 0, "rr_vstk_rand_information.segment_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand_present) == 4, "rr_vstk_rand_information.vstk_rand_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand_high_bits) == 8, "rr_vstk_rand_information.vstk_rand_high_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand) == 12, "rr_vstk_rand_information.vstk_rand");
+#endif
+
+struct rr_nt_n_rest_octets {
+    uint32_t nln_nch_present;
+    uint8_t nln_nch;
+    uint32_t group_call_information_count;
+    uint32_t group_call_information_capacity;
+    struct rr_group_call_nch_information* group_call_information_items;
+    uint32_t additions_in_release_6_present;
+    uint32_t cell_global_count_present;
+    uint8_t cell_global_count;
+    uint32_t reduced_gcr_count;
+    uint32_t reduced_gcr_capacity;
+    uint32_t* reduced_gcr_items;
+    uint32_t vstk_rand_information_count;
+    uint32_t vstk_rand_information_capacity;
+    struct rr_vstk_rand_information* vstk_rand_information_items;
+    uint32_t additions_in_release_7_present;
+    uint32_t emergency_information_count;
+    uint32_t emergency_information_capacity;
+    uint8_t* emergency_information_items;
+    uint32_t priority_uplink_access_present;
+    uint8_t priority_uplink_access;
+    uint32_t amr_config_present;
+    uint32_t fr_amr_config_present;
+    uint8_t fr_amr_config;
+    uint32_t hr_amr_config_present;
+    uint8_t hr_amr_config;
+    uint32_t sms_privacy_present;
+    uint8_t sms_data_confidentiality_ind;
+    uint8_t sms_guaranteed_privacy_ind;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_nt_n_rest_octets) == 108, "rr_nt_n_rest_octets size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, nln_nch_present) == 0, "rr_nt_n_rest_octets.nln_nch_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, nln_nch) == 4, "rr_nt_n_rest_octets.nln_nch");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_count) == 8, "rr_nt_n_rest_octets.group_call_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_capacity) == 12, "rr_nt_n_rest_octets.group_call_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_items) == 16, "rr_nt_n_rest_octets.group_call_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, additions_in_release_6_present) == 20, "rr_nt_n_rest_octets.additions_in_release_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, cell_global_count_present) == 24, "rr_nt_n_rest_octets.cell_global_count_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, cell_global_count) == 28, "rr_nt_n_rest_octets.cell_global_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_count) == 32, "rr_nt_n_rest_octets.reduced_gcr_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_capacity) == 36, "rr_nt_n_rest_octets.reduced_gcr_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_items) == 40, "rr_nt_n_rest_octets.reduced_gcr_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_count) == 44, "rr_nt_n_rest_octets.vstk_rand_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_capacity) == 48, "rr_nt_n_rest_octets.vstk_rand_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_items) == 52, "rr_nt_n_rest_octets.vstk_rand_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, additions_in_release_7_present) == 56, "rr_nt_n_rest_octets.additions_in_release_7_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_count) == 60, "rr_nt_n_rest_octets.emergency_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_capacity) == 64, "rr_nt_n_rest_octets.emergency_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_items) == 68, "rr_nt_n_rest_octets.emergency_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, priority_uplink_access_present) == 72, "rr_nt_n_rest_octets.priority_uplink_access_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, priority_uplink_access) == 76, "rr_nt_n_rest_octets.priority_uplink_access");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, amr_config_present) == 80, "rr_nt_n_rest_octets.amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, fr_amr_config_present) == 84, "rr_nt_n_rest_octets.fr_amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, fr_amr_config) == 88, "rr_nt_n_rest_octets.fr_amr_config");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, hr_amr_config_present) == 92, "rr_nt_n_rest_octets.hr_amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, hr_amr_config) == 96, "rr_nt_n_rest_octets.hr_amr_config");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_privacy_present) == 100, "rr_nt_n_rest_octets.sms_privacy_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_data_confidentiality_ind) == 104, "rr_nt_n_rest_octets.sms_data_confidentiality_ind");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_guaranteed_privacy_ind) == 105, "rr_nt_n_rest_octets.sms_guaranteed_privacy_ind");
+#endif
+
+/* NOTIFICATION/NCH: structure_id 18200, result of 116 octets */
+struct rr_notification_nch {
+    uint8_t l2_pseudo_length;
+    uint8_t l2_pseudo_length_low_bits;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_nt_n_rest_octets nt_n_rest_octets;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_notification_nch) == 116, "rr_notification_nch size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, l2_pseudo_length) == 0, "rr_notification_nch.l2_pseudo_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, l2_pseudo_length_low_bits) == 1, "rr_notification_nch.l2_pseudo_length_low_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, skip_indicator) == 2, "rr_notification_nch.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, protocol_discriminator) == 3, "rr_notification_nch.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, message_type) == 4, "rr_notification_nch.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, nt_n_rest_octets) == 8, "rr_notification_nch.nt_n_rest_octets");
+#endif
+
+struct rr_routeing_area_identification {
+    struct rr_location_area_identification location_area_identification;
+    uint8_t rac;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_routeing_area_identification) == 10, "rr_routeing_area_identification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_routeing_area_identification, location_area_identification) == 0, "rr_routeing_area_identification.location_area_identification");
+KSV_LAYOUT_CHECK(offsetof(struct rr_routeing_area_identification, rac) == 8, "rr_routeing_area_identification.rac");
+#endif
+
+struct rr_dtm_information_details {
+    uint8_t max_lapdm;
+    uint8_t gprs_ms_txpwr_max_cch;
+    uint16_t cell_identity;
+    uint32_t additions_in_release_6_present;
+    uint32_t mbms_procedures_present;
+    uint8_t dedicated_mode_mbms_notification_support;
+    uint8_t mnci_support;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_information_details) == 16, "rr_dtm_information_details size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, max_lapdm) == 0, "rr_dtm_information_details.max_lapdm");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, gprs_ms_txpwr_max_cch) == 1, "rr_dtm_information_details.gprs_ms_txpwr_max_cch");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, cell_identity) == 2, "rr_dtm_information_details.cell_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, additions_in_release_6_present) == 4, "rr_dtm_information_details.additions_in_release_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, mbms_procedures_present) == 8, "rr_dtm_information_details.mbms_procedures_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, dedicated_mode_mbms_notification_support) == 12, "rr_dtm_information_details.dedicated_mode_mbms_notification_support");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, mnci_support) == 13, "rr_dtm_information_details.mnci_support");
+#endif
+
+/* DTM INFORMATION: structure_id 18201, result of 32 octets */
+struct rr_dtm_information {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_routeing_area_identification routeing_area_identification;
+    struct rr_dtm_information_details dtm_information_details;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_information) == 32, "rr_dtm_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, skip_indicator) == 0, "rr_dtm_information.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, protocol_discriminator) == 1, "rr_dtm_information.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, message_type) == 2, "rr_dtm_information.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, routeing_area_identification) == 4, "rr_dtm_information.routeing_area_identification");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, dtm_information_details) == 16, "rr_dtm_information.dtm_information_details");
+#endif
+
+/* DTM REJECT: structure_id 18202, result of 4 octets */
+struct rr_dtm_reject {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t wait_indication;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_reject) == 4, "rr_dtm_reject size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, skip_indicator) == 0, "rr_dtm_reject.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, protocol_discriminator) == 1, "rr_dtm_reject.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, message_type) == 2, "rr_dtm_reject.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, wait_indication) == 3, "rr_dtm_reject.wait_indication");
+#endif
+
+struct rr_eab_parameters {
+    uint16_t eab_authorization_mask;
+    uint8_t eab_subcategory;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eab_parameters) == 4, "rr_eab_parameters size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eab_parameters, eab_authorization_mask) == 0, "rr_eab_parameters.eab_authorization_mask");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eab_parameters, eab_subcategory) == 2, "rr_eab_parameters.eab_subcategory");
+#endif
+
+struct rr_network_sharing_eab_plmn {
+    uint32_t additional_eab_present;
+    struct rr_eab_parameters additional_eab_eab_parameters;
+    uint32_t domain_specific_access_control_present;
+    uint32_t ps_eab_present;
+    struct rr_eab_parameters ps_eab_eab_parameters;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_network_sharing_eab_plmn) == 20, "rr_network_sharing_eab_plmn size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, additional_eab_present) == 0, "rr_network_sharing_eab_plmn.additional_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, additional_eab_eab_parameters) == 4, "rr_network_sharing_eab_plmn.additional_eab_eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, domain_specific_access_control_present) == 8, "rr_network_sharing_eab_plmn.domain_specific_access_control_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, ps_eab_present) == 12, "rr_network_sharing_eab_plmn.ps_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, ps_eab_eab_parameters) == 16, "rr_network_sharing_eab_plmn.ps_eab_eab_parameters");
+#endif
+
+struct rr_network_sharing_eab_information {
+    uint32_t common_plmn_ps_eab_present;
+    struct rr_eab_parameters eab_parameters;
+    uint32_t additional_plmns_count;
+    uint32_t additional_plmns_capacity;
+    struct rr_network_sharing_eab_plmn* additional_plmns_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_network_sharing_eab_information) == 20, "rr_network_sharing_eab_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, common_plmn_ps_eab_present) == 0, "rr_network_sharing_eab_information.common_plmn_ps_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, eab_parameters) == 4, "rr_network_sharing_eab_information.eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_count) == 8, "rr_network_sharing_eab_information.additional_plmns_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_capacity) == 12, "rr_network_sharing_eab_information.additional_plmns_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_items) == 16, "rr_network_sharing_eab_information.additional_plmns_items");
+#endif
+
+struct rr_si21_rest_octets {
+    uint8_t si_21_change_mark;
+    uint8_t si_21_index;
+    uint8_t si_21_count;
+    uint32_t eab_present;
+    struct rr_eab_parameters eab_parameters;
+    uint32_t network_sharing_eab_information_present;
+    struct rr_network_sharing_eab_information network_sharing_eab_information;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_si21_rest_octets) == 36, "rr_si21_rest_octets size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_change_mark) == 0, "rr_si21_rest_octets.si_21_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_index) == 1, "rr_si21_rest_octets.si_21_index");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_count) == 2, "rr_si21_rest_octets.si_21_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, eab_present) == 4, "rr_si21_rest_octets.eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, eab_parameters) == 8, "rr_si21_rest_octets.eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, network_sharing_eab_information_present) == 12, "rr_si21_rest_octets.network_sharing_eab_information_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, network_sharing_eab_information) == 16, "rr_si21_rest_octets.network_sharing_eab_information");
+#endif
+
+/* SYSTEM INFORMATION TYPE 21: structure_id 18204, result of 40 octets */
+struct rr_system_information_21 {
+    uint8_t l2_pseudo_length;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_si21_rest_octets si_21_rest_octets;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_system_information_21) == 40, "rr_system_information_21 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, l2_pseudo_length) == 0, "rr_system_information_21.l2_pseudo_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, skip_indicator) == 1, "rr_system_information_21.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, protocol_discriminator) == 2, "rr_system_information_21.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, message_type) == 3, "rr_system_information_21.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, si_21_rest_octets) == 4, "rr_system_information_21.si_21_rest_octets");
 #endif
 
 #ifdef __cplusplus

@@ -149,6 +149,10 @@ public:
         part(*this);
         source_.end_group();
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     template <class M, class F>
     void bits_prefixed(const char* name, M& length, uint32_t length_width, F&& part) {
         if (!source_.begin_group(name)) return;

@@ -333,6 +333,22 @@ public:
         part(*this);
         if (pos_ < end) pos_ = end;
     }
+    // A length in octets, then a value part bounded by it (an LV element
+    // whose value is bit-coded): bits the part reads past the length are 0
+    // (a sender may end it early), what it leaves unread is passed over.
+    template <class F>
+    void length_value_part(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length = read(length_width);
+        const uint32_t end = pos_ + 8 * length;
+        const uint32_t outer = run_.bit_end;
+        const uint32_t outer_word_end = word_end_;
+        if (end < outer) run_.bit_end = end;
+        word_end_ = word_end();
+        part(*this);
+        run_.bit_end = outer;
+        word_end_ = outer_word_end;
+        pos_ = end;
+    }
     // A length field holding the number of bits minus one, then a part of
     // exactly that many bits: what the part reads beyond them is 0 (a
     // sender may truncate it), what it leaves unread is passed over.
@@ -884,6 +900,17 @@ public:
         while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
         put_at(length_pos, length_width, (pos_ - first) / 8);
     }
+    // The value part, its last octet filled with spare 0 bits, and its
+    // length in octets.
+    template <class F>
+    void length_value_part(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length_pos = pos_;
+        pos_ += length_width;
+        const uint32_t first = pos_;
+        part(*this);
+        if (pos_ % 8 != 0 && !run_.overflow) write(8 - pos_ % 8, 0);
+        put_at(length_pos, length_width, (pos_ - first) / 8);
+    }
     // The part fills exactly the bits its length field gives: what it has
     // beyond them is cut, a shorter part is followed by 0 bits.
     template <class M, class F>
@@ -1226,6 +1253,10 @@ public:
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     template <class M, class F>
     void bits_prefixed(const char*, M& length, uint32_t, F&& part) {
         length = 0;
@@ -1348,6 +1379,10 @@ public:
     template <class F>
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
+    }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
     }
     template <class M, class F>
     void bits_prefixed(const char*, M&, uint32_t, F&& part) {
@@ -1522,6 +1557,10 @@ public:
     template <class F>
     void length_prefixed(const char* name, uint32_t, F&& part) {
         group(name, part);
+    }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
     }
     // One group: the length field, then the part's fields.
     template <class M, class F>
@@ -1711,6 +1750,10 @@ public:
     template <class F>
     void length_prefixed(const char* name, uint32_t, F&& part) {
         r_.part(named(name), [&] { part(*this); });
+    }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
     }
     template <class M, class F>
     void bits_prefixed(const char* name, M& length, uint32_t length_width, F&& part) {
