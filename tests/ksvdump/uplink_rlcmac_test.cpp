@@ -1,6 +1,6 @@
 // ksvdump on the uplink RLC/MAC control messages of types 8 to 16: decode
-// chooses them by the block's message type (a block logged without its
-// padding too), and a capture's PACCH uplink frames reach them; tshark reads
+// chooses them by the block's message type, and a capture's PACCH uplink
+// frames reach them, a block logged without its padding too; tshark reads
 // the same capture as the peer.
 #include <gtest/gtest.h>
 
@@ -117,9 +117,11 @@ std::string gsmtap_capture(const std::vector<std::vector<uint8_t>>& blocks) {
 
 TEST(KsvdumpUplinkRlcmac, CaptureReachesEgprsAckNack) {
     using ksv::test_support::from_hex;
-    // A phone's log keeps the block as sent (its padding 0xca); the
-    // osmocom block's Ack/Nack Description fills the rest of the block.
+    // A phone's log keeps the block without its padding, or as sent (its
+    // padding 0xca); the osmocom block's Ack/Nack Description fills the
+    // rest of the block.
     const std::vector<std::vector<uint8_t>> blocks = {
+        from_hex("40212b771021ec118a"),
         from_hex("40212b771021ec118acacacacacacacacacacacacacaca"),
         from_hex("40200bffd161003e0e519ffffffb800000000000000000"),
     };
@@ -131,7 +133,7 @@ TEST(KsvdumpUplinkRlcmac, CaptureReachesEgprsAckNack) {
     std::stringstream in(r.out);
     for (std::string line; std::getline(in, line);) frames.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(frames.size(), blocks.size()) << r.out;
-    const uint32_t ssn[] = {35, 1187};
+    const uint32_t ssn[] = {35, 35, 1187};
     for (size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE(i);
         const nlohmann::json& j = frames[i];
