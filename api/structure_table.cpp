@@ -68,18 +68,16 @@ constexpr bool sharing_is_sound() {
         const structure_entry& e = structure_at(i);
         if (e.coder_id == e.id && e.init_id == e.id && e.free_id == e.id) continue;
         if (e.family != sf::gen) return false;
-        // Indices, not addresses: a sanitizer build cannot compare the
-        // address of a row with null in a constant expression.
         for (uint16_t other : {e.coder_id, e.init_id, e.free_id}) {
             if (other == e.id) continue;
-            if (structure_index(other) == no_structure_index) return false;
+            // Looked up by index: a sanitizing build cannot compare the
+            // address of a row with null in a constant expression.
+            if (!in_structure_table(other)) return false;
             const structure_entry& o = structure_at(structure_index(other));
             if (o.family != sf::gen) return false;
             if (o.coder_id != o.id || o.init_id != o.id || o.free_id != o.id) return false;
         }
-        if (structure_at(structure_index(e.coder_id)).size != e.size ||
-            structure_at(structure_index(e.init_id)).size != e.size)
-            return false;
+        if (structure_row(e.coder_id).size != e.size || structure_row(e.init_id).size != e.size) return false;
     }
     return true;
 }
@@ -90,7 +88,7 @@ constexpr bool look_up_finds_every_row() {
     for (size_t i = 0; i < structure_count; ++i)
         if (structure_index(structure_at(i).id) != i) return false;
     for (uint32_t id : {0u, 18044u, 18151u, 18157u, 28044u, 28045u, 65535u, 0x10000u + 18045u})
-        if (structure_index(id) != no_structure_index) return false;
+        if (in_structure_table(id)) return false;
     return true;
 }
 
