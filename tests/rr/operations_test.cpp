@@ -729,6 +729,10 @@ TEST(RrOperations, BitStringsBySizeByLengthAndToTheEnd) {
         // the budget (three octets, the last two bits 0); the field after it
         // is past the end.
         {"the rest of the message", "001" "01" "0" "111" "1010101010101", "01", "101010101010100", 0, 7, 0, 28, false},
+        // A sized string longer than the budget: only the five bits there
+        // are held, and what follows is read where the length ends (past
+        // the budget, as 0).
+        {"a sized string beyond the budget", "111" "10100", "10100", "", 0, 0, 0, 19, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
