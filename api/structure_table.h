@@ -200,7 +200,7 @@ inline constexpr auto extended_structure_table = [] {
         // Uplink RLC/MAC control messages of types 8 to 16.
         row(18160, structure_family::gen, 268, ul(8), "EGPRS Packet Downlink Ack/Nack"),
         row(18161, structure_family::gen, 16, ul(9), "Packet Pause"),
-        row(18162, structure_family::gen, 156, ul(10), "Packet Enhanced Measurement Report"),
+        row(18162, structure_family::gen, 148, ul(10), "Packet Enhanced Measurement Report"),
         row(18163, structure_family::gen, 48, ul(11), "Additional MS Radio Access Capabilities"),
         row(18164, structure_family::gen, 168, ul(12), "Packet Cell Change Notification"),
         row(18165, structure_family::gen, 56, ul(13), "Packet SI Status"),
@@ -252,7 +252,7 @@ constexpr const structure_entry* find_structure(uint32_t id) {
 
 // The row of an id, by value (usable in constant expressions, where an id
 // without a row does not compile).
-constexpr structure_entry structure_row(uint32_t id) { return *find_structure(id); }
+constexpr structure_entry structure_row(uint32_t id) { return structure_at(structure_index(id)); }
 
 // The rules every table of ids beyond the catalogue keeps: ids strictly
 // ascending (sorted and unique) inside first_extended_id..last_extended_id,

@@ -250,6 +250,8 @@ typedef struct rr_pemr_rel11 rr_pemr_rel11;
 typedef struct rr_pemr_rel9 rr_pemr_rel9;
 typedef struct rr_pemr_rel8 rr_pemr_rel8;
 typedef struct rr_pemr_rel5 rr_pemr_rel5;
+typedef struct rr_pemr_without_bitmap rr_pemr_without_bitmap;
+typedef struct rr_escaped_bits rr_escaped_bits;
 typedef struct rr_packet_enhanced_measurement_report rr_packet_enhanced_measurement_report;
 typedef struct rr_arac_additions rr_arac_additions;
 typedef struct rr_additional_ms_radio_access_capabilities rr_additional_ms_radio_access_capabilities;
@@ -259,7 +261,6 @@ typedef struct rr_eutran_target_cell rr_eutran_target_cell;
 typedef struct rr_eutran_ccn_measurement_report rr_eutran_ccn_measurement_report;
 typedef struct rr_pccn_rel8_target rr_pccn_rel8_target;
 typedef struct rr_pccn_csg_target rr_pccn_csg_target;
-typedef struct rr_escaped_bits rr_escaped_bits;
 typedef struct rr_ccn_measurement rr_ccn_measurement;
 typedef struct rr_ccn_measurement_report rr_ccn_measurement_report;
 typedef struct rr_reporting_cell rr_reporting_cell;
@@ -3802,13 +3803,9 @@ struct rr_enhanced_nc_measurement_report {
     uint32_t repeated_invalid_bsic_information_count;
     uint32_t repeated_invalid_bsic_information_capacity;
     struct rr_invalid_bsic_information* repeated_invalid_bsic_information_items;
-    uint32_t bitmap_type_reporting_present;
-    uint8_t reporting_quantity_bitmap_count;
-    uint8_t reporting_quantity_bitmap_capacity;
-    uint8_t* reporting_quantity_bitmap_items;
 };
 #if KSV_RR_ILP32
-KSV_LAYOUT_CHECK(sizeof(struct rr_enhanced_nc_measurement_report) == 48, "rr_enhanced_nc_measurement_report size");
+KSV_LAYOUT_CHECK(sizeof(struct rr_enhanced_nc_measurement_report) == 36, "rr_enhanced_nc_measurement_report size");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, nc_mode) == 0, "rr_enhanced_nc_measurement_report.nc_mode");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used_tag) == 4, "rr_enhanced_nc_measurement_report.ba_used_tag");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used.ba_used.ba_used) == 8, "rr_enhanced_nc_measurement_report.ba_used.ba_used.ba_used");
@@ -3823,10 +3820,6 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, rxlev_servin
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_count) == 24, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_count");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_capacity) == 28, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_capacity");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_items) == 32, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_items");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, bitmap_type_reporting_present) == 36, "rr_enhanced_nc_measurement_report.bitmap_type_reporting_present");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_count) == 40, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_count");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_capacity) == 41, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_capacity");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_items) == 44, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_items");
 #endif
 
 struct rr_optional_reporting_quantity {
@@ -3971,23 +3964,50 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, additions_in_rel_8_present) == 8,
 KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, pemr_rel8) == 12, "rr_pemr_rel5.pemr_rel8");
 #endif
 
-/* PACKET ENHANCED MEASUREMENT REPORT: structure_id 18162, result of 156 octets */
+struct rr_pemr_without_bitmap {
+    uint32_t additions_in_rel_5_present;
+    struct rr_pemr_rel5 pemr_rel5;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pemr_without_bitmap) == 100, "rr_pemr_without_bitmap size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_without_bitmap, additions_in_rel_5_present) == 0, "rr_pemr_without_bitmap.additions_in_rel_5_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_without_bitmap, pemr_rel5) == 4, "rr_pemr_without_bitmap.pemr_rel5");
+#endif
+
+struct rr_escaped_bits {
+    uint8_t bits_count;
+    uint8_t bits_capacity;
+    uint8_t* bits_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_escaped_bits) == 8, "rr_escaped_bits size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_count) == 0, "rr_escaped_bits.bits_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_capacity) == 1, "rr_escaped_bits.bits_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_items) == 4, "rr_escaped_bits.bits_items");
+#endif
+
+/* PACKET ENHANCED MEASUREMENT REPORT: structure_id 18162, result of 148 octets */
 struct rr_packet_enhanced_measurement_report {
     struct rr_mac_header_uplink mac_header;
     uint8_t message_type;
     uint32_t tlli_g_rnti;
     struct rr_enhanced_nc_measurement_report nc_measurement_report;
-    uint32_t additions_in_rel_5_present;
-    struct rr_pemr_rel5 pemr_rel5;
+    uint32_t bitmap_type_reporting_tag;
+    union {
+        struct rr_pemr_without_bitmap pemr_without_bitmap;
+        struct rr_escaped_bits escaped_bits;
+    } bitmap_type_reporting;
 };
 #if KSV_RR_ILP32
-KSV_LAYOUT_CHECK(sizeof(struct rr_packet_enhanced_measurement_report) == 156, "rr_packet_enhanced_measurement_report size");
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_enhanced_measurement_report) == 148, "rr_packet_enhanced_measurement_report size");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, mac_header) == 0, "rr_packet_enhanced_measurement_report.mac_header");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, message_type) == 3, "rr_packet_enhanced_measurement_report.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, tlli_g_rnti) == 4, "rr_packet_enhanced_measurement_report.tlli_g_rnti");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, nc_measurement_report) == 8, "rr_packet_enhanced_measurement_report.nc_measurement_report");
-KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, additions_in_rel_5_present) == 56, "rr_packet_enhanced_measurement_report.additions_in_rel_5_present");
-KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, pemr_rel5) == 60, "rr_packet_enhanced_measurement_report.pemr_rel5");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting_tag) == 44, "rr_packet_enhanced_measurement_report.bitmap_type_reporting_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting.pemr_without_bitmap) == 48, "rr_packet_enhanced_measurement_report.bitmap_type_reporting.pemr_without_bitmap");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting.escaped_bits) == 48, "rr_packet_enhanced_measurement_report.bitmap_type_reporting.escaped_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting) == 48, "rr_packet_enhanced_measurement_report.bitmap_type_reporting");
 #endif
 
 struct rr_arac_additions {
@@ -4135,18 +4155,6 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell.eutran_csg_
 KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell) == 4, "rr_pccn_csg_target.csg_target_cell");
 KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, e_utran_ccn_measurement_report_present) == 28, "rr_pccn_csg_target.e_utran_ccn_measurement_report_present");
 KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, eutran_ccn_measurement_report) == 32, "rr_pccn_csg_target.eutran_ccn_measurement_report");
-#endif
-
-struct rr_escaped_bits {
-    uint8_t bits_count;
-    uint8_t bits_capacity;
-    uint8_t* bits_items;
-};
-#if KSV_RR_ILP32
-KSV_LAYOUT_CHECK(sizeof(struct rr_escaped_bits) == 8, "rr_escaped_bits size");
-KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_count) == 0, "rr_escaped_bits.bits_count");
-KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_capacity) == 1, "rr_escaped_bits.bits_capacity");
-KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_items) == 4, "rr_escaped_bits.bits_items");
 #endif
 
 struct rr_ccn_measurement {

@@ -384,18 +384,28 @@ public:
         pos_ = end;
     }
     // A bit string held one bit an octet, of as many bits as an earlier
-    // field gives, plus `plus`.
+    // field gives, plus `plus`. Only the bits present (up to the end of the
+    // part a length field gave, or of the budget) are held: none is
+    // invented, and what follows starts where the length says.
     template <class C, class T, class W>
     void bits_sized(const char*, C& count, C& capacity, T*& items, const W& length_field, uint32_t plus, uint32_t) {
-        take_octets(count, capacity, items, uint32_t(length_field) + plus, 1);
+        const uint32_t n = uint32_t(length_field) + plus;
+        const uint32_t left = bits_left();
+        take_octets(count, capacity, items, n < left ? n : left, 1);
+        if (n > left) pos_ += n - left;
     }
     // A bit string held one bit an octet that takes every bit left: up to the
     // end of the part a length field gave, else up to the end of the budget.
     template <class C, class T>
     void bits_to_end(const char*, C& count, C& capacity, T*& items, uint32_t) {
+        take_octets(count, capacity, items, bits_left(), 1);
+    }
+    // The bits up to the end of the part a length field gave, or of the
+    // budget, whichever comes first.
+    uint32_t bits_left() const {
         const uint32_t budget_end = end_ * 8;
         const uint32_t end = run_.bit_end < budget_end ? run_.bit_end : budget_end;
-        take_octets(count, capacity, items, end > pos_ ? end - pos_ : 0, 1);
+        return end > pos_ ? end - pos_ : 0;
     }
     // { 0 < part > | 1 < length : bit (width) > < bit (val(length)) & < part > > }:
     // the part fills the rest of the message, or exactly the bits its length
