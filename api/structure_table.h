@@ -194,9 +194,19 @@ inline constexpr std::array<structure_entry, table_rows> structure_table = [] {
 constexpr uint16_t first_extended_id = 18158;
 constexpr uint16_t last_extended_id = 28043;
 
-inline constexpr auto extended_structure_table = [] {
+inline constexpr std::array<structure_entry, 14> extended_structure_table = [] {
     using namespace table_rows_detail;
-    return std::array<structure_entry, 5>{{
+    return std::array<structure_entry, 14>{{
+        // Uplink RLC/MAC control messages of types 8 to 16.
+        row(18160, structure_family::gen, 268, ul(8), "EGPRS Packet Downlink Ack/Nack"),
+        row(18161, structure_family::gen, 16, ul(9), "Packet Pause"),
+        row(18162, structure_family::gen, 156, ul(10), "Packet Enhanced Measurement Report"),
+        row(18163, structure_family::gen, 48, ul(11), "Additional MS Radio Access Capabilities"),
+        row(18164, structure_family::gen, 168, ul(12), "Packet Cell Change Notification"),
+        row(18165, structure_family::gen, 56, ul(13), "Packet SI Status"),
+        row(18166, structure_family::gen, 16, ul(14), "Packet CS Request"),
+        row(18167, structure_family::gen, 28, ul(15), "MBMS Service Request"),
+        row(18168, structure_family::gen, 84, ul(16), "MBMS Downlink Ack/Nack"),
         // Downlink RR and RLC/MAC control messages (18200 to 18299), in id order.
         row(18200, structure_family::gen, 116, rr(32), "NOTIFICATION/NCH"),
         row(18201, structure_family::gen, 32, rr(77), "DTM INFORMATION"),

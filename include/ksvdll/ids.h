@@ -120,7 +120,18 @@
 #define KSV_ID_MARK_UNSUPPORTED_HEADER 18156u
 #define KSV_ID_MARK_DECODE_FAILED 18157u
 
-/* Structures beyond the catalogue: downlink RR and RLC/MAC messages that
+/* Beyond the catalogue: uplink RLC/MAC control messages of types 8 to 16. */
+#define KSV_ID_EGPRS_PACKET_DOWNLINK_ACK_NACK 18160u
+#define KSV_ID_PACKET_PAUSE 18161u
+#define KSV_ID_PACKET_ENHANCED_MEASUREMENT_REPORT 18162u
+#define KSV_ID_ADDITIONAL_MS_RADIO_ACCESS_CAPABILITIES 18163u
+#define KSV_ID_PACKET_CELL_CHANGE_NOTIFICATION 18164u
+#define KSV_ID_PACKET_SI_STATUS 18165u
+#define KSV_ID_PACKET_CS_REQUEST 18166u
+#define KSV_ID_MBMS_SERVICE_REQUEST 18167u
+#define KSV_ID_MBMS_DOWNLINK_ACK_NACK 18168u
+
+/* Beyond the catalogue: downlink RR and RLC/MAC messages that
  * real cells send. */
 #define KSV_ID_NOTIFICATION_NCH 18200u
 #define KSV_ID_DTM_INFORMATION 18201u

@@ -49,7 +49,16 @@ KSV_API int32_t KSV_CALL MyFunc2(void);
  *   block, 23 octets, for CSN.1 ids, 56 for 18145, 220 for 18146). Give the
  *   output's real size as capacity and nothing is written past it (the
  *   encode then fails with 0 when it does not fit). For byte-code ids a
- *   capacity of 0 is refused. */
+ *   capacity of 0 is refused.
+ * - struct_pack gives 1 only for an encode that wrote every member; the
+ *   bit count is then the number of bits written, all inside the capacity.
+ *   A structure the syntax cannot carry (a choice or presence word without
+ *   meaning, an L/H member other than 0 or 1, a list longer than its count
+ *   field or than the radio block can hold) gives 0, as a short capacity
+ *   does.
+ * - struct_pack trusts the pointers of a structure the host fills in: each
+ *   must address as many elements (or octets) as the count beside it says.
+ *   The counts themselves are checked as above before an array is read. */
 KSV_API int32_t KSV_CALL struct_unpack(uint32_t structure_id, const void* input, uint32_t input_octets, void** out);
 KSV_API int32_t KSV_CALL struct_pack(uint32_t structure_id, const void* structure, void* output, uint32_t capacity,
                                      uint32_t* bit_count);

@@ -156,7 +156,7 @@ TEST(local_mirrors, mirror_4499_decodes_uplink_control_messages) {
         EXPECT_EQ(test::to_hex(r.entries[0].message, 32), test::to_hex(static_cast<uint8_t*>(direct), 32));
         struct_dealloc(KSV_ID_PACKET_CONTROL_ACKNOWLEDGEMENT, direct, 1);
     }
-    EXPECT_EQ(r.entries[1].structure_id, 18157u);  // type 16 has no structure
+    EXPECT_EQ(r.entries[1].structure_id, 18157u);  // type 16 does not decode from these bits
     EXPECT_EQ(r.entries[2].structure_id, 0u);      // payload type 0: no control block
     EXPECT_EQ(r.entries[3].structure_id, 0u);      // a coding other than 0: a data block
     EXPECT_EQ(r.entries[3].header_kind, KSV_MIRROR_HEADER_10_OCTETS);

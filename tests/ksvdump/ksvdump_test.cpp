@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "api/dispatch.h"
-#include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
+#include "api/structure_table.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/support/ksvdump_run.h"
@@ -42,13 +42,12 @@ TEST(Ksvdump, NamesListsTheCatalogueById) {
     for (char c : r.out) lines += c == '\n';
     EXPECT_EQ(lines, ksv::bytecode::catalogue_size());
 
-    // --all adds the structure tables' radio resource and CSN.1 structures,
-    // the catalogue's and those beyond it.
+    // --all adds the structure tables' radio resource and CSN.1 structures.
     const run_result all = ksvdump("names --all");
     EXPECT_EQ(all.exit_code, 0);
     EXPECT_EQ(all.out.substr(0, r.out.size()), r.out);
     std::string expected_tail;
-    for (size_t i = 0; i < ksv::api::structure_count; ++i) {
+    for (size_t i = 0; i < ksv::api::structure_count; ++i) {  // the catalogue's ids, then those beyond it
         const uint16_t id = ksv::api::structure_at(i).id;
         const char* name = nullptr;
         if (const auto* c = ksv::rr::find_codec(uint16_t(id))) name = c->name;
