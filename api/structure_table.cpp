@@ -70,8 +70,11 @@ constexpr bool sharing_is_sound() {
         if (e.family != sf::gen) return false;
         for (uint16_t other : {e.coder_id, e.init_id, e.free_id}) {
             if (other == e.id) continue;
+            // By index: the sanitizer build cannot compare a table address
+            // with null in a constant expression.
+            if (!in_structure_table(other)) return false;
             const structure_entry* o = find_structure(other);
-            if (o == nullptr || o->family != sf::gen) return false;
+            if (o->family != sf::gen) return false;
             if (o->coder_id != o->id || o->init_id != o->id || o->free_id != o->id) return false;
         }
         if (find_structure(e.coder_id)->size != e.size || find_structure(e.init_id)->size != e.size) return false;

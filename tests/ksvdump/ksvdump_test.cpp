@@ -161,6 +161,33 @@ TEST(Ksvdump, PeerRefusesWhatDoesNotDecode) {
     EXPECT_EQ(ksvdump("peer 623 0").exit_code, 2);
 }
 
+// The chooser reads the RR type with bits 1 to 7: an uplink message goes to
+// the peer id whose table binds that type, and one whose type only a six-bit
+// reading would bind is refused rather than shown as its neighbour.
+TEST(Ksvdump, UplinkRrTypesChooseTheirPeerId) {
+    const struct {
+        const char* hex;
+        const char* entry;  // empty: refused
+    } cases[] = {
+        {"062900", "[peer 4602]"},  // ASSIGNMENT COMPLETE
+        {"066900", ""},             // 0x69: not ASSIGNMENT COMPLETE
+        {"062f00", "[peer 4603]"},  // ASSIGNMENT FAILURE
+        {"066f00", ""},             // 0x6F: not ASSIGNMENT FAILURE
+        {"0648122b42", ""},         // DTM ASSIGNMENT FAILURE: not RR-CELL CHANGE ORDER
+        {"0632", "[peer 4598]"},    // CIPHERING MODE COMPLETE
+    };
+    for (const auto& c : cases) {
+        const run_result r = ksvdump(std::string("decode --channel dcch --uplink ") + c.hex);
+        if (*c.entry == 0) {
+            EXPECT_NE(r.exit_code, 0) << c.hex << "\n" << r.out;
+            EXPECT_TRUE(contains(r.err, "did not decode")) << c.hex << "\n" << r.err;
+        } else {
+            EXPECT_EQ(r.exit_code, 0) << c.hex << "\n" << r.err;
+            EXPECT_TRUE(contains(r.out, c.entry)) << c.hex << "\n" << r.out;
+        }
+    }
+}
+
 // A message that ends before its structure decodes with a warning and the
 // fields it did not carry marked; elements the structure does not know and
 // data after the message are listed, never dropped without a word.
