@@ -1,11 +1,14 @@
 // The mirror results 18147 to 18150: local messages 4857, 4856, 4855 and
 // 4499 copied into larger blocks, their data block headers decoded and, for
 // 4499, the uplink RLC/MAC control messages of its radio blocks. Every read
-// stays inside the block: the header fields are read for their 6 octets,
+// stays inside the block: a header decoder reads its 9 to 11 octets from the
+// start of the entry's header field (the field leaves 6 before the next
+// member, which the decoder then reads too), never past the block's end;
 // counts above the room of the result are clamped to it, and a block whose
 // known size cannot hold the entries it counts is refused.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -22,7 +25,6 @@ namespace ksv::api {
 
 namespace {
 
-constexpr uint32_t header_field_octets = 6;
 constexpr uint32_t radio_block_octets = 23;
 
 // The octets a block must hold: its fixed fields, and the entries it counts.
@@ -75,11 +77,14 @@ constexpr coding_span headers_4499[] = {
     {10, 12, KSV_MIRROR_HEADER_11_OCTETS},
 };
 
+// The decoder reads what it needs from the field's start, up to the end of
+// the block (the octets that remain of it from the field on).
 template <size_t N>
-void decode_mirror_header(const coding_span (&spans)[N], const uint8_t* field, mirror_entry& r) {
+void decode_mirror_header(const coding_span (&spans)[N], const uint8_t* field, size_t remaining, mirror_entry& r) {
+    const auto available = uint32_t(std::min<size_t>(remaining, UINT32_MAX));
     for (const auto& s : spans)
         if (r.coding >= s.first && r.coding <= s.last) {
-            r.header_kind = decode_data_block_header(s.kind, field, header_field_octets, r.data_block_header);
+            r.header_kind = decode_data_block_header(s.kind, field, available, r.data_block_header);
             return;
         }
 }
@@ -118,7 +123,8 @@ void* mirror_4857(const uint8_t* b, size_t octets) {
         m.coding = e[offsetof(entry, coding)];
         m.copied_octets[0] = e[offsetof(entry, field18)];
         m.copied_octets[1] = e[offsetof(entry, field19)];
-        decode_mirror_header(headers_4857, e + offsetof(entry, data_block_header), m);
+        const size_t field = offsetof(in, entries) + i * sizeof(entry) + offsetof(entry, data_block_header);
+        decode_mirror_header(headers_4857, b + field, octets - field, m);
     }
     return r;
 }
@@ -180,7 +186,8 @@ void* mirror_4499(const uint8_t* b, size_t octets) {
         m.field150 = e[offsetof(entry, field150)];
         m.copied_octets[0] = e[offsetof(entry, field157)];
         m.copied_octets[1] = e[offsetof(entry, field158)];
-        decode_mirror_header(headers_4499, e + offsetof(entry, data_block_header), m);
+        const size_t field = offsetof(in, entries) + i * sizeof(entry) + offsetof(entry, data_block_header);
+        decode_mirror_header(headers_4499, b + field, octets - field, m);
         decode_uplink_message(e + offsetof(entry, radio_block), m);
     }
     return r;

@@ -194,7 +194,7 @@ inline constexpr std::array<structure_entry, table_rows> structure_table = [] {
 constexpr uint16_t first_extended_id = 18158;
 constexpr uint16_t last_extended_id = 28043;
 
-inline constexpr std::array<structure_entry, 14> extended_structure_table = [] {
+inline constexpr auto extended_structure_table = [] {
     using namespace table_rows_detail;
     return std::array<structure_entry, 14>{{
         // Uplink RLC/MAC control messages of types 8 to 16.

@@ -131,7 +131,7 @@
 #define KSV_ID_MBMS_SERVICE_REQUEST 18167u
 #define KSV_ID_MBMS_DOWNLINK_ACK_NACK 18168u
 
-/* Beyond the catalogue: downlink RR and RLC/MAC messages that
+/* Structures beyond the catalogue: downlink RR and RLC/MAC messages that
  * real cells send. */
 #define KSV_ID_NOTIFICATION_NCH 18200u
 #define KSV_ID_DTM_INFORMATION 18201u

@@ -68,7 +68,8 @@ TEST(local_4115, channel_kind_selects_rlcmac_or_rr) {
         if (c.rlcmac) {
             EXPECT_EQ(e.result, 0) << int(c.kind);
             EXPECT_EQ(e.id, KSV_ID_NONE);
-        } else if (rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT) != nullptr) {
+        } else {
+            ASSERT_NE(rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT), nullptr);
             ASSERT_EQ(e.result, 1) << int(c.kind);
             EXPECT_EQ(e.as<local_result>().structure_id, KSV_ID_IMMEDIATE_ASSIGNMENT);
         }
@@ -76,8 +77,8 @@ TEST(local_4115, channel_kind_selects_rlcmac_or_rr) {
 }
 
 TEST(local_4115, rr_block_yields_its_structure_in_place) {
-    if (rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT) == nullptr)
-        GTEST_SKIP() << "IMMEDIATE ASSIGNMENT has no codec yet";
+    // Without its codec the test would prove nothing: a missing codec fails.
+    ASSERT_NE(rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT), nullptr) << "IMMEDIATE ASSIGNMENT has no codec";
     const auto block = block_4115(33, test::from_hex(immediate_assignment));
     local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);
     ASSERT_EQ(d.result, 1);
@@ -211,7 +212,7 @@ TEST(local_4115, rlcmac_headers_and_types) {
 // Type 5 is the radio resource structure 18102 in 4115, decoded in place
 // with the header's optional octets taken from its budget.
 TEST(local_4115, type_5_is_the_radio_resource_structure) {
-    if (rr::find_codec(KSV_ID_PACKET_RESOURCE_REQUEST) == nullptr) GTEST_SKIP() << "18102 has no codec yet";
+    ASSERT_NE(rr::find_codec(KSV_ID_PACKET_RESOURCE_REQUEST), nullptr) << "18102 has no codec";
     const auto radio = radio_block("4016713dc094270ca2ae57ef909006aa0fc0001f80222b");
     const auto block = block_4115(1, radio);
     local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);

@@ -479,7 +479,9 @@ TEST(msg_peer_unpack, nas_messages_take_the_bytecode_path) {
 TEST(msg_peer_unpack, bytecode_decode_failure_frees_the_block) {
     const std::vector<uint8_t> pdu = from_hex("03050401a0");
     // A message the engine maps to a structure and then fails to decode.
-    if (engine_lookup(564, pdu) < 0 || engine_decodes(564, pdu)) GTEST_SKIP() << "the engine decodes this message now";
+    // Without that the test proves nothing: the message must be refused.
+    ASSERT_GE(engine_lookup(564, pdu), 0);
+    ASSERT_FALSE(engine_decodes(564, pdu)) << "the engine decodes this message now: pick one it refuses";
     const outcome o = peer_unpack_pdu(564, "03050401a0");
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.id, 65535);

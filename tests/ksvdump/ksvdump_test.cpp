@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "api/dispatch.h"
-#include "codec/bytecode/bytecode.h"
 #include "api/structure_table.h"
+#include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/support/ksvdump_run.h"
