@@ -14,6 +14,7 @@ template struct type_codec<notification_nch>;
 template struct type_codec<dtm_information>;
 template struct type_codec<dtm_reject>;
 template struct type_codec<system_information_21>;
+template struct type_codec<packet_notification>;
 
 namespace {
 constexpr rr_codec codecs[] = {
@@ -21,6 +22,7 @@ constexpr rr_codec codecs[] = {
     make_codec<dtm_information>(KSV_ID_DTM_INFORMATION, "DTM INFORMATION"),
     make_codec<dtm_reject>(KSV_ID_DTM_REJECT, "DTM REJECT"),
     make_codec<system_information_21>(KSV_ID_SYSTEM_INFORMATION_21, "SYSTEM INFORMATION TYPE 21"),
+    make_codec<packet_notification>(KSV_ID_PACKET_NOTIFICATION, "PACKET NOTIFICATION"),
 };
 }  // namespace
 

@@ -86,6 +86,7 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_dtm_information 18201u
 #define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
 #define KSV_STRUCTURE_ID_rr_system_information_21 18204u
+#define KSV_STRUCTURE_ID_rr_packet_notification 18205u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -297,6 +298,7 @@ typedef struct rr_network_sharing_eab_plmn rr_network_sharing_eab_plmn;
 typedef struct rr_network_sharing_eab_information rr_network_sharing_eab_information;
 typedef struct rr_si21_rest_octets rr_si21_rest_octets;
 typedef struct rr_system_information_21 rr_system_information_21;
+typedef struct rr_packet_notification rr_packet_notification;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -4831,6 +4833,27 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, skip_indicator) == 1,
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, protocol_discriminator) == 2, "rr_system_information_21.protocol_discriminator");
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, message_type) == 3, "rr_system_information_21.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, si_21_rest_octets) == 4, "rr_system_information_21.si_21_rest_octets");
+#endif
+
+/* PACKET NOTIFICATION: structure_id 18205, result of 24 octets */
+struct rr_packet_notification {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t p_tmsi_present;
+    uint8_t mobile_identity_present;
+    uint32_t p_tmsi;
+    struct rr_paging_mobile_identity mobile_identity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_notification) == 24, "rr_packet_notification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, skip_indicator) == 0, "rr_packet_notification.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, protocol_discriminator) == 1, "rr_packet_notification.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, message_type) == 2, "rr_packet_notification.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, p_tmsi_present) == 3, "rr_packet_notification.p_tmsi_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, mobile_identity_present) == 4, "rr_packet_notification.mobile_identity_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, p_tmsi) == 8, "rr_packet_notification.p_tmsi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, mobile_identity) == 12, "rr_packet_notification.mobile_identity");
 #endif
 
 #ifdef __cplusplus

@@ -1,7 +1,10 @@
 // The DTM messages a network sends on the main DCCH (TS 44.018 9.1.12): DTM
-// INFORMATION and DTM REJECT.
+// INFORMATION and DTM REJECT; and PACKET NOTIFICATION (9.1.21f), by which
+// it tells a mobile in dedicated mode of a packet paging.
 #pragma once
 
+#include "codec/rr/ccch/ccch.h"
+#include "codec/rr/dcch/dcch.h"
 #include "codec/rr/elements/elements.h"
 
 namespace ksv::rr {
@@ -82,6 +85,26 @@ void describe(Op& op, dtm_reject& s) {
     describe_dcch_header(op, s.header);
     op.field("Wait Indication", s.wait_indication, 8);
     op.length_check(dtm_reject_type_code);
+}
+
+// PACKET NOTIFICATION: the P-TMSI or the Mobile Identity the packet paging
+// was for, as optional elements.
+struct packet_notification {
+    dcch_header header;
+    uint8_t p_tmsi_present;
+    uint8_t mobile_identity_present;
+    uint32_t p_tmsi;
+    paging_mobile_identity mobile_identity;
+};
+static_assert(sizeof(packet_notification) == 24 && offsetof(packet_notification, p_tmsi_present) == 3 &&
+              offsetof(packet_notification, mobile_identity_present) == 4 && offsetof(packet_notification, p_tmsi) == 8 &&
+              offsetof(packet_notification, mobile_identity) == 12);
+
+template <class Op>
+void describe(Op& op, packet_notification& s) {
+    describe_dcch_header(op, s.header);
+    op.ies(ie_tv(0x10, 4, "P-TMSI", s.p_tmsi_present, value_field(s.p_tmsi, 32)),
+           ie_tlv(0x11, "Mobile Identity", s.mobile_identity_present, value_element(s.mobile_identity)));
 }
 
 }  // namespace ksv::rr
