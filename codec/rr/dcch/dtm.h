@@ -1,6 +1,6 @@
-// The DTM messages a network sends on the main DCCH (TS 44.018 9.1.12): DTM
-// INFORMATION and DTM REJECT; and PACKET NOTIFICATION (9.1.21f), by which
-// it tells a mobile in dedicated mode of a packet paging.
+// The DTM messages a network sends on the main DCCH (TS 44.018): DTM
+// INFORMATION and DTM REJECT; and PACKET NOTIFICATION, by which it tells a
+// mobile in dedicated mode of a packet paging.
 #pragma once
 
 #include "codec/rr/ccch/ccch.h"
@@ -56,7 +56,7 @@ void describe(Op& op, dtm_information_details& s) {
     });
 }
 
-// DTM INFORMATION (9.1.12h): the routeing area and the cell's DTM details.
+// DTM INFORMATION: the routeing area and the cell's DTM details.
 struct dtm_information {
     dcch_header header;
     routeing_area_identification rai;
@@ -73,7 +73,7 @@ void describe(Op& op, dtm_information& s) {
     op.length_check(dtm_information_type_code);
 }
 
-// DTM REJECT (9.1.12g): the wait indication (T3142, in seconds).
+// DTM REJECT: the wait indication (T3142, in seconds).
 struct dtm_reject {
     dcch_header header;
     uint8_t wait_indication;
