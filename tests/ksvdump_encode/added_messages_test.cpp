@@ -31,6 +31,8 @@ const added_case cases[] = {
     {"pacch", "40580c0b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 18203, "local 4115 (RLC/MAC)", "timing_advance_value"},
     {"ccch", "01064653d556662fc3f07c4b2b2b2b2b2b2b2b2b2b2b2b", 18204, "local 4115 (RR)", "si_21_rest_octets"},
     {"dcch", "064e11082910262400000040", 18205, "peer 4343", "mobile_identity"},
+    {"dcch", "06092512340f", 18206, "peer 4343", "request_reference"},
+    {"dcch", "060e03", 18207, "peer 4343", "rr_cause"},
 };
 
 TEST(ksvdump_added_messages, decode_and_encode_back) {
