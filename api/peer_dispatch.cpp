@@ -12,7 +12,6 @@
 #include "api/sms_tpdu.h"
 #include "api/structure_table.h"
 #include "codec/bits/field_trace.h"
-#include "codec/bits/runtime_services.h"
 #include "codec/bytecode/bytecode.h"
 #include "ksvdll/buffers.h"
 
@@ -60,12 +59,8 @@ int32_t bytecode_path(uint32_t peer_id, const pdu_view& pdu, uint16_t* out_id, v
     const uint16_t id = uint16_t(bytecode::find_structure_id(peer_id, pdu.octets, bits));
     *out_id = id;
     if (id == no_structure) return 0;
-    void* block = zeroing_alloc(bytecode_block_octets);
+    void* block = bytecode::unpack_to_new_block(id, bytecode_block_octets, pdu.octets, bits);
     if (block == nullptr) return refuse(out_id);
-    if (bytecode::unpack(id, block, bytecode_block_octets, pdu.octets, bits) == bytecode::failed) {
-        std::free(block);
-        return refuse(out_id);
-    }
     *out = block;
     return 1;
 }

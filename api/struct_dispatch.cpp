@@ -9,7 +9,6 @@
 #include "api/pending_csn_results.h"
 #include "api/sms_tpdu.h"
 #include "api/structure_table.h"
-#include "codec/bits/runtime_services.h"
 #include "codec/bytecode/bytecode.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "ksvdll/ids.h"
@@ -29,24 +28,22 @@ constexpr uint32_t bytecode_block_octets = 4096;
 // struct_pack).
 constexpr bool is_bytecode_id(uint16_t id) { return id < 18044 || id > 28044; }
 
+// A catalogue name exactly where a structure starts: the start table
+// answers without the name search.
 bool bytecode_known(uint16_t id) {
     bytecode::init();
-    return bytecode::structure_name(id) != nullptr;
+    return bytecode::is_structure_start(id);
 }
 
 int32_t unpack_bytecode(uint16_t id, const void* input, uint32_t input_octets, void** out) {
     if (!bytecode_known(id)) return 0;
     const uint32_t bits = (input_octets % 65536) * 8;
     if (input == nullptr && bits != 0) return 0;
-    void* block = zeroing_alloc(bytecode_block_octets);
-    if (block == nullptr) return 0;
     // The engine only writes to its input when it removes end-of-contents
     // octets of an indefinite-length element, which the caller allows.
     auto* octets = static_cast<uint8_t*>(const_cast<void*>(input));
-    if (bytecode::unpack(id, block, bytecode_block_octets, octets, bits) == bytecode::failed) {
-        std::free(block);
-        return 0;
-    }
+    void* block = bytecode::unpack_to_new_block(id, bytecode_block_octets, octets, bits);
+    if (block == nullptr) return 0;
     *out = block;
     return 1;
 }

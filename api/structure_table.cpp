@@ -70,14 +70,14 @@ constexpr bool sharing_is_sound() {
         if (e.family != sf::gen) return false;
         for (uint16_t other : {e.coder_id, e.init_id, e.free_id}) {
             if (other == e.id) continue;
-            // By index: the sanitizer build cannot compare a table address
-            // with null in a constant expression.
+            // Looked up by index: a sanitizing build cannot compare the
+            // address of a row with null in a constant expression.
             if (!in_structure_table(other)) return false;
-            const structure_entry* o = find_structure(other);
-            if (o->family != sf::gen) return false;
-            if (o->coder_id != o->id || o->init_id != o->id || o->free_id != o->id) return false;
+            const structure_entry& o = structure_at(structure_index(other));
+            if (o.family != sf::gen) return false;
+            if (o.coder_id != o.id || o.init_id != o.id || o.free_id != o.id) return false;
         }
-        if (find_structure(e.coder_id)->size != e.size || find_structure(e.init_id)->size != e.size) return false;
+        if (structure_row(e.coder_id).size != e.size || structure_row(e.init_id).size != e.size) return false;
     }
     return true;
 }
@@ -86,10 +86,9 @@ constexpr bool sharing_is_sound() {
 // the ids between and around them have none.
 constexpr bool look_up_finds_every_row() {
     for (size_t i = 0; i < structure_count; ++i)
-        if (structure_index(structure_at(i).id) != i || find_structure(structure_at(i).id) != &structure_at(i))
-            return false;
+        if (structure_index(structure_at(i).id) != i) return false;
     for (uint32_t id : {0u, 18044u, 18151u, 18157u, 28044u, 28045u, 65535u, 0x10000u + 18045u})
-        if (find_structure(id) != nullptr) return false;
+        if (in_structure_table(id)) return false;
     return true;
 }
 

@@ -51,6 +51,86 @@ int osmocom_decode_ss_register(const uint8_t* message, size_t octets) {
     return request.ussd_text[0] != 0 ? 0 : -1;
 }
 
+int osmocom_decode_cc_setup_nw_ms(const uint8_t* message, size_t octets) {
+    struct tlv_parsed tp;
+    struct gsm_mncc_bearer_cap bearer;
+    struct gsm_mncc_number calling;
+    struct gsm_mncc_progress progress;
+    if (octets < 2) return -1;
+    // What the mobile's side takes of the network's SETUP: the bearer
+    // capability, the progress indicator and the calling party.
+    if (tlv_parse(&tp, &gsm48_att_tlvdef, message + 2, (int)octets - 2, 0, 0) < 0) return -1;
+    if (!TLVP_PRESENT(&tp, GSM48_IE_BEARER_CAP) || !TLVP_PRESENT(&tp, GSM48_IE_CALLING_BCD)) return -1;
+    memset(&bearer, 0, sizeof bearer);
+    memset(&calling, 0, sizeof calling);
+    if (gsm48_decode_bearer_cap(&bearer, TLVP_VAL(&tp, GSM48_IE_BEARER_CAP) - 1) < 0) return -1;
+    if (TLVP_PRESENT(&tp, GSM48_IE_PROGR_IND) &&
+        gsm48_decode_progress(&progress, TLVP_VAL(&tp, GSM48_IE_PROGR_IND) - 1) < 0)
+        return -1;
+    if (gsm48_decode_calling(&calling, TLVP_VAL(&tp, GSM48_IE_CALLING_BCD) - 1) < 0) return -1;
+    return calling.number[0] != 0 ? 0 : -1;
+}
+
+int osmocom_decode_cc_disconnect(const uint8_t* message, size_t octets) {
+    struct tlv_parsed tp;
+    struct gsm_mncc_cause cause;
+    if (octets < 3) return -1;
+    // As osmo-msc does: the mandatory cause is the leading LV element.
+    if (tlv_parse(&tp, &gsm48_att_tlvdef, message + 2, (int)octets - 2, GSM48_IE_CAUSE, 0) < 0) return -1;
+    if (!TLVP_PRESENT(&tp, GSM48_IE_CAUSE)) return -1;
+    memset(&cause, 0, sizeof cause);
+    if (gsm48_decode_cause(&cause, TLVP_VAL(&tp, GSM48_IE_CAUSE) - 1) < 0) return -1;
+    return cause.value != 0 ? 0 : -1;
+}
+
+int osmocom_decode_identity_response(const uint8_t* message, size_t octets) {
+    struct osmo_mobile_identity mi;
+    if (octets < 3 || message[2] + 3u > octets) return -1;
+    if (osmo_mobile_identity_decode(&mi, message + 3, message[2], false) < 0) return -1;
+    return mi.type != GSM_MI_TYPE_NONE ? 0 : -1;
+}
+
+// The optional elements of the GPRS mobility management messages compared
+// (TS 24.008 9.4.2 and 9.4.15), as an SGSN or a mobile defines them for
+// tlv_parse.
+static const struct tlv_definition gmm_elements = {
+    .def = {
+        [0x17] = {TLV_TYPE_TV},      // negotiated READY timer
+        [0x18] = {TLV_TYPE_TLV},     // allocated P-TMSI
+        [0x19] = {TLV_TYPE_FIXED, 3},  // P-TMSI signature
+        [0x23] = {TLV_TYPE_TLV},     // MS identity
+        [0x25] = {TLV_TYPE_TV},      // GMM cause
+        [0x26] = {TLV_TYPE_TLV},     // receive N-PDU numbers
+        [0x2A] = {TLV_TYPE_TLV},     // T3302
+        [0x32] = {TLV_TYPE_TLV},     // PDP context status
+        [0x37] = {TLV_TYPE_TLV},     // T3319
+        [0x38] = {TLV_TYPE_TLV},     // T3323
+        [0x4A] = {TLV_TYPE_TLV},     // equivalent PLMNs
+        [0x8C] = {TLV_TYPE_SINGLE_TV},  // cell notification
+        [0xB0] = {TLV_TYPE_SINGLE_TV},  // network feature support
+    },
+};
+
+static int decode_gmm_accept(const uint8_t* message, size_t octets, size_t rai_at) {
+    struct gprs_ra_id ra;
+    struct tlv_parsed tp;
+    struct osmo_mobile_identity mi;
+    const size_t head = rai_at + 6;
+    if (octets < head) return -1;
+    gsm48_parse_ra(&ra, message + rai_at);
+    if (tlv_parse(&tp, &gmm_elements, message + head, (int)(octets - head), 0, 0) < 0) return -1;
+    if (TLVP_PRESENT(&tp, 0x18) &&
+        osmo_mobile_identity_decode(&mi, TLVP_VAL(&tp, 0x18), TLVP_LEN(&tp, 0x18), false) < 0)
+        return -1;
+    return ra.lac != 0 ? 0 : -1;
+}
+
+// ATTACH ACCEPT: result, timer, radio priorities, then the routing area.
+int osmocom_decode_attach_accept(const uint8_t* message, size_t octets) { return decode_gmm_accept(message, octets, 5); }
+
+// ROUTING AREA UPDATE ACCEPT: result, timer, then the routing area.
+int osmocom_decode_rau_accept(const uint8_t* message, size_t octets) { return decode_gmm_accept(message, octets, 4); }
+
 static struct gsm_mncc_bearer_cap prepared_bearer;
 static struct gsm_mncc_number prepared_called;
 static struct osmo_location_area_id prepared_lai;

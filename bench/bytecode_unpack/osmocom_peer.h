@@ -16,6 +16,17 @@ int osmocom_decode_cc_setup(const uint8_t* message, size_t octets);
 // LOCATION UPDATING ACCEPT: the location area, tlv_parse of the rest and the
 // mobile identity.
 int osmocom_decode_lu_accept(const uint8_t* message, size_t octets);
+// The network's CC SETUP: tlv_parse, the bearer capability, the progress
+// indicator and the calling party number.
+int osmocom_decode_cc_setup_nw_ms(const uint8_t* message, size_t octets);
+// CC DISCONNECT (either direction): tlv_parse with the leading cause, the cause.
+int osmocom_decode_cc_disconnect(const uint8_t* message, size_t octets);
+// MM IDENTITY RESPONSE: the mobile identity.
+int osmocom_decode_identity_response(const uint8_t* message, size_t octets);
+// GMM ATTACH ACCEPT and ROUTING AREA UPDATE ACCEPT: the routing area,
+// tlv_parse of the elements and the allocated P-TMSI.
+int osmocom_decode_attach_accept(const uint8_t* message, size_t octets);
+int osmocom_decode_rau_accept(const uint8_t* message, size_t octets);
 // SS REGISTER: the facility's component down to the USSD string.
 int osmocom_decode_ss_register(const uint8_t* message, size_t octets);
 

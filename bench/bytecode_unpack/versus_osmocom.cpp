@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/layout.h"
+#include "ksvdll/buffers.h"
+#include "ksvdll/ksvdll.h"
 #include "tests/support/hex.h"
 
 #if KSV_HAVE_OSMOCORE
@@ -71,6 +74,25 @@ struct ksv_ss_register : ksv_decoder {
     }
 };
 
+// The host's call: msg_peer_unpack of the PDU in a peer buffer, and the
+// struct_dealloc that releases its result.
+struct ksv_peer_decoder : decoder {
+    uint32_t peer_id;
+    std::vector<uint8_t> buffer;
+    ksv_peer_decoder(uint32_t id, const char* hex) : peer_id(id) {
+        const std::vector<uint8_t> message = from_hex(hex);
+        const peer_buffer header{uint16_t(message.size()), 0, 0, 0};
+        buffer.resize(sizeof header + message.size());
+        std::memcpy(buffer.data(), &header, sizeof header);
+        std::memcpy(buffer.data() + sizeof header, message.data(), message.size());
+    }
+    bool decode() override {
+        uint16_t out_id = 0;
+        void* out = nullptr;
+        return msg_peer_unpack(peer_id, buffer.data(), &out_id, &out) == 1 && struct_dealloc(out_id, out, 1) == 1;
+    }
+};
+
 #if KSV_HAVE_OSMOCORE
 struct osmocom_decoder : decoder {
     int (*function)(const uint8_t*, size_t);
@@ -125,7 +147,41 @@ void side_by_side(benchmark::State& state, decoder* ours, decoder* theirs) {
     state.counters["ratio"] = theirs_ns > 0 ? ours_ns / theirs_ns : 0;
 }
 
+// The messages of the comparison beyond the three above: a structure, its
+// peer message id, the message and libosmocore's decoder of it.
+struct compared_message {
+    const char* benchmark;
+    const char* structure;
+    uint32_t peer_id;
+    const char* hex;
+    int (*osmocom)(const uint8_t*, size_t);
+};
+
+const compared_message more_messages[] = {
+    {"cc_setup_nw_ms", "cc_peer_setup_nw_ms_struct", 627, "03050401a01e02ea885c07218343658709f0",
+     osmocom_decode_cc_setup_nw_ms},
+    {"gmm_attach_accept", "gmm_peer_attach_acc_struct", 564, "0802012a4432f40700050017161805f4ea711b41",
+     osmocom_decode_attach_accept},
+    {"gmm_routing_area_update_accept", "gmm_peer_rau_acc_struct", 564,
+     "0809805e02f8100404011805f4d4cbf2852a012c320220003801e0", osmocom_decode_rau_accept},
+    {"cc_disconnect_nw_ms", "cc_peer_disconnect_nw_ms_struct", 623, "832502e090", osmocom_decode_cc_disconnect},
+    {"cc_disconnect_ms_nw", "cc_peer_disconnect_ms_nw_struct", 506, "032502e090", osmocom_decode_cc_disconnect},
+    {"mm_identity_response", "mm_peer_identity_rsp_struct", 17252, "0519089910070000006402",
+     osmocom_decode_identity_response},
+};
+
 int register_all() {
+    for (const compared_message& m : more_messages) {
+        auto* ours = new ksv_decoder(m.structure, m.hex);
+        auto* peer_path = new ksv_peer_decoder(m.peer_id, m.hex);
+        auto* theirs = new osmocom_decoder(m.osmocom, m.hex);
+        benchmark::RegisterBenchmark((std::string("versus_osmocom/") + m.benchmark).c_str(), side_by_side, ours,
+                                     theirs);
+        benchmark::RegisterBenchmark((std::string("versus_osmocom_peer/") + m.benchmark).c_str(), side_by_side,
+                                     peer_path, theirs);
+    }
+    static ksv_peer_decoder cc_host(506, cc_setup_hex);
+    static ksv_peer_decoder lu_host(562, lu_accept_hex);
     static ksv_decoder cc("cc_peer_setup_ms_nw_struct", cc_setup_hex);
     static osmocom_decoder cc_peer(osmocom_decode_cc_setup, cc_setup_hex);
     static ksv_decoder lu("mm_peer_lu_acc_struct", lu_accept_hex);
@@ -135,6 +191,9 @@ int register_all() {
     benchmark::RegisterBenchmark("versus_osmocom/cc_setup", side_by_side, &cc, &cc_peer);
     benchmark::RegisterBenchmark("versus_osmocom/mm_location_updating_accept", side_by_side, &lu, &lu_peer);
     benchmark::RegisterBenchmark("versus_osmocom/ss_register_ussd", side_by_side, &ss, &ss_peer);
+    benchmark::RegisterBenchmark("versus_osmocom_peer/cc_setup", side_by_side, &cc_host, &cc_peer);
+    benchmark::RegisterBenchmark("versus_osmocom_peer/mm_location_updating_accept", side_by_side, &lu_host,
+                                 &lu_peer);
     return 0;
 }
 #else

@@ -243,46 +243,6 @@ bool elements_until(unpack_run& run, uint32_t mode, uint8_t mark, bool* soft_fai
 
 }  // namespace
 
-// With neither reading nor storing, each of these only fetches its operands
-// and runs its body (or the elements up to its closing mark), which are
-// walked the same way: a tag is not looked at, nothing is stored, `end` and
-// the over-long mode come back as they were and the choice state is put
-// back by op_choice. op_ber_sequence_of runs no element, op_rest_octets
-// takes length 0. op_alternative_any fails such a walk only while a failure
-// of the block bookkeeping is pending: in the library's program (which has
-// no op_repeat to absorb one) that is only while a decode that has already
-// failed lays out the rest of a structure, where the walk's result is not
-// used. So an untaken alternative or an absent component whose structure
-// consists of these costs its null pointer slot, not a walk.
-bool ber_quiet_instruction(uint8_t op) {
-    switch (static_cast<opcode>(op)) {
-        case opcode::choice:
-        case opcode::alternative:
-        case opcode::end_alternative:
-        case opcode::end_choice:
-        case opcode::ber_numeric_string:
-        case opcode::ber_octet_string:
-        case opcode::ber_ia5_string:
-        case opcode::ber_object_id:
-        case opcode::ber_integer:
-        case opcode::ber_boolean:
-        case opcode::ber_enumerated:
-        case opcode::ber_var_octet_string:
-        case opcode::ber_sequence:
-        case opcode::ber_set:
-        case opcode::ber_null:
-        case opcode::ber_implicit_tag:
-        case opcode::ber_optional:
-        case opcode::ber_sequence_of:
-        case opcode::optional_any:
-        case opcode::ber_alternative:
-        case opcode::alternative_any:
-        case opcode::rest_octets:
-            return true;
-        default:
-            return op == mark_ber_sequence_end || op == mark_ber_optional_end;
-    }
-}
 
 bool op_ber_numeric_string(unpack_run& run, uint32_t mode) { return fixed_string(run, mode, tag_numeric_string, 0); }
 

@@ -40,6 +40,34 @@ int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint
 int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets);
 int32_t pack(uint16_t structure_id, void* output, uint32_t capacity_octets, const void* structure);
 
+// The decode engines: the plans (unpack_plan.*), each structure compiled
+// once into flat steps, and the interpreter (unpack_engine.*), which runs
+// the program's instructions and is the reference the plans are held to.
+// unpack takes the plans first and the interpreter for what they cannot
+// finish, and for a decode with a field trace, which only the interpreter
+// reports to; unpack_with lets the caller (the tests) choose.
+enum class decode_engine : uint8_t { plans_first, interpreter };
+int32_t unpack_with(decode_engine engine, uint16_t structure_id, void* output, uint32_t output_octets,
+                    uint8_t* input, uint32_t input_bits);
+// Successful decodes by unpack (and the unzeroed and new-block forms below)
+// that the interpreter made after the plans, a field trace's apart, since
+// the process started: a well-formed message that a plan does not finish.
+uint32_t interpreter_fallbacks();
+
+// unpack into a buffer whose octets are not known (a block fresh from the
+// allocator): the result's octets, up to the size returned, are those that
+// unpack leaves in a zero-filled buffer. The room past them is left as it
+// was, as is the rest of the buffer when the call fails.
+int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                        uint32_t input_bits);
+
+// The dispatchers' decode: a new block of `block_octets` from the standard
+// allocator (released with free) holding `structure_id` decoded from the
+// input as unpack_unzeroed leaves it; null when the allocation or the decode
+// fails, nothing then kept. Not zero-filled first: the host reads the
+// structure, and a decode clears every block it opens.
+void* unpack_to_new_block(uint16_t structure_id, uint32_t block_octets, uint8_t* input, uint32_t input_bits);
+
 // Prints a decoded structure field by field (names from the layout walker).
 bool print(uint16_t structure_id, const void* structure, field_sink& sink);
 

@@ -88,18 +88,47 @@ int32_t search_pairs(const uint16_t* pairs, uint32_t pair_count, uint16_t value)
     return not_found;
 }
 
-bool known_host_message_id(uint32_t message_id) {
-    int32_t low = 0;
-    int32_t high = int32_t(host_message_id_count) - 1;
-    while (low <= high) {
-        const int32_t middle = (low + high) / 2;
-        const uint32_t candidate = host_message_ids[middle];
-        if (message_id == candidate) return true;
-        if (message_id < candidate) high = middle - 1;
-        else low = middle + 1;
-    }
-    return false;
+// The host's look-up runs before every peer decode: one row of structure
+// ids per host message identifier, indexed by the message type octet, and
+// the row of an identifier found by its low octet (distinct, checked above).
+constexpr uint8_t no_row = 0xFF;
+constexpr uint16_t no_structure_id = 0xFFFF;
+
+struct direct_table {
+    std::array<uint8_t, 256> row_of_low_octet{};
+    std::array<uint16_t, host_message_id_count * 256> structures{};
+};
+
+constexpr direct_table make_direct_table() {
+    direct_table t{};
+    for (uint8_t& r : t.row_of_low_octet) r = no_row;
+    for (uint16_t& id : t.structures) id = no_structure_id;
+    for (size_t i = 0; i < host_message_id_count; ++i) t.row_of_low_octet[host_message_ids[i] % 256] = uint8_t(i);
+    for (const message_type_entry& e : message_type_entries)
+        t.structures[t.row_of_low_octet[e.message_id % 256] * 256u + e.message_type] = e.structure_id;
+    return t;
 }
+
+constexpr direct_table direct = make_direct_table();
+
+// The sorted pairs that find_structure_id_by_value callers are handed say
+// the same as the rows.
+constexpr bool rows_agree_with_pairs() {
+    size_t found = 0;
+    for (size_t r = 0; r < host_message_id_count; ++r)
+        for (uint32_t type = 0; type < 256; ++type) {
+            const uint16_t id = direct.structures[r * 256 + type];
+            if (id == no_structure_id) continue;
+            ++found;
+            const uint16_t key = message_type_key(host_message_ids[r], uint8_t(type));
+            bool listed = false;
+            for (size_t i = 0; i < message_type_count; ++i)
+                if (sorted_pairs[2 * i] == key) listed = sorted_pairs[2 * i + 1] == id;
+            if (!listed) return false;
+        }
+    return found == message_type_count;
+}
+static_assert(rows_agree_with_pairs());
 
 }  // namespace
 
@@ -122,12 +151,14 @@ int32_t find_structure_id_by_value(const uint16_t* pairs, uint32_t pair_count, u
 }
 
 int32_t find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_bits) {
-    if (!known_host_message_id(message_id)) return not_found;
+    const uint8_t row = direct.row_of_low_octet[message_id % 256];
+    if (row == no_row || host_message_ids[row] != message_id) return not_found;
     // The message type is the second octet; the first (protocol
     // discriminator and transaction or skip indicator) is not examined.
     if (pdu_bits < 16 || pdu == nullptr) return not_found;
     const uint8_t type = message_type_for_lookup(message_id, pdu[1]);
-    return search_pairs(sorted_pairs.data(), message_type_count, message_type_key(message_id, type));
+    const uint16_t id = direct.structures[row * 256u + type];
+    return id == no_structure_id ? not_found : id;
 }
 
 }  // namespace ksv::bytecode

@@ -62,16 +62,110 @@ constexpr uint8_t mark_optional_ie_end = 46;   // '.'
 // 0xF0 + k, followed by k alternative tag bytes, then width and tag.
 constexpr uint8_t ber_optional_alternative_form = 0xF0;
 
-// Operand bytes after each opcode, for the fixed-size instructions.
-// op_ie_list (1 + 2k) and op_ber_optional (either form) depend on their
-// operands; see instruction_size.
-constexpr uint8_t operand_bytes[opcode_count] = {
-    0, 0, 1, 2, 4, 4, 2, 5, 5, 0,  // end .. choice
-    2, 3, 5, 6, 7, 5, 0, 4, 0, 0,  // pointer .. end_choice
-    4, 4, 4, 0, 0, 0, 0, 4, 0, 3,  // ber_numeric_string .. ber_set
-    0, 5, 5, 6, 0, 5, 0, 0, 1, 2,  // ber_null .. repeat
-    0, 5, 0,                       // align, constant, lh_bit
+// What an instruction owns after its operands (see the program's rules):
+// nothing, the one instruction behind it, that one and a closing mark, or
+// every instruction up to op_end_alternative, op_end_choice or mark 44.
+enum class body_kind : uint8_t {
+    none,
+    one,
+    one_and_mark,
+    to_end_alternative,
+    to_end_choice,
+    to_sequence_mark,
 };
+
+// Whether, with neither reading, storing nor sizing, an instruction does
+// nothing but fetch its operands (and run its body, quiet too): always, or
+// when the structure it runs is quiet as well (op_pointer, op_inline and
+// op_ber_set run theirs; op_ber_sequence_of runs no element then).
+enum class quiet_kind : uint8_t { no, yes, with_structure };
+
+// Per opcode: its name, its operand bytes (for the fixed-size ones: op_ie_list
+// takes 1 + 2k and op_ber_optional either form, see instruction_size), where a
+// structure reference lies among the operands (0: none; counted from the
+// opcode byte), what body it owns, and whether it is quiet.
+struct opcode_info {
+    opcode op;
+    const char* name;
+    uint8_t operand_bytes;
+    uint8_t structure_at;
+    body_kind body;
+    quiet_kind quiet;
+};
+
+// The quiet BER and choice instructions: with neither reading nor storing,
+// each only fetches its operands and runs its body (or the elements up to its closing mark), which are
+// walked the same way: a tag is not looked at, nothing is stored, `end` and
+// the over-long mode come back as they were and the choice state is put
+// back by op_choice. op_ber_sequence_of runs no element, op_rest_octets
+// takes length 0. op_alternative_any fails such a walk only while a failure
+// of the block bookkeeping is pending: in the library's program (which has
+// no op_repeat to absorb one) that is only while a decode that has already
+// failed lays out the rest of a structure, where the walk's result is not
+// used. So an untaken alternative or an absent component whose structure
+// consists of these costs its null pointer slot, not a walk.
+inline constexpr opcode_info opcode_table[opcode_count] = {
+    {opcode::end, "op_end", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::nop, "op_nop", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::bits, "op_bits", 1, 0, body_kind::none, quiet_kind::yes},
+    {opcode::bits_array, "op_bits_array", 2, 0, body_kind::none, quiet_kind::yes},
+    {opcode::octets, "op_octets", 4, 0, body_kind::none, quiet_kind::yes},
+    {opcode::words, "op_words", 4, 0, body_kind::none, quiet_kind::yes},
+    {opcode::length_value, "op_length_value", 2, 0, body_kind::none, quiet_kind::yes},
+    {opcode::var_octets, "op_var_octets", 5, 0, body_kind::none, quiet_kind::yes},
+    {opcode::var_words, "op_var_words", 5, 0, body_kind::none, quiet_kind::yes},
+    {opcode::choice, "op_choice", 0, 0, body_kind::to_end_choice, quiet_kind::yes},
+    {opcode::pointer, "op_pointer", 2, 1, body_kind::none, quiet_kind::with_structure},
+    {opcode::inline_struct, "op_inline", 3, 2, body_kind::none, quiet_kind::with_structure},
+    {opcode::optional_ie, "op_optional_ie", 5, 0, body_kind::one_and_mark, quiet_kind::no},
+    {opcode::pointer_array, "op_pointer_array", 6, 1, body_kind::none, quiet_kind::no},
+    {opcode::length_list, "op_length_list", 7, 1, body_kind::none, quiet_kind::no},
+    {opcode::alternative, "op_alternative", 5, 0, body_kind::to_end_alternative, quiet_kind::yes},
+    {opcode::back_octet, "op_back_octet", 0, 0, body_kind::none, quiet_kind::no},
+    {opcode::octet_match, "op_octet_match", 4, 0, body_kind::one, quiet_kind::no},
+    {opcode::end_alternative, "op_end_alternative", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::end_choice, "op_end_choice", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_numeric_string, "op_ber_numeric_string", 4, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_octet_string, "op_ber_octet_string", 4, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_ia5_string, "op_ber_ia5_string", 4, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_object_id, "op_ber_object_id", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_integer, "op_ber_integer", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_boolean, "op_ber_boolean", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_enumerated, "op_ber_enumerated", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_var_octet_string, "op_ber_var_octet_string", 4, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_sequence, "op_ber_sequence", 0, 0, body_kind::to_sequence_mark, quiet_kind::yes},
+    {opcode::ber_set, "op_ber_set", 3, 2, body_kind::none, quiet_kind::with_structure},
+    {opcode::ber_null, "op_ber_null", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ber_implicit_tag, "op_ber_implicit_tag", 5, 0, body_kind::one, quiet_kind::yes},
+    {opcode::ber_optional, "op_ber_optional", 5, 0, body_kind::one_and_mark, quiet_kind::yes},
+    {opcode::ber_sequence_of, "op_ber_sequence_of", 6, 1, body_kind::none, quiet_kind::yes},
+    {opcode::optional_any, "op_optional_any", 0, 0, body_kind::one, quiet_kind::yes},
+    {opcode::ber_alternative, "op_ber_alternative", 5, 0, body_kind::to_end_alternative, quiet_kind::yes},
+    {opcode::alternative_any, "op_alternative_any", 0, 0, body_kind::to_end_alternative, quiet_kind::yes},
+    {opcode::rest_octets, "op_rest_octets", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::ie_list, "op_ie_list", 1, 0, body_kind::none, quiet_kind::no},
+    {opcode::repeat, "op_repeat", 2, 1, body_kind::none, quiet_kind::no},
+    {opcode::align, "op_align", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::constant, "op_constant", 5, 0, body_kind::none, quiet_kind::yes},
+    {opcode::lh_bit, "op_lh_bit", 0, 0, body_kind::none, quiet_kind::yes},
+};
+
+constexpr bool opcode_table_in_order() {
+    for (uint8_t i = 0; i < opcode_count; ++i) {
+        const opcode_info& e = opcode_table[i];
+        if (static_cast<uint8_t>(e.op) != i) return false;
+        // A structure reference is a 2-byte operand inside the operands.
+        if (e.structure_at != 0 && e.structure_at + 1u > e.operand_bytes) return false;
+    }
+    return true;
+}
+static_assert(opcode_table_in_order());
+
+constexpr const opcode_info& info_of(opcode op) { return opcode_table[static_cast<uint8_t>(op)]; }
+
+// The structure an instruction at `code` references, when its opcode has one.
+constexpr bool references_structure(uint8_t op) { return op < opcode_count && opcode_table[op].structure_at != 0; }
+constexpr uint16_t structure_operand(const uint8_t* code);
 
 constexpr bool is_closing_mark(uint8_t b) {
     return b == mark_ber_sequence_end || b == mark_ber_optional_end || b == mark_optional_ie_end;
@@ -85,7 +179,7 @@ constexpr uint32_t instruction_size(const uint8_t* code, uint32_t pc, uint32_t l
     const uint8_t op = code[pc];
     if (is_closing_mark(op)) return 1;
     if (op >= opcode_count) return 0;
-    uint32_t size = 1u + operand_bytes[op];
+    uint32_t size = 1u + opcode_table[op].operand_bytes;
     if (op == static_cast<uint8_t>(opcode::ie_list)) {
         if (pc + 1 >= limit) return 0;
         size = 2u + 2u * code[pc + 1];
@@ -103,5 +197,7 @@ constexpr uint32_t operand_32(const uint8_t* p) {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | p[3];
 }
+
+constexpr uint16_t structure_operand(const uint8_t* code) { return operand_16(code + opcode_table[code[0]].structure_at); }
 
 }  // namespace ksv::bytecode

@@ -1,5 +1,5 @@
 // The engine context as the pack direction uses it: the same 88-byte record
-// as the unpack engine's, taken here from zeroing_alloc. Only the fields that
+// as the unpack engine's, on the stack of the ksv_pack call. Only the fields that
 // name the pack direction are used; `position` is the current byte of the
 // source structure, which is only ever read through it.
 #pragma once

@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "codec/bits/bits.h"
-#include "codec/bits/runtime_services.h"
 #include "codec/bytecode/ber_pack.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
@@ -773,8 +772,10 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
         for (uint32_t i = 0; i < 4 && i < capacity; ++i) out[i] = word[i];
         return failed;
     }
-    auto* context = static_cast<pack_context*>(zeroing_alloc(sizeof(pack_context)));
-    if (context == nullptr) return failed;
+    // The context lives for the call, on its stack: a call allocates
+    // nothing (an allocation and its release were a fifth of a short pack).
+    pack_context storage{};
+    pack_context* const context = &storage;
     context->arena_start = out;
     context->record_limit = out + capacity;
     set_source(*context, static_cast<const uint8_t*>(structure));
@@ -796,16 +797,7 @@ int32_t run_pack(const uint8_t* program, uint32_t program_size, uint16_t structu
         result = int32_t(8 * uint32_t(context->out_position - out) + context->bit_offset);
     else
         report_failure(out, capacity, *context, structure_id);
-    services.release(context);
     return result;
-}
-
-int32_t pack(uint16_t structure_id, void* output, uint32_t capacity_octets, const void* structure) {
-    if (!is_structure_start(structure_id)) {
-        report_unknown_structure(output, capacity_octets, structure_id);
-        return failed;
-    }
-    return run_pack(codec_program, program_size, structure_id, output, capacity_octets, structure);
 }
 
 }  // namespace ksv::bytecode

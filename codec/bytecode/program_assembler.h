@@ -444,23 +444,7 @@ constexpr verification verify(const program_image& image) {
             const uint32_t n = instruction_size(p, pc, limit);
             if (n == 0) return fail(fault::instruction_does_not_parse, s, pc);
             const uint8_t op = p[pc];
-            uint32_t ref_at = 0;  // operand position of a structure reference
-            switch (static_cast<opcode>(op)) {
-                case opcode::pointer:
-                case opcode::pointer_array:
-                case opcode::length_list:
-                case opcode::ber_sequence_of:
-                case opcode::repeat:
-                    ref_at = pc + 1;
-                    break;
-                case opcode::inline_struct:
-                case opcode::ber_set:
-                    ref_at = pc + 2;
-                    break;
-                default:
-                    break;
-            }
-            if (!is_closing_mark(op) && ref_at != 0 && !is_structure_start(image, operand_16(p + ref_at)))
+            if (references_structure(op) && !is_structure_start(image, structure_operand(p + pc)))
                 return fail(fault::reference_not_a_start, s, pc);
             pc += n;
             if (op == code(opcode::end)) break;

@@ -8,18 +8,15 @@
 #include <new>
 
 #include "codec/bits/bits.h"
+#include "codec/bytecode/arena_rule.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
 #include "codec/bytecode/program.h"
-#include "codec/bytecode/unpack_plan.h"
 
 namespace ksv::bytecode {
 namespace unpacking {
 
 namespace {
-constexpr uint32_t first_block_size = 16;
-constexpr uint32_t sub_block_size = 16;
-constexpr uint32_t grow_step = 16;
 
 constexpr uint64_t round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
 
@@ -219,10 +216,10 @@ block_record* reserve_slow(unpack_run& run, const uint8_t* block, uint64_t need)
         fail(run, error_no_such_block);
         return nullptr;
     }
-    const uint64_t q = round4(need);
-    if (uint64_t(address(r->fill)) + q < uint64_t(address(r->start)) + r->capacity) return r;
+    const uint64_t growth = growth_for<uint64_t>(address(r->fill) - address(r->start), r->capacity, need);
+    if (growth == 0) return r;
     const uint32_t index = uint32_t((context_bytes(run) - reinterpret_cast<uint8_t*>(r)) / sizeof(block_record));
-    if (!grow_block(run, index, q > grow_step ? q : grow_step)) return nullptr;
+    if (!grow_block(run, index, growth)) return nullptr;
     return r;
 }
 
@@ -265,29 +262,6 @@ bool close_block(unpack_run& run, const uint8_t* block) {
 
 namespace {
 
-// Instructions that, with neither mode_read, mode_write nor mode_size, do
-// nothing but fetch their operands and succeed (op_pointer and op_inline
-// when their structure is quiet too).
-bool quiet_instruction(uint8_t op) {
-    switch (static_cast<opcode>(op)) {
-        case opcode::end:
-        case opcode::nop:
-        case opcode::bits:
-        case opcode::bits_array:
-        case opcode::octets:
-        case opcode::words:
-        case opcode::length_value:
-        case opcode::var_octets:
-        case opcode::var_words:
-        case opcode::align:
-        case opcode::constant:
-        case opcode::lh_bit:
-            return true;
-        default:
-            return ber_quiet_instruction(op);
-    }
-}
-
 constexpr uint8_t quiet_unknown = 0;
 constexpr uint8_t quiet_in_progress = 3;
 
@@ -303,14 +277,11 @@ uint8_t classify(uint8_t* table, uint32_t id) {
             verdict = not_quiet;
             break;
         }
-        if (op == static_cast<uint8_t>(opcode::pointer) || op == static_cast<uint8_t>(opcode::inline_struct) ||
-            op == static_cast<uint8_t>(opcode::ber_set)) {
-            const uint32_t target = operand_16(codec_program + pc + size - 2);
-            if (classify(table, target) != quiet) {
-                verdict = not_quiet;
-                break;
-            }
-        } else if (!quiet_instruction(op)) {
+        // A closing mark of a sequence or a component passes as its
+        // instruction does; op_optional_ie's was refused above.
+        const quiet_kind kind = is_closing_mark(op) ? quiet_kind::yes : opcode_table[op].quiet;
+        if (kind == quiet_kind::no ||
+            (kind == quiet_kind::with_structure && classify(table, structure_operand(codec_program + pc)) != quiet)) {
             verdict = not_quiet;
             break;
         }
@@ -894,22 +865,15 @@ unpack_run start_unpack(const uint8_t* program, uint32_t program_size, uint16_t 
 
 namespace {
 
-// ksv_unpack once the structure id is known to be good; `plan` is its plan
-// in the library's program, or null.
+// ksv_unpack once the structure id is known to be good.
 int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
-               uint32_t output_octets, uint8_t* input, uint32_t input_bits, const structure_plan* plan) {
+               uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
     if (!output) return failed;
     if (output == input) {
         write_word(output, output_octets, error_output_is_input);
         return failed;
     }
     uint32_t room = 0;
-    // The structure's plan decodes what it can; anything else, and every
-    // decode the plan leaves to it, the interpreter does from the start.
-    int32_t result;
-    if (plan && decode_with_plan(*plan, program, program_size, structure_id, output, output_octets, input, input_bits,
-                                 &result))
-        return result;
     unpack_run run = start_unpack(program, program_size, structure_id, output, output_octets, input, input_bits, &room);
     if (!run.context) return failed;
     codec_context& c = *run.context;
@@ -932,8 +896,7 @@ int32_t decode(const uint8_t* program, uint32_t program_size, uint16_t structure
 
 int32_t run_unpack(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* output,
                    uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    const structure_plan* plan = program == codec_program ? plan_of(structure_id) : nullptr;
-    return decode(program, program_size, structure_id, output, output_octets, input, input_bits, plan);
+    return decode(program, program_size, structure_id, output, output_octets, input, input_bits);
 }
 
 int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t structure_id, void* work,
@@ -970,24 +933,5 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 }
 
 }  // namespace unpacking
-
-// unpack (unpack_plan.cpp) once a plan has had its turn, if there is one.
-int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                           uint32_t input_bits) {
-    if (!is_structure_start(structure_id)) {
-        report_unknown_structure(output, output_octets, structure_id);
-        return failed;
-    }
-    return unpacking::decode(codec_program, program_size, structure_id, output, output_octets, input, input_bits,
-                             nullptr);
-}
-
-int32_t pseudo_alloc(uint16_t structure_id, void* work, uint32_t work_octets) {
-    if (!is_structure_start(structure_id)) {
-        report_unknown_structure(work, work_octets, structure_id);
-        return failed;
-    }
-    return unpacking::run_pseudo_alloc(codec_program, program_size, structure_id, work, work_octets);
-}
 
 }  // namespace ksv::bytecode

@@ -76,10 +76,6 @@ int32_t run_pseudo_alloc(const uint8_t* program, uint32_t program_size, uint16_t
 constexpr uint8_t quiet = 1;
 constexpr uint8_t not_quiet = 2;
 const uint8_t* quiet_structure_table();
-// The ASN.1 BER instructions, the choice instructions and the closing marks
-// of SEQUENCE and OPTIONAL that, with neither reading nor storing, only move
-// pc (op_ber_set when its structure is quiet too).
-bool ber_quiet_instruction(uint8_t op);
 
 inline bool storing(uint32_t mode) { return (mode & (mode_write | mode_size)) != 0; }
 inline bool reading(uint32_t mode) { return (mode & mode_read) != 0; }

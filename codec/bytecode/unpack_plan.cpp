@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "codec/bytecode/arena_rule.h"
 #include "codec/bytecode/ber_tags.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/opcodes.h"
@@ -23,10 +24,6 @@ namespace ksv::bytecode::unpacking {
 
 namespace {
 
-// The arena's constants (unpack_engine.cpp): blocks of sub-structures and
-// the first block open with 16 octets and grow by at least 16.
-constexpr uint32_t initial_block_size = 16;
-constexpr uint32_t grow_step = 16;
 constexpr uint32_t record_size = sizeof(block_record);
 constexpr uint32_t max_depth = 32;
 constexpr uint32_t decode_mode = mode_read | mode_write;
@@ -36,12 +33,9 @@ constexpr uint64_t round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
 // A block as the compiler follows it: offsets from its start.
 struct block_model {
     uint32_t fill = 0;
-    uint32_t capacity = initial_block_size;
+    uint32_t capacity = sub_block_size;
 
-    void reserve(uint64_t need) {
-        const uint64_t q = round4(need);
-        if (!(fill + q < capacity)) capacity += uint32_t(q > grow_step ? q : grow_step);
-    }
+    void reserve(uint64_t need) { capacity += uint32_t(growth_for<uint64_t>(fill, capacity, need)); }
     void align(uint32_t alignment) { fill = (fill + alignment - 1) & ~(alignment - 1); }
     uint32_t field(uint32_t width_class) {
         reserve(8);
@@ -60,6 +54,8 @@ constexpr int32_t plan_none = -3;
 // seen bits (entry j of k owns bit k - 1 - j), one word per octet value.
 constexpr uint32_t max_list_entries = 24;
 constexpr uint32_t octet_values = 256;
+// TS 24.008 10.5.4.2: shift elements are 1001 xnnn.
+constexpr uint32_t shift_identifier = 0x90;
 
 class plan_compiler {
 public:
@@ -115,8 +111,14 @@ private:
     // Runs of bit fields of up to 24 bits together: from any bit offset
     // they lie in the four octets of one load. The group's members stay
     // plain steps, so a step that jumps into the group runs them one by one.
+    // A group stays inside the body it starts in: a step that jumps over
+    // a body lands behind its last step.
     static void group_bits(std::vector<plan_step>& own) {
         constexpr uint32_t group_bits_max = 24;
+        std::vector<bool> body_end(own.size(), false);
+        for (size_t i = 0; i < own.size(); ++i)
+            if (body_kind(own[i].kind) && own[i].skip != 0 && i + own[i].skip < own.size())
+                body_end[i + own[i].skip] = true;
         for (size_t i = 0; i < own.size();) {
             if (own[i].kind != step_kind::bits || own[i].width > group_bits_max) {
                 ++i;
@@ -124,8 +126,8 @@ private:
             }
             uint32_t total = own[i].width;
             size_t n = i + 1;
-            while (n < own.size() && own[n].kind == step_kind::bits && total + own[n].width <= group_bits_max &&
-                   n - i <= 0xFFFF) {
+            while (n < own.size() && !body_end[n - 1] && own[n].kind == step_kind::bits &&
+                   total + own[n].width <= group_bits_max && n - i <= 0xFFFF) {
                 total += own[n].width;
                 ++n;
             }
@@ -161,7 +163,8 @@ private:
     static bool body_kind(step_kind k) {
         return k == step_kind::optional || k == step_kind::ber_sequence || k == step_kind::ber_optional ||
                k == step_kind::optional_any || k == step_kind::choice || k == step_kind::ber_alternative ||
-               k == step_kind::alternative_any;
+               k == step_kind::alternative_any || k == step_kind::octet_match || k == step_kind::ber_implicit ||
+               k == step_kind::ber_set;
     }
 
     void number_elements(std::vector<plan_step>& own, uint32_t first) {
@@ -234,6 +237,8 @@ private:
                 break;
             }
             case opcode::var_octets: {
+                // A maximum of 16 bits keeps a string's block size in 32 bits.
+                if (operand_32(p + 2) >= 0x10000) return false;
                 plan_step s = step(step_kind::var_octets, p[1], b.field(width_class(p[1])), operand_32(p + 2));
                 s.slot = uint16_t(b.field(class_pointer));
                 out.push_back(s);
@@ -307,6 +312,64 @@ private:
                 out.push_back(s);
                 break;
             }
+            case opcode::ber_numeric_string:
+            case opcode::ber_octet_string: {
+                const bool numeric = p[0] == static_cast<uint8_t>(opcode::ber_numeric_string);
+                const uint32_t n = operand_32(p + 1);
+                if (n >= 0x10000) return false;
+                b.reserve(n);
+                plan_step s = step(step_kind::ber_fixed, 0, b.fill, n);
+                s.key = uint8_t(numeric ? ber::tag_numeric_string : ber::tag_octet_string);
+                s.mask = uint8_t(numeric ? 0 : ber::tag_octet_string | ber::constructed_bit);
+                b.fill += n;
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_boolean: {
+                plan_step s = step(step_kind::ber_boolean, 0, b.field(class_byte));
+                s.key = uint8_t(ber::tag_boolean);
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_null: {
+                plan_step s = step(step_kind::ber_null);
+                s.key = uint8_t(ber::tag_null);
+                out.push_back(s);
+                break;
+            }
+            case opcode::ber_implicit_tag: {
+                const size_t at = out.size();
+                out.push_back(step(step_kind::ber_implicit));
+                pc = next;
+                if (!instruction(pc, b, out, depth)) return false;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::ber_set: {
+                // The structure's fields go inline, with no room reserved or
+                // alignment of their own.
+                const size_t at = out.size();
+                plan_step s = step(step_kind::ber_set);
+                s.key = uint8_t(ber::tag_set);
+                out.push_back(s);
+                if (!structure(operand_16(p + 2), b, out, depth + 1)) return false;
+                if (!close_body(out, at)) return false;
+                break;
+            }
+            case opcode::ber_sequence_of: {
+                const int32_t sub = plan(operand_16(p + 1));
+                const uint32_t max = operand_32(p + 3) & 0xFFFF;
+                if (sub < 0 || max >= 0x10000) return false;
+                plan_step s = step(step_kind::ber_sequence_of, 0, b.field(width_class(32)), uint32_t(sub));
+                s.key = uint8_t(ber::tag_sequence);
+                s.rest = uint16_t(max);
+                for (uint32_t i = 0; i < max; ++i) {
+                    const uint32_t slot = b.field(class_pointer);
+                    if (i == 0) s.slot = uint16_t(slot);
+                    if (slot != s.slot + 4u * i || !fits(b)) return false;
+                }
+                out.push_back(s);
+                break;
+            }
             case opcode::ber_object_id:
             case opcode::ber_ia5_string:
             case opcode::ber_var_octet_string: {
@@ -349,6 +412,16 @@ private:
             case opcode::optional_any: {
                 const size_t at = out.size();
                 out.push_back(step(step_kind::optional_any, 0, b.field(class_byte)));
+                pc = next;
+                if (!instruction(pc, b, out, depth)) return false;
+                return close_body(out, at) && fits(b);
+            }
+            case opcode::back_octet:
+                out.push_back(step(step_kind::back_octet));
+                break;
+            case opcode::octet_match: {
+                const size_t at = out.size();
+                out.push_back(step(step_kind::octet_match, 0, b.field(class_byte), operand_32(p + 1)));
                 pc = next;
                 if (!instruction(pc, b, out, depth)) return false;
                 return close_body(out, at) && fits(b);
@@ -547,9 +620,7 @@ struct plan_walk {
         }
         if (length > s.value) return false;  // over-long: the interpreter's
         write_field(block + s.offset, length, s.width);
-        // Opened at the length and then reserving it, the block grows once.
-        const uint64_t r = round4(length);
-        uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+        uint8_t* octets = open(string_block_size(length));  // a maximum below 0x10000
         if (!octets) return false;
         write_pointer(block + s.slot, octets);
         copy_octets_in(run, octets, length);
@@ -576,7 +647,7 @@ struct plan_walk {
         const bool inner = b.kind == step_kind::pointer_octets;
         if (length > (inner ? b.rest : b.value)) return -1;  // over-long
         const uint32_t r = (length + 3) & ~3u;
-        const uint32_t octets = r + (r > grow_step ? r : grow_step);
+        const uint32_t octets = string_block_size(length);  // a maximum below 0x10000
         const uint32_t outer = inner ? b.offset : 0;
         // Both opens (or the one) succeed exactly when the room holds the
         // blocks and the records before the last.
@@ -669,11 +740,13 @@ struct plan_walk {
     }
 };
 
-// The element scan (element_scan.cpp) for the lists of planned structures,
-// which never see the call-control codesets: unknown elements are skipped
-// or, when they must be understood, end the decode; the first known element
-// whose entry is not seen yet is left for its optional step; a repeated one
-// goes to the interpreter's scan, which decodes and drops it.
+// The element scan (element_scan.cpp) for the lists of planned structures:
+// unknown elements are skipped or, when they must be understood, end the
+// decode; the first known element whose entry is not seen yet is left for
+// its optional step; a repeated one, and in the network's call-control setup
+// a codeset shift and whatever follows in a codeset other than 0, go to the
+// interpreter's scan, which decodes and drops the repeat and follows the
+// shifts.
 bool plan_walk::scan() {
     codec_context& c = *run.context;
     if (scan_current()) {
@@ -688,12 +761,14 @@ bool plan_walk::scan() {
             break;
         }
         if (!peek_octet_bits(run, 8, &o, nullptr)) o = peek_bits(run, 8, nullptr);
+        const bool shifts = run.codeset_mode == codeset_mode_call_control &&
+                            ((o & 0xF0) == shift_identifier || run.current_codeset != 0 || run.nonlocking_pending);
         const uint32_t entries = masks[o];
-        if (const uint32_t open = entries & ~c.seen_ies[0]) {
+        if (const uint32_t open = entries & ~c.seen_ies[0]; open && !shifts) {
             c.matched_ie = uint8_t(31 - __builtin_clz(open));  // the first such entry of the list
             break;
         }
-        if (entries) {
+        if (entries || shifts) {
             scanned.valid = false;
             // The interpreter's scan decodes the repeat without storing;
             // it starts from an arena without blocks.
@@ -743,6 +818,9 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
     uint8_t* blocks = top;
     uintptr_t room_end = record;
     int outcome = 1;
+    const bool shifts = run.codeset_mode == codeset_mode_call_control;
+    // Outside codeset 0 (only after a shift) the scan's rules change.
+    if (shifts && (run.current_codeset != 0 || run.nonlocking_pending)) return 0;
     for (;;) {
         uint32_t o = octet_values;
         uint32_t m = no_matched_ie;
@@ -754,6 +832,11 @@ int plan_walk::elements(const plan_step*& at, uint8_t* __restrict block) {
             }
             o = *pos;
             const uint32_t entries = ids[o];
+            // A codeset shift is the general path's (its scan's).
+            if (shifts && (o & 0xF0) == shift_identifier) {
+                outcome = 0;
+                goto done;
+            }
             if (const uint32_t open = entries & ~seen) {
                 m = 31 - __builtin_clz(open);
                 break;
@@ -993,6 +1076,25 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
             case step_kind::align:
                 if (c.bit_offset != 0) read_bits(run, 8 - c.bit_offset);
                 break;
+            case step_kind::back_octet:
+                c.position = reinterpret_cast<uint8_t*>(address(c.position) - 1);
+                break;
+            case step_kind::octet_match: {
+                read_position after{};
+                const uint32_t o = before_end(run) ? peek_bits(run, 8, &after) : ~s->value;
+                if ((o & 0x7F) == s->value) {
+                    block[s->offset] = 1;
+                    restore_position(run, after);
+                    if (!walk(s + 1, s + 1 + s->skip, block)) return false;
+                } else {
+                    // The body's zeros are in place. Past the end, the
+                    // interpreter fails after the instruction.
+                    advance_position(run, 1);
+                    if (beyond_end(run)) return false;
+                }
+                s += s->skip;
+                break;
+            }
             case step_kind::constant: {
                 if (read_bits(run, s->width) != s->value) return false;
                 break;
@@ -1019,15 +1121,70 @@ bool plan_walk::ber_step(const plan_step*& s, uint8_t* block) {
             write_field(block + s->offset, v, 32);
             return true;
         }
+        case step_kind::ber_fixed: {
+            uint32_t length;
+            if (!ber_header(s->key, s->mask, &length)) return false;
+            copy_octets_in(run, block + s->offset, s->value);
+            return true;
+        }
+        case step_kind::ber_boolean: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, &length)) return false;
+            if (length - 1 < 4) block[s->offset] = uint8_t(read_bits(run, 8 * length));
+            return true;
+        }
+        case step_kind::ber_null: {
+            uint32_t length;
+            return ber_header(s->key, 0, &length);
+        }
+        case step_kind::ber_implicit: {
+            if (!consumed) {
+                // Identifiers of more than one octet are the interpreter's
+                // to refuse; at the end, the octet it takes is past it.
+                if (!before_end(run) || (peek_octet() & 0x1F) == 0x1F) return false;
+                read_bits(run, 8);
+            }
+            const bool ok = walk_inner(s + 1, s + 1 + s->skip, block, true);
+            s += s->skip;
+            return ok;
+        }
+        case step_kind::ber_set: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, &length)) return false;
+            // Its length does not bound the content; an enclosing step's
+            // consumed identifier stays so for the structure's steps.
+            const bool ok = walk(s + 1, s + 1 + s->skip, block);
+            s += s->skip;
+            return ok;
+        }
+        case step_kind::ber_sequence_of: {
+            uint32_t length;
+            if (!ber_header(s->key, 0, &length)) return false;
+            uint8_t* const outer = c.end;
+            c.end = offset_address(c.position, length);
+            const structure_plan& sub = plans[s->value];
+            uint32_t count = 0;
+            bool ok = true;
+            for (uint32_t i = 0; i < s->rest && ok && before_end(run); ++i) {
+                uint8_t* const target = open(sub.capacity);
+                ok = target != nullptr;
+                if (!ok) break;
+                write_pointer(block + s->slot + 4 * i, target);
+                ok = walk_inner(steps + sub.first_step, steps + sub.first_step + sub.step_count, target, false) &&
+                     !beyond_end(run);
+                ++count;
+            }
+            c.end = outer;
+            write_field(block + s->offset, count, 32);
+            return ok;
+        }
         case step_kind::ber_counted: {
             uint32_t length;
             if (!ber_header(s->key, s->mask, &length) || ((s->width & 1) && length > s->value)) return false;
             // A content the input does not hold: the interpreter reports it.
             if (length != 0 && !bits_held(run, 8 * uint64_t(length), run.input_limit)) return false;
             write_field(block + s->offset, length, 32);
-            // Opened at the length and then reserving it, the block grows once.
-            const uint64_t r = round4(length);
-            uint8_t* octets = open(r + (r > grow_step ? r : grow_step));
+            uint8_t* octets = open(string_block_size(uint64_t(length)));
             if (!octets) return false;
             write_pointer(block + s->slot, octets);
             copy_octets_in(run, octets, length);
@@ -1117,11 +1274,8 @@ namespace {
 [[gnu::always_inline]] inline bool run_plan(const plan_table& t, const structure_plan& plan, const uint8_t* program, uint32_t program_size,
               uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
               int32_t* result) {
-    // Plans assume blocks at multiples of 4 and leave the codeset shifts of
-    // the call-control setup to the interpreter; a decode with a field trace
-    // is the interpreter's too (plans tell no trace where fields went).
-    if (!output || output == input || structure_id == call_control_setup_structure || address(output) % 4 != 0 ||
-        active_field_trace() != nullptr)
+    // Plans assume blocks at multiples of 4.
+    if (!output || output == input || address(output) % 4 != 0)
         return false;
     // The plan keeps the context of its run to itself: the buffer holds
     // only the blocks, and the room the context would take stays free.
@@ -1149,7 +1303,7 @@ namespace {
     run.input_start = input;
     run.input_limit = input ? c.end : input;
     run.overlength_mode = 2;
-    run.codeset_mode = codeset_mode_off;
+    run.codeset_mode = structure_id == call_control_setup_structure ? codeset_mode_call_control : codeset_mode_off;
     run.current_codeset = run.nonlocking_pending = run.saved_codeset = 0;
     // No block records: the plan keeps none, and the interpreter's scan
     // (repeated elements) decodes them without storing.
@@ -1161,44 +1315,36 @@ namespace {
     plan_walk w(run, t, out, context_at);
     uint8_t* first = w.open(plan.capacity);
     if (!first) return false;
-    if (!w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first))
-        return false;
     // Past the input end after an instruction, the interpreter fails; the
-    // final scan comes after that check.
-    if (beyond_end(run)) return false;
-    // At the end a scan concludes at once, changing nothing the result holds.
-    if (c.ie_count != 0 && address(c.position) < address(c.end) && !w.scan()) return false;
-    if (c.error != error_none || (c.state & (state_unknown_required_ie | state_shift_refused))) return false;
-    *result = int32_t(8 * uint32_t(w.top - out));
-    return true;
+    // final scan comes after that check. At the end a scan concludes at once,
+    // changing nothing the result holds.
+    if (w.walk(t.steps.data() + plan.first_step, t.steps.data() + plan.first_step + plan.step_count, first) &&
+        !beyond_end(run) && (c.ie_count == 0 || address(c.position) >= address(c.end) || w.scan()) &&
+        c.error == error_none && !(c.state & (state_unknown_required_ie | state_shift_refused))) {
+        *result = int32_t(8 * uint32_t(w.top - out));
+        return true;
+    }
+    // The interpreter finds the blocks the plan opened as zeros, so that its
+    // result does not hold what the plan left in them (a zero-filled buffer
+    // reads as the interpreter alone leaves it).
+    std::memset(out, 0, size_t(w.top - out));
+    return false;
 }
 
 }  // namespace
 
-bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
-                      uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                      uint32_t input_bits, int32_t* result) {
-    return run_plan(plans(), plan, program, program_size, structure_id, output, output_octets, input, input_bits,
-                    result);
+plan_tables planned_structures() {
+    const plan_table& t = plans();
+    return {t.steps.data(), t.plans.data(), uint32_t(t.plans.size()), t.catalogue.data(),
+            uint32_t(t.catalogue.size())};
 }
 
-}  // namespace ksv::bytecode::unpacking
-
-namespace ksv::bytecode {
-
-// The entry of every decode of a catalogue structure: its plan first.
-int32_t unpack(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits) {
-    const unpacking::plan_table& t = unpacking::plans();
-    int32_t result;
-    if (structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
-        unpacking::run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size,
-                            structure_id, output, output_octets, input, input_bits, &result))
-        return result;
-    return unpack_interpreted(structure_id, output, output_octets, input, input_bits);
+bool decode_planned(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
+                    int32_t* result) {
+    const plan_table& t = plans();
+    return structure_id < t.catalogue.size() && t.catalogue[structure_id] >= 0 &&
+           run_plan(t, t.plans[size_t(t.catalogue[structure_id])], codec_program, program_size, structure_id, output,
+                    output_octets, input, input_bits, result);
 }
-
-}  // namespace ksv::bytecode
-
-namespace ksv::bytecode::unpacking {
 
 }  // namespace ksv::bytecode::unpacking

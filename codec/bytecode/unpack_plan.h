@@ -34,11 +34,21 @@ enum class step_kind : uint8_t {
                  // run of elements that ends `rest` steps on
     ie_list,     // the element list whose pairs start at program position `value`, `width` pairs; its
                  // identifier table is number `slot`
+    back_octet,  // the read position one octet back
+    octet_match,  // re-reads the octet: its low 7 bits equal to `value`, flag at `offset` and the `skip`
+                  // body steps read on behind it; otherwise the octet passes and the body stays zeros
     align,       // to the next octet boundary
     constant,    // `width` bits that must read `value`
     // ASN.1 BER, definite lengths only (anything else is the interpreter's);
     // `key` is the tag, `mask` a second tag accepted (0: none):
     ber_number,       // INTEGER (`width` 0) or ENUMERATED (1), 32 bits at `offset`
+    ber_fixed,        // a string of `value` octets at `offset`, whatever its length says
+    ber_boolean,      // BOOLEAN: its first content octet at `offset` (content of 1 to 4 octets)
+    ber_null,         // NULL: its header only
+    ber_implicit,     // an identifier octet in place of the `skip` body steps' own
+    ber_set,          // SET header; its `skip` steps (the structure's, inline) read behind it
+    ber_sequence_of,  // SEQUENCE OF elements of plan `value`: count at `offset`, `rest` slots (the
+                      // most it holds) from `slot` on, 4 octets apart
     ber_counted,      // a string of its own block: length at `offset`, slot at `slot`; `width` bit 0: at
                       // most `value` octets
     ber_sequence,     // SEQUENCE header; its `skip` elements read inside its length
@@ -82,25 +92,25 @@ struct structure_plan {
 // interpreter decodes it.
 const structure_plan* plan_of(uint16_t structure_id);
 
-// Decodes `input_bits` bits at `input` as `structure_id` of `program` (the
-// library's own) with its plan into `output`, as the interpreter would. True
-// with the call's result in `result`; false when the interpreter must decide
-// (the call-control setup's codesets, an unaligned buffer, a field trace, a
-// null or shared buffer, or anything the plan does not finish), the buffer
-// then holding nothing the host may read.
-bool decode_with_plan(const structure_plan& plan, const uint8_t* program, uint32_t program_size,
-                      uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                      uint32_t input_bits, int32_t* result);
+// Decodes `input_bits` bits at `input` as `structure_id` with its plan into
+// `output`, as the interpreter would. True with the call's result in
+// `result`; false when the structure has no plan or the interpreter must
+// decide (an unaligned, null or shared buffer, or anything the plan does not
+// finish), the blocks the plan opened then cleared and nothing else written.
+// The plans' steps as the pack plans walk them (pack_plan.cpp): a
+// decode's fields lie where its plan stores them, which is where a pack
+// reads them.
+struct plan_tables {
+    const plan_step* steps;
+    const structure_plan* plans;
+    uint32_t plan_count;
+    // By program position: a catalogue structure's plan index, or below 0.
+    const int32_t* catalogue;
+    uint32_t catalogue_size;
+};
+plan_tables planned_structures();
 
-}  // namespace ksv::bytecode::unpacking
-
-namespace ksv::bytecode {
-// ksv::bytecode::unpack without the plans (unpack_engine.cpp): unpack, which
-// lives beside the plans, calls it for what they leave.
-int32_t unpack_interpreted(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                           uint32_t input_bits);
-}  // namespace ksv::bytecode
-
-namespace ksv::bytecode::unpacking {
+bool decode_planned(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input, uint32_t input_bits,
+                    int32_t* result);
 
 }  // namespace ksv::bytecode::unpacking

@@ -38,6 +38,7 @@
 #include "codec/bytecode/program.h"
 #include "tests/support/bytecode_corpus.h"
 #include "tests/support/decoded_walk.h"
+#include "tests/support/hex.h"
 
 #ifndef MAP_FIXED_NOREPLACE
 #define MAP_FIXED_NOREPLACE 0x100000
@@ -166,6 +167,9 @@ public:
     std::map<key, tally> lines;
     // Calls whose result depended on what the buffer held before.
     std::vector<std::string> prefill_dependent;
+    // Decodes into the dispatchers' 4096-octet buffer that succeeded through
+    // the interpreter after the plans, with their structure, class and input.
+    std::vector<std::string> fallbacks;
 
     // Decodes `input` into every output shape; returns whether the
     // 4096-octet decode succeeded (its structure then waits in the decoded
@@ -181,7 +185,11 @@ public:
             const output_shape& shape = output_shapes[s];
             uint8_t* out = area + output_offset + shape.offset;
             prefill(area + output_offset, 4097, seq + s);
+            const uint32_t fallbacks_before = ksv::bytecode::interpreter_fallbacks();
             const int32_t r = ksv::bytecode::unpack(id, out, shape.octets, in.null_input ? nullptr : input, in.bits);
+            if (shape.octets == 4096 && ksv::bytecode::interpreter_fallbacks() != fallbacks_before)
+                fallbacks.push_back(name + "\t" + cls + "\t" + ksv::test_support::to_hex(in.octets.data(), in.octets.size()) + "\t" +
+                                    std::to_string(in.bits));
             ++t.cases;
             if (r >= 0) ++t.successes;
             hash_result(t.hash, r, id, out, shape.octets);
@@ -347,6 +355,7 @@ structure_case mutate(xorshift& rng, const structure_case& seed) {
 struct recording {
     std::map<key, tally> lines;
     std::vector<std::string> prefill_dependent;
+    std::vector<std::string> fallbacks;
 };
 
 recording record_everything() {
@@ -399,7 +408,7 @@ recording record_everything() {
         for (int i = 0; i < 32; ++i) run("mutated", mutate(rng, decoded_inputs[rng.below(uint32_t(decoded_inputs.size()))]));
         rec.pseudo_alloc(id, name);
     }
-    return {std::move(rec.lines), std::move(rec.prefill_dependent)};
+    return {std::move(rec.lines), std::move(rec.prefill_dependent), std::move(rec.fallbacks)};
 }
 
 std::string hex64(uint64_t v) {
@@ -449,6 +458,23 @@ TEST(BytecodeDifferential, EveryStructureGivesTheRecordedResults) {
     EXPECT_EQ(structures_seen.size(), size_t(structure_count));
     // The inputs reach decodes that succeed, not only early failures.
     EXPECT_GT(successes, 5000u);
+}
+
+// The corpus inputs are real, well-formed messages (and their last octet
+// cut short): every one that decodes is a plan's to decode. Random and
+// mutated inputs may take the interpreter where a plan gives up (over-long
+// elements read as absent, indefinite lengths and the like).
+TEST(BytecodeDifferential, CorpusInputsDecodeByThePlans) {
+    ASSERT_NE(working_area(), nullptr) << "the fixed working area cannot be mapped";
+    const recording everything = record_everything();
+    std::string corpus;
+    size_t count = 0;
+    for (const std::string& f : everything.fallbacks) {
+        if (f.find("\tcorpus\t") == std::string::npos) continue;
+        ++count;
+        if (count <= 10) corpus += "\n  " + f;
+    }
+    EXPECT_EQ(count, 0u) << "corpus decodes by the interpreter:" << corpus;
 }
 
 }  // namespace

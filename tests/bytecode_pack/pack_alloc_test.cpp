@@ -1,6 +1,6 @@
-// ksv_pack when its context cannot be allocated: it fails with -1, writes
-// nothing and leaks nothing. The test binary is linked with malloc wrapped,
-// so that one allocation can be refused on purpose.
+// ksv_pack allocates nothing: its context lives on the call's stack, so a
+// refused allocation changes nothing. The test binary is linked with malloc
+// wrapped, so that an allocation can be refused on purpose.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -26,7 +26,7 @@ namespace {
 
 using namespace pack_test;
 
-TEST(PackAllocation, RefusedContextFailsWithoutWriting) {
+TEST(PackAllocation, PackNeedsNoAllocation) {
     record r;
     r.u8(1, 0x05).u8(2, 0x30);
     guarded_output out(16, 0);
@@ -35,11 +35,10 @@ TEST(PackAllocation, RefusedContextFailsWithoutWriting) {
     const int32_t bits = pack(4038, out, r.data());
     const int left = refusals;
     refusals = 0;
-    EXPECT_EQ(left, 0) << "the context is the one allocation of a call";
-    EXPECT_EQ(bits, -1);
-    for (uint8_t o : out.bytes) EXPECT_EQ(o, 0x77);
-    // The next call has its context again.
-    EXPECT_EQ(pack(4038, out, r.data()), 16);
+    EXPECT_EQ(left, 1) << "a pack allocated";
+    EXPECT_EQ(bits, 16);
+    EXPECT_EQ(out.bytes[0], 0x05);
+    EXPECT_EQ(out.bytes[1], 0x30);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Decode plans against the interpreter on ASN.1 BER components: a decode
-// with a field trace in scope is the interpreter's from the start, so the
-// same call with and without one must give the same result, the same
-// decoded blocks and the same failure report. The components are real SS
+// Decode plans against the interpreter on ASN.1 BER components: the same
+// call through the plans first and through the interpreter alone must give
+// the same result, the same decoded blocks and the same failure report. The components are real SS
 // components and every truncation and single-octet change of them, decoded
 // as every structure of the catalogue, which reaches the BER steps both on
 // their common paths and on every way out to the interpreter (absent
@@ -15,20 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "codec/bits/field_trace.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/program.h"
 #include "tests/support/decoded_walk.h"
 #include "tests/support/hex.h"
 
 namespace {
-
-class silent_trace : public ksv::field_trace {
-public:
-    void field(const void*, const uint8_t*, uint32_t, uint32_t) override {}
-    void moved(const void*, size_t, const void*) override {}
-    void input_copied(const uint8_t*, size_t, const uint8_t*) override {}
-};
 
 // What the host reads of a decoded structure, kept for comparison.
 class values_sink : public ksv::test_support::decoded_sink {
@@ -51,10 +42,9 @@ outcome decode(uint16_t id, const std::vector<uint8_t>& message, uint32_t room, 
     static std::vector<uint8_t> input(512);
     std::memset(buffer.data(), 0xA5, 4096);
     if (!message.empty()) std::memcpy(input.data(), message.data(), message.size());
-    silent_trace trace;
-    ksv::field_trace_scope scope(interpreter ? &trace : nullptr);
-    const int32_t r =
-        ksv::bytecode::unpack(id, buffer.data(), room, input.data(), uint32_t(8 * message.size()));
+    using ksv::bytecode::decode_engine;
+    const int32_t r = ksv::bytecode::unpack_with(interpreter ? decode_engine::interpreter : decode_engine::plans_first,
+                                                 id, buffer.data(), room, input.data(), uint32_t(8 * message.size()));
     const auto* out = reinterpret_cast<const uint8_t*>(buffer.data());
     outcome o{r, {}};
     if (r >= 0) {
@@ -154,6 +144,13 @@ TEST(UnpackPlan, ElementRunsDecodeAsTheInterpreterDecodes) {
          "0385",
          {"d1", "04066004020005 81", "0402a088", "1c03a10100", "5e038121f3", "7c0288a0", "a1", "a2", "15020100",
           "40080402600000021f00", "7f0100"}},
+        // The network's SETUP with codeset shifts: locking (95) and
+        // non-locking (9d), one back to a lower codeset (91, refused), and
+        // elements that must be understood in codeset 0 only (02).
+        {"cc_peer_setup_nw_ms_struct",
+         "0305",
+         {"0401a0", "1c03a10100", "1e02ea88", "3401", "5c0811833306000000f0", "5e038121f3", "95", "9d", "91",
+          "020100", "9d020100", "957b0100", "9d3401"}},
         {"mm_peer_lu_acc_struct", "050252f010184c", {"1705f433c765f6", "a1", "a2", "4a0352f010", "340100"}},
         {"gmm_peer_attach_acc_struct",
          "0802012a4432f407000500",
