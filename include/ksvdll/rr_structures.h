@@ -86,6 +86,9 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_dtm_information 18201u
 #define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
 #define KSV_STRUCTURE_ID_rr_system_information_21 18204u
+#define KSV_STRUCTURE_ID_rr_packet_notification 18205u
+#define KSV_STRUCTURE_ID_rr_vgcs_uplink_grant 18206u
+#define KSV_STRUCTURE_ID_rr_uplink_release 18207u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -298,6 +301,9 @@ typedef struct rr_network_sharing_eab_plmn rr_network_sharing_eab_plmn;
 typedef struct rr_network_sharing_eab_information rr_network_sharing_eab_information;
 typedef struct rr_si21_rest_octets rr_si21_rest_octets;
 typedef struct rr_system_information_21 rr_system_information_21;
+typedef struct rr_packet_notification rr_packet_notification;
+typedef struct rr_vgcs_uplink_grant rr_vgcs_uplink_grant;
+typedef struct rr_uplink_release rr_uplink_release;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -4839,6 +4845,59 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, skip_indicator) == 1,
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, protocol_discriminator) == 2, "rr_system_information_21.protocol_discriminator");
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, message_type) == 3, "rr_system_information_21.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, si_21_rest_octets) == 4, "rr_system_information_21.si_21_rest_octets");
+#endif
+
+/* PACKET NOTIFICATION: structure_id 18205, result of 24 octets */
+struct rr_packet_notification {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t p_tmsi_present;
+    uint8_t mobile_identity_present;
+    uint32_t p_tmsi;
+    struct rr_paging_mobile_identity mobile_identity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_notification) == 24, "rr_packet_notification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, skip_indicator) == 0, "rr_packet_notification.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, protocol_discriminator) == 1, "rr_packet_notification.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, message_type) == 2, "rr_packet_notification.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, p_tmsi_present) == 3, "rr_packet_notification.p_tmsi_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, mobile_identity_present) == 4, "rr_packet_notification.mobile_identity_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, p_tmsi) == 8, "rr_packet_notification.p_tmsi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, mobile_identity) == 12, "rr_packet_notification.mobile_identity");
+#endif
+
+/* VGCS UPLINK GRANT: structure_id 18206, result of 8 octets */
+struct rr_vgcs_uplink_grant {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_request_reference request_reference;
+    uint8_t timing_advance;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_vgcs_uplink_grant) == 8, "rr_vgcs_uplink_grant size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, skip_indicator) == 0, "rr_vgcs_uplink_grant.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, protocol_discriminator) == 1, "rr_vgcs_uplink_grant.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, message_type) == 2, "rr_vgcs_uplink_grant.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, request_reference) == 3, "rr_vgcs_uplink_grant.request_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, timing_advance) == 7, "rr_vgcs_uplink_grant.timing_advance");
+#endif
+
+/* UPLINK RELEASE: structure_id 18207, result of 4 octets */
+struct rr_uplink_release {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t rr_cause;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_uplink_release) == 4, "rr_uplink_release size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, skip_indicator) == 0, "rr_uplink_release.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, protocol_discriminator) == 1, "rr_uplink_release.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, message_type) == 2, "rr_uplink_release.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, rr_cause) == 3, "rr_uplink_release.rr_cause");
 #endif
 
 #ifdef __cplusplus
