@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "api/address_table.h"
 #include "api/pending_csn_results.h"
 
 #include "codec/bits/decode_status.h"
@@ -49,6 +50,60 @@ bool find_gen_functions(const structure_entry& row, gen_functions& f) {
            f.releaser->release != nullptr;
 }
 
+// A gen result is one allocation: the structure, then the room its init
+// function asks for (the chunks of its arrays), carved from the same block.
+// The room of a row is learnt once, by running its init with an arena that
+// only adds up what is asked of it.
+uint32_t init_room(const structure_entry& row) {
+    static const std::array<uint16_t, table_rows> rooms = [] {
+        std::array<uint16_t, table_rows> all{};
+        for (size_t i = 0; i < table_rows; ++i) {
+            const structure_entry* r = find_structure(uint16_t(first_table_id + i));
+            gen_functions g{};
+            if (r == nullptr || r->family != structure_family::gen || !find_gen_functions(*r, g) ||
+                g.initialiser->init == nullptr)
+                continue;
+            void* scratch = zeroing_alloc(r->size);
+            if (scratch == nullptr) continue;
+            result_arena sizing;
+            {
+                arena_scope scope(sizing);
+                g.initialiser->init(scratch);
+                g.releaser->release(scratch);
+            }
+            std::free(scratch);
+            const uint32_t total = arena_block_octets(r->size) + sizing.wanted;
+            all[i] = total <= zeroing_alloc_limit ? uint16_t(sizing.wanted) : 0;
+        }
+        return all;
+    }();
+    return in_structure_table(row.id) ? rooms[row.id - first_table_id] : 0;
+}
+
+// The gen results handed out with their arena, and where each one's
+// allocation ends: their free function must leave the carved blocks alone,
+// while a structure the host built (whose arrays are its own heap blocks)
+// is released as it always was.
+address_table& arena_results() {
+    static address_table* t = new address_table;
+    return *t;
+}
+
+bool record_arena_result(void* structure, void* end) {
+    address_table& t = arena_results();
+    void* replaced = nullptr;
+    std::lock_guard<std::mutex> lock(t.guard);
+    return t.insert(structure, end, &replaced);
+}
+
+// The end of the structure's allocation when it is an arena result, its
+// record dropped; null otherwise.
+void* take_arena_result(const void* structure) {
+    address_table& t = arena_results();
+    std::lock_guard<std::mutex> lock(t.guard);
+    return t.remove(structure);
+}
+
 bool run_gen_decode(const gen_functions& f, void* block, const uint8_t* input, uint32_t budget) {
     if (f.initialiser->init != nullptr) f.initialiser->init(block);
     decode_status status{};
@@ -65,12 +120,31 @@ bool decode_gen_in_place(const structure_entry& row, void* block, const uint8_t*
     return find_gen_functions(row, f) && run_gen_decode(f, block, input, budget);
 }
 
+uint32_t gen_result_octets(const structure_entry& row) { return arena_block_octets(row.size) + init_room(row); }
+
 void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget) {
     gen_functions f{};
     if (!find_gen_functions(row, f)) return nullptr;
-    void* block = zeroing_alloc(row.size);
+    const uint32_t head = arena_block_octets(row.size);
+    const uint32_t room = init_room(row);
+    void* block = zeroing_alloc(head + room);
     if (block == nullptr) return nullptr;
-    if (run_gen_decode(f, block, input, budget)) return block;
+    auto* octets = static_cast<uint8_t*>(block);
+    result_arena arena{octets + head, octets + head, octets + head + room, 0};
+    bool decoded = false;
+    if (room == 0) {
+        decoded = run_gen_decode(f, block, input, budget);
+    } else {
+        arena_scope scope(arena);
+        decoded = run_gen_decode(f, block, input, budget);
+        // Without its record the free function would take the carved
+        // blocks for heap blocks: such a result is not handed out.
+        if (decoded && !record_arena_result(block, arena.end)) {
+            f.releaser->release(block);
+            decoded = false;
+        }
+    }
+    if (decoded) return block;
     std::free(block);
     return nullptr;
 }
@@ -123,7 +197,18 @@ uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* 
 
 void release_gen(const structure_entry& row, void* structure, bool free_block) {
     const rr::rr_codec* releaser = gen_codec(row.free_id);
-    if (releaser != nullptr && releaser->release != nullptr) releaser->release(structure);
+    // Rows whose init asks for no room never have an arena result.
+    auto* end = init_room(row) == 0 ? nullptr : static_cast<uint8_t*>(take_arena_result(structure));
+    if (releaser != nullptr && releaser->release != nullptr) {
+        if (end != nullptr) {
+            auto* octets = static_cast<uint8_t*>(structure);
+            result_arena arena{octets, end, end, 0};
+            arena_scope scope(arena);
+            releaser->release(structure);
+        } else {
+            releaser->release(structure);
+        }
+    }
     if (free_block) std::free(structure);
 }
 

@@ -11,6 +11,7 @@
 #include "api/family_calls.h"
 #include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
+#include "codec/rr/dcch/dcch.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/api/test_support.h"
@@ -218,6 +219,72 @@ TEST(struct_dealloc, gen_keeps_the_block_when_not_asked) {
     ASSERT_EQ(struct_unpack(18050, block.data(), 23, &s), 1);
     EXPECT_EQ(struct_dealloc(18050, s, 0), 1);
     std::free(s);
+}
+
+// A gen result is one allocation: the arrays its init sets up lie behind the
+// structure in the same block (an IE the message lacks keeps its carved
+// buffer), so the block is all a host frees after a struct_dealloc with the
+// free flag clear.
+TEST(struct_unpack, gen_arrays_lie_in_the_result_block) {
+    struct carved_case {
+        uint16_t id;
+        const char* hex;
+        uint8_t* (*items)(void* s);
+    };
+    const carved_case cases[] = {
+        {18051, "062e0fc0380563410306209508238962",
+         [](void* s) { return static_cast<rr::assignment_command*>(s)->mobile_allocation_before_items; }},
+        {18055, "062b122b0b402bb705d063829503054007084390",
+         [](void* s) { return static_cast<rr::handover_command*>(s)->frequency_short_list_after_items; }},
+    };
+    for (const carved_case& c : cases) {
+        SCOPED_TRACE(c.id);
+        REQUIRE_RR(c.id);
+        const structure_entry& row = *find_structure(c.id);
+        ASSERT_GT(gen_result_octets(row), row.size);
+        const std::vector<uint8_t> block = radio_block(c.hex);
+        void* s = nullptr;
+        ASSERT_EQ(struct_unpack(c.id, block.data(), 23, &s), 1);
+        const uint8_t* items = c.items(s);
+        const auto* base = static_cast<uint8_t*>(s);
+        EXPECT_GE(items, base + row.size);
+        EXPECT_LT(items, base + gen_result_octets(row));
+        EXPECT_EQ(struct_dealloc(c.id, s, 0), 1);
+        std::free(s);
+    }
+}
+
+// Arrays that are the host's own heap blocks are freed by struct_dealloc as
+// they always were, whether the host built the whole structure, put its own
+// buffer into a decoded result, or built it where a released result was
+// (the leak checker and the allocator's checks see a block skipped or a
+// carved block handed to free).
+TEST(struct_dealloc, gen_frees_the_host_s_own_arrays) {
+    REQUIRE_RR(18051);
+    const structure_entry& row = *find_structure(18051);
+    const rr::rr_codec& codec = *rr::find_codec(18051);
+    const std::vector<uint8_t> block = radio_block("062e0fc0380563410306209508238962");
+    enum class made { by_host, decoded_then_replaced, by_host_after_a_result };
+    for (made how : {made::by_host, made::decoded_then_replaced, made::by_host_after_a_result}) {
+        SCOPED_TRACE(int(how));
+        void* s = nullptr;
+        if (how == made::decoded_then_replaced) {
+            ASSERT_EQ(struct_unpack(18051, block.data(), 23, &s), 1);
+            auto* a = static_cast<rr::assignment_command*>(s);
+            // The carved buffer is left where it is, as a host would.
+            a->mobile_allocation_before_items = static_cast<uint8_t*>(std::malloc(40));
+            a->mobile_allocation_before_capacity = 40;
+        } else {
+            if (how == made::by_host_after_a_result) {
+                ASSERT_EQ(struct_unpack(18051, block.data(), 23, &s), 1);
+                ASSERT_EQ(struct_dealloc(18051, s, 1), 1);
+            }
+            s = std::malloc(row.size);
+            ASSERT_NE(s, nullptr);
+            codec.init(s);  // the arrays from the heap, as a host's own
+        }
+        EXPECT_EQ(struct_dealloc(18051, s, 1), 1);
+    }
 }
 
 // RR STATUS is decoded by the functions it shares with PHYSICAL INFORMATION.
