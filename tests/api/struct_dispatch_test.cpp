@@ -254,6 +254,36 @@ TEST(struct_unpack, gen_arrays_lie_in_the_result_block) {
     }
 }
 
+// A result made from the row's image (its init run once, its pointers moved
+// to the new block) holds what init and decode make in place: the same
+// encoding, on fresh and on reused blocks.
+TEST(struct_unpack, gen_result_from_the_image_decodes_as_in_place) {
+    const gen_case cases[] = {
+        {18051, "062e0fc0380563410306209508238962"},          // ASSIGNMENT COMMAND
+        {18055, "062b122b0b402bb705d063829503054007084390"},  // HANDOVER COMMAND
+        {18102, "4016713dc094270ca2ae57ef909006aa0fc0001f80222b"},  // PACKET RESOURCE REQUEST
+        {18063, "31062100082926240000004032272b2b2b2b2b2b2b2b2b"},  // PAGING REQUEST TYPE 1
+    };
+    for (const gen_case& c : cases) {
+        SCOPED_TRACE(c.message);
+        REQUIRE_RR(c.id);
+        const structure_entry& row = *find_structure(c.id);
+        const std::vector<uint8_t> block = radio_block(c.message);
+        for (int round = 0; round < 3; ++round) {  // later rounds reuse freed blocks
+            void* s = nullptr;
+            ASSERT_EQ(struct_unpack(c.id, block.data(), 23, &s), 1);
+            std::vector<uint8_t> direct(row.size, 0);
+            ASSERT_TRUE(decode_gen_in_place(row, direct.data(), block.data(), 23));
+            uint8_t from_result[64] = {}, from_direct[64] = {};
+            const uint32_t bits = encode_gen(row, s, from_result, sizeof from_result);
+            EXPECT_EQ(bits, encode_gen(row, direct.data(), from_direct, sizeof from_direct));
+            EXPECT_EQ(to_hex(from_result, (bits + 7) / 8), to_hex(from_direct, (bits + 7) / 8));
+            release_gen(row, direct.data(), false);
+            EXPECT_EQ(struct_dealloc(c.id, s, 1), 1);
+        }
+    }
+}
+
 // Arrays that are the host's own heap blocks are freed by struct_dealloc as
 // they always were, whether the host built the whole structure, put its own
 // buffer into a decoded result, or built it where a released result was
