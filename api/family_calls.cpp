@@ -1,6 +1,7 @@
 #include "api/family_calls.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -262,15 +263,46 @@ void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, 
     return structure;
 }
 
+namespace {
+// The room behind a CSN.1 result for the blocks its decoder allocates
+// (named values, bit strings, list items), learnt per row: the most that a
+// decode of the row has asked for so far, up to a bound. What does not fit
+// goes to the heap and the memory list as before.
+constexpr uint32_t csn_room_bound = 1024;
+std::array<std::atomic<uint16_t>, table_rows> csn_rooms{};
+
+uint32_t csn_room(const structure_entry& row) {
+    return in_structure_table(row.id) ? csn_rooms[row.id - first_table_id].load(std::memory_order_relaxed) : 0;
+}
+
+void learn_csn_room(const structure_entry& row, uint32_t wanted) {
+    if (!in_structure_table(row.id)) return;
+    if (wanted > csn_room_bound) wanted = csn_room_bound;
+    std::atomic<uint16_t>& room = csn_rooms[row.id - first_table_id];
+    uint16_t now = room.load(std::memory_order_relaxed);
+    while (now < wanted && !room.compare_exchange_weak(now, uint16_t(wanted), std::memory_order_relaxed)) {
+    }
+}
+}  // namespace
+
 void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budget) {
     const csn::csn_codec* coder = csn_codec(row.coder_id);
     if (coder == nullptr || coder->decode == nullptr) return nullptr;
+    const uint32_t head = arena_block_octets(row.size);
+    const uint32_t room = csn_room(row);
     void* structure = nullptr;
-    csn::result_create(&structure, row.size);
+    // One allocation: the memory list, the structure, then the room.
+    csn::result_create(&structure, head + room);
     if (structure == nullptr) return nullptr;
+    auto* octets = static_cast<uint8_t*>(structure);
+    result_arena arena{octets + head, octets + head, octets + head + room, 0};
     // The record lives only for the call; nobody keeps its address.
     csn::csn_failure_record failure{};
-    coder->decode(structure, input, 0, budget, &failure, nullptr);
+    {
+        arena_scope scope(arena);
+        coder->decode(structure, input, 0, budget, &failure, nullptr);
+    }
+    if (arena.wanted > room) learn_csn_room(row, arena.wanted);
     if (failure.word[0] == csn_failed) {
         csn::result_release(structure);
         return nullptr;

@@ -24,16 +24,8 @@ bool in_current_arena(const void* block) {
 }
 
 void* allocate_block(size_t size) {
-    if (result_arena* a = current_arena) {
-        const uint32_t octets = size > zeroing_alloc_limit ? 0 : arena_block_octets(uint32_t(size));
-        a->wanted += octets;
-        // The arena lies in a zero-filled result block and is handed out
-        // only once, so its blocks start as zero octets.
-        if (octets != 0 && octets <= uint32_t(a->end - a->next)) {
-            void* block = a->next;
-            a->next += octets;
-            return block;
-        }
+    if (current_arena != nullptr && size <= zeroing_alloc_limit) {
+        if (void* block = arena_carve(uint32_t(size))) return block;
     }
     return std::malloc(size);
 }
@@ -90,6 +82,21 @@ void* services_realloc(void* old_block, uint32_t new_size, uint32_t old_size) {
     }
     return block;
 }
+
+void* arena_carve(uint32_t size) {
+    result_arena* a = current_arena;
+    if (a == nullptr || size == 0 || size > zeroing_alloc_limit) return nullptr;
+    const uint32_t octets = arena_block_octets(size);
+    a->wanted += octets;
+    // The room lies in a zero-filled result block and each octet of it is
+    // handed out once (a block copied from an image has none left).
+    if (octets > uint32_t(a->end - a->next)) return nullptr;
+    void* block = a->next;
+    a->next += octets;
+    return block;
+}
+
+bool arena_holds(const void* block) { return in_current_arena(block); }
 
 arena_scope::arena_scope(result_arena& arena) : previous_(current_arena) { current_arena = &arena; }
 arena_scope::~arena_scope() { current_arena = previous_; }

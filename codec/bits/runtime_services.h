@@ -68,6 +68,14 @@ private:
 // The octets an arena gives a block of `size`.
 constexpr uint32_t arena_block_octets(uint32_t size) { return (size + 7u) & ~7u; }
 
+// The next `size` octets (8-aligned, zero) of the current arena, counted in
+// its `wanted` either way; null when no arena is current, it has no room
+// left or size is 0.
+void* arena_carve(uint32_t size);
+
+// Whether `block` lies inside the current arena (false when none is).
+bool arena_holds(const void* block);
+
 // Does nothing; the free function of types that own nothing.
 void assertion_hook();
 

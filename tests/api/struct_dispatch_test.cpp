@@ -13,6 +13,7 @@
 #include "codec/bytecode/bytecode.h"
 #include "codec/rr/dcch/dcch.h"
 #include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/api/test_support.h"
 
@@ -386,6 +387,44 @@ const csn_case csn_failures[] = {
     {18130, "400cc02b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Measurement Order addressed by 11
     {18140, "4034802b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Serving Cell Data without its fixed 0
 };
+
+// Once a row has been decoded, the blocks its decoder allocates (here the
+// Packet Uplink Assignment's) are carved from room behind the structure in
+// the result's own allocation: its memory list records nothing, and the
+// result's contents are those of a result made without room.
+TEST(struct_unpack, csn_blocks_of_the_decoder_lie_in_the_result_block) {
+    const uint16_t id = 18103;
+    const structure_entry& row = *find_structure(id);
+    const std::vector<uint8_t> block = radio_block("47283c367513ba333004242b2b2b2b2b2b2b2b2b2b2b2b");
+    void* plain = nullptr;
+    csn::result_create(&plain, row.size);
+    ASSERT_NE(plain, nullptr);
+    csn::csn_failure_record failure{};
+    csn::find_codec(id)->decode(plain, block.data(), 0, 23, &failure, nullptr);
+    ASSERT_EQ(failure.word[0], 0u);
+    const csn::csn_memory_list* plain_list =
+        reinterpret_cast<const csn::csn_memory_list*>(static_cast<uint8_t*>(plain) - csn::csn_result_header);
+    ASSERT_NE(plain_list->next_free, &plain_list->slot[0]);  // the message has a block to allocate
+    uint8_t expected[23] = {};
+    const uint32_t bits = csn::find_codec(id)->encode(expected, plain, 0, 23, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        void* s = nullptr;
+        ASSERT_EQ(struct_unpack(id, block.data(), 23, &s), 1);
+        const auto* list =
+            reinterpret_cast<const csn::csn_memory_list*>(static_cast<uint8_t*>(s) - csn::csn_result_header);
+        if (round == 1) {
+            EXPECT_EQ(list->next_free, &list->slot[0]);
+        }
+        uint8_t out[23] = {};
+        uint32_t n = 0;
+        ASSERT_EQ(struct_pack(id, s, out, 23, &n), 1);
+        EXPECT_EQ(n, bits);
+        EXPECT_EQ(to_hex(out, 23), to_hex(expected, 23));
+        EXPECT_EQ(struct_dealloc(id, s, 1), 1);
+    }
+    csn::result_release(plain);
+}
 
 TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {
     for (const auto& c : csn_failures) {
