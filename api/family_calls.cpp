@@ -19,6 +19,8 @@ namespace {
 // The csn family fixes the window of a structure-id encode at one radio block.
 constexpr uint32_t radio_block_octets = 23;
 constexpr uint32_t csn_failed = 1;
+// The room of a gen encode whose caller gave none: the whole address space.
+constexpr uint32_t unbounded_gen_octets = 0xFFFFFFFFu / 8;
 }  // namespace
 
 namespace {
@@ -26,13 +28,14 @@ namespace {
 // dispatchers then find a codec by index, whatever the number of codecs.
 template <class Codec, const Codec* (*Find)(uint16_t)>
 const Codec* cached(uint16_t structure_id) {
-    static const std::array<const Codec*, table_rows> codecs = [] {
-        std::array<const Codec*, table_rows> all{};
-        for (size_t i = 0; i < table_rows; ++i) all[i] = Find(uint16_t(first_table_id + i));
+    static const std::array<const Codec*, structure_count> codecs = [] {
+        std::array<const Codec*, structure_count> all{};
+        for (size_t i = 0; i < structure_count; ++i) all[i] = Find(structure_at(i).id);
         return all;
     }();
-    if (!in_structure_table(structure_id)) return Find(structure_id);
-    return codecs[structure_id - first_table_id];
+    const size_t index = structure_index(structure_id);
+    if (index == no_structure_index) return Find(structure_id);
+    return codecs[index];
 }
 const rr::rr_codec* gen_codec(uint16_t id) { return cached<rr::rr_codec, &rr::find_codec>(id); }
 const csn::csn_codec* csn_codec(uint16_t id) { return cached<csn::csn_codec, &csn::find_codec>(id); }
@@ -313,15 +316,20 @@ void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budg
 uint32_t encode_gen(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity) {
     const rr::rr_codec* coder = gen_codec(row.coder_id);
     if (coder == nullptr || coder->encode == nullptr) return 0;
-    if (capacity == 0 || coder->encode_within == nullptr) return coder->encode(output, structure, 0);
-    return coder->encode_within(output, structure, 0, capacity);
+    if (coder->encode_within == nullptr) return capacity == 0 ? coder->encode(output, structure, 0) : 0;
+    // Capacity 0 leaves the room to the caller; the encode is still the
+    // checked one, which counts no bit it did not write.
+    return coder->encode_within(output, structure, 0, capacity == 0 ? unbounded_gen_octets : capacity);
 }
 
 uint32_t encode_csn(const structure_entry& row, const void* structure, uint8_t* output, uint32_t capacity) {
     const csn::csn_codec* coder = csn_codec(row.coder_id);
     if (coder == nullptr || coder->encode == nullptr) return 0;
     const uint32_t window = capacity == 0 || capacity > radio_block_octets ? radio_block_octets : capacity;
-    return coder->encode(output, structure, 0, window, nullptr);
+    // A failed run still counts the members it completed: only a run that
+    // wrote every member is an encoding.
+    uint32_t bits = 0;
+    return csn::encode_checked(*coder, output, structure, window, &bits) ? bits : 0;
 }
 
 void release_gen(const structure_entry& row, void* structure, bool free_block) {

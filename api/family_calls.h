@@ -38,8 +38,10 @@ void* decode_gen_in_csn_block(const structure_entry& row, const uint8_t* input, 
 // CSN.1 structure in a csn_result_block.
 void* decode_csn(const structure_entry& row, const uint8_t* input, uint32_t budget);
 
-// Bits written, 0 when nothing was encoded, the family has no encoder or the
-// encoding does not fit. A capacity of 0 means the caller did not say: the
+// Bits written, 0 when nothing was encoded, the family has no encoder, the
+// structure does not encode (a member the syntax cannot carry) or the
+// encoding does not fit: a failed encode never reports the bits it wrote
+// before it stopped. A capacity of 0 means the caller did not say: the
 // output must then hold the encoded size (gen) or one radio block (csn), as
 // hosts have always passed it. A non-zero capacity is never written past
 // (an encoding that does not fit may leave the buffer partly written).

@@ -32,7 +32,7 @@ constexpr uint16_t no_control_block = 18154;
 constexpr uint16_t unsupported_header = 18156;
 constexpr size_t block_list_entries = 4;
 
-constexpr type_index rr_index = index_types(local_rr_types);
+constexpr type_index rr_index = index_types(local_rr_types, local_rr_added_types);
 constexpr type_index rlcmac_index = index_types(local_rlcmac_types);
 constexpr type_index block_list_index = index_types(local_block_list_types);
 static_assert(rr_index[63] == 18046 && rr_index[1] == no_structure && rlcmac_index[5] == 18102 &&

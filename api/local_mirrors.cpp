@@ -1,17 +1,21 @@
 // The mirror results 18147 to 18150: local messages 4857, 4856, 4855 and
 // 4499 copied into larger blocks, their data block headers decoded and, for
 // 4499, the uplink RLC/MAC control messages of its radio blocks. Every read
-// stays inside the block: the header fields are read for their 6 octets,
+// stays inside the block: a header decoder reads its 9 to 11 octets from the
+// start of the entry's header field (the field leaves 6 before the next
+// member, which the decoder then reads too), never past the block's end;
 // counts above the room of the result are clamped to it, and a block whose
 // known size cannot hold the entries it counts is refused.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
 #include "api/family_calls.h"
 #include "api/local_messages.h"
+#include "api/message_tables.h"
 #include "api/structure_table.h"
 #include "codec/bits/runtime_services.h"
 #include "ksvdll/abi_checks.h"
@@ -21,7 +25,6 @@ namespace ksv::api {
 
 namespace {
 
-constexpr uint32_t header_field_octets = 6;
 constexpr uint32_t radio_block_octets = 23;
 
 // The octets a block must hold: its fixed fields, and the entries it counts.
@@ -29,15 +32,24 @@ bool holds(size_t block_octets, size_t fixed_end, size_t entries_at, size_t entr
     return block_octets >= fixed_end && block_octets >= entries_at + entry_octets * count;
 }
 
-// Uplink RLC/MAC control message types 0 to 7 of a 4499 radio block.
-constexpr uint16_t uplink_structures[] = {18125, 18124, 18107, 18128, 18129, 18102, 18131, 18136};
+// The uplink RLC/MAC control message a 4499 radio block's type selects: the
+// uplink binding of the structure tables, for the radio resource structures
+// that the mirror entry has room for (the others are not decoded here).
+constexpr uint16_t uplink_structure(uint32_t type) {
+    const uint16_t id = rlcmac_uplink_structure(type);
+    if (id == no_structure) return no_structure;
+    const structure_entry row = structure_row(id);
+    return row.family == structure_family::gen && row.size <= sizeof(mirror_entry::message) ? id : no_structure;
+}
 
+// Types 0 to 7 are the catalogue's, at the sizes the mirror was laid out for.
 constexpr bool uplink_structures_fit() {
+    constexpr uint16_t ids[] = {18125, 18124, 18107, 18128, 18129, 18102, 18131, 18136};
     constexpr uint16_t sizes[] = {52, 32, 96, 28, 124, 236, 44, 64};
-    for (size_t i = 0; i < std::size(uplink_structures); ++i) {
-        const structure_entry row = structure_row(uplink_structures[i]);
-        if (row.family != structure_family::gen || row.size != sizes[i] ||
-            row.type.space != type_space::rlcmac_uplink || row.type.value != i || row.size > sizeof(mirror_entry::message))
+    for (uint32_t type = 0; type < std::size(ids); ++type) {
+        if (uplink_structure(type) != ids[type]) return false;
+        const structure_entry row = structure_row(ids[type]);
+        if (row.size != sizes[type] || row.type.space != type_space::rlcmac_uplink || row.type.value != type)
             return false;
     }
     return true;
@@ -45,7 +57,8 @@ constexpr bool uplink_structures_fit() {
 static_assert(uplink_structures_fit());
 
 bool is_uplink_structure(uint32_t id) {
-    return std::find(std::begin(uplink_structures), std::end(uplink_structures), id) != std::end(uplink_structures);
+    const structure_entry* row = find_structure(id);
+    return row != nullptr && row->type.space == type_space::rlcmac_uplink && uplink_structure(row->type.value) == id;
 }
 
 struct coding_span {
@@ -64,11 +77,14 @@ constexpr coding_span headers_4499[] = {
     {10, 12, KSV_MIRROR_HEADER_11_OCTETS},
 };
 
+// The decoder reads what it needs from the field's start, up to the end of
+// the block (the octets that remain of it from the field on).
 template <size_t N>
-void decode_mirror_header(const coding_span (&spans)[N], const uint8_t* field, mirror_entry& r) {
+void decode_mirror_header(const coding_span (&spans)[N], const uint8_t* field, size_t remaining, mirror_entry& r) {
+    const auto available = uint32_t(std::min<size_t>(remaining, UINT32_MAX));
     for (const auto& s : spans)
         if (r.coding >= s.first && r.coding <= s.last) {
-            r.header_kind = decode_data_block_header(s.kind, field, header_field_octets, r.data_block_header);
+            r.header_kind = decode_data_block_header(s.kind, field, available, r.data_block_header);
             return;
         }
 }
@@ -78,8 +94,8 @@ void decode_uplink_message(const uint8_t* radio, mirror_entry& r) {
     if (r.coding != 0 || (radio[0] >> 6) != 1) return;
     const uint32_t type = radio[1] >> 2;
     r.structure_id = header_decode_failed;
-    if (type >= std::size(uplink_structures)) return;
-    const uint16_t id = uplink_structures[type];
+    const uint16_t id = uplink_structure(type);
+    if (id == no_structure) return;
     // Decoded in place: the entry is zero-filled, as a block of its own would
     // be, and what the decoder allocates belongs to the mirror from then on.
     if (decode_gen_in_place(*find_structure(id), r.message, radio, radio_block_octets)) {
@@ -107,7 +123,8 @@ void* mirror_4857(const uint8_t* b, size_t octets) {
         m.coding = e[offsetof(entry, coding)];
         m.copied_octets[0] = e[offsetof(entry, field18)];
         m.copied_octets[1] = e[offsetof(entry, field19)];
-        decode_mirror_header(headers_4857, e + offsetof(entry, data_block_header), m);
+        const size_t field = offsetof(in, entries) + i * sizeof(entry) + offsetof(entry, data_block_header);
+        decode_mirror_header(headers_4857, b + field, octets - field, m);
     }
     return r;
 }
@@ -169,7 +186,8 @@ void* mirror_4499(const uint8_t* b, size_t octets) {
         m.field150 = e[offsetof(entry, field150)];
         m.copied_octets[0] = e[offsetof(entry, field157)];
         m.copied_octets[1] = e[offsetof(entry, field158)];
-        decode_mirror_header(headers_4499, e + offsetof(entry, data_block_header), m);
+        const size_t field = offsetof(in, entries) + i * sizeof(entry) + offsetof(entry, data_block_header);
+        decode_mirror_header(headers_4499, b + field, octets - field, m);
         decode_uplink_message(e + offsetof(entry, radio_block), m);
     }
     return r;

@@ -3,6 +3,8 @@
 // structure made only by msg_peer_unpack is reachable from a table.
 #include "api/message_tables.h"
 
+#include "ksvdll/local_results.h"
+
 namespace ksv::api {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr bool types_agree(std::span<const type_binding> table, type_space space
     for (const auto& b : table) {
         const message_type t = structure_row(b.structure_id).type;
         if (t.space != space) return false;
-        if ((space == type_space::rr ? (t.value & 0x3F) : t.value) != b.type) return false;
+        if ((space == type_space::rr ? rr_message_type(t.value) : t.value) != b.type) return false;
     }
     return true;
 }
@@ -72,9 +74,34 @@ static_assert(peer_only_structures_reachable());
 static_assert(rr_bindings_agree());
 static_assert(types_agree(rlcmac_downlink_types, type_space::rlcmac_downlink));
 static_assert(types_ascending_within(rlcmac_downlink_types, 1, 62));
-static_assert(types_ascending_within(dcch_downlink_types, 0, 63));
-static_assert(types_ascending_within(dcch_uplink_4598_types, 0, 63));
-static_assert(std::size(rlcmac_downlink_types) == 32 && std::size(dcch_downlink_types) == 13);
+static_assert(types_ascending_within(dcch_downlink_types, 0, rr_type_mask));
+static_assert(types_ascending_within(dcch_uplink_4598_types, 0, rr_type_mask));
+constexpr size_t catalogue_bindings(std::span<const type_binding> table) {
+    size_t n = 0;
+    for (const auto& b : table) n += b.structure_id <= last_table_id;
+    return n;
+}
+// The catalogue's downlink DCCH types stay as they are; the others are
+// messages beyond it.
+static_assert(catalogue_bindings(rlcmac_downlink_types) == 32 && catalogue_bindings(dcch_downlink_types) == 13);
+
+
+// Uplink types: six bits, one structure each, and the catalogue's binding of
+// types 0 to 7 as it stands.
+constexpr bool uplink_types_unique() {
+    for (size_t i = 0; i < structure_count; ++i) {
+        const structure_entry& e = structure_at(i);
+        if (e.type.space != type_space::rlcmac_uplink) continue;
+        if (e.type.value > 63 || rlcmac_uplink_structure(e.type.value) != e.id) return false;
+    }
+    return true;
+}
+static_assert(uplink_types_unique());
+static_assert(rlcmac_uplink_structure(0) == 18125 && rlcmac_uplink_structure(1) == 18124 &&
+              rlcmac_uplink_structure(2) == 18107 && rlcmac_uplink_structure(3) == 18128 &&
+              rlcmac_uplink_structure(4) == 18129 && rlcmac_uplink_structure(5) == 18102 &&
+              rlcmac_uplink_structure(6) == 18131 && rlcmac_uplink_structure(7) == 18136);
+static_assert(rlcmac_uplink_structure(64) == no_structure && rlcmac_uplink_structure(0x10000u) == no_structure);
 
 
 // The 4115 tables: full 8-bit RR types up to 66 on gen structures; the
@@ -88,7 +115,17 @@ constexpr bool rr_types_exact(std::span<const type_binding> table) {
 }
 static_assert(rr_types_exact(local_rr_types));
 static_assert(types_ascending_within(local_rr_types, 0, 66) && std::size(local_rr_types) == 26);
-static_assert(types_ascending_within(local_rlcmac_types, 1, 61) && std::size(local_rlcmac_types) == 24);
+// The additions take types the catalogue's table leaves unbound, on gen
+// structures beyond the catalogue that fit the local result's room.
+constexpr bool added_rr_types_sound() {
+    for (const auto& b : local_rr_added_types) {
+        if (structure_for_type(local_rr_types, b.type) != no_structure) return false;
+        if (b.structure_id < first_extended_id || structure_row(b.structure_id).size > KSV_LOCAL_MESSAGE_ROOM) return false;
+    }
+    return rr_types_exact(local_rr_added_types);
+}
+static_assert(added_rr_types_sound() && types_ascending_within(local_rr_added_types, 0, 255));
+static_assert(types_ascending_within(local_rlcmac_types, 1, 61) && catalogue_bindings(local_rlcmac_types) == 24);
 static_assert(structure_for_type(local_rlcmac_types, 5) == 18102 && family_of(18102) == sf::gen);
 constexpr bool local_rlcmac_agree() {
     for (const auto& b : local_rlcmac_types) {

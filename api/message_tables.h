@@ -30,17 +30,26 @@ struct type_index {
     std::array<uint16_t, 256> by_type;
     constexpr uint16_t operator[](uint32_t type) const { return type < by_type.size() ? by_type[type] : no_structure; }
 };
-constexpr type_index index_types(std::span<const type_binding> table) {
+constexpr type_index index_types(std::span<const type_binding> table, std::span<const type_binding> added = {}) {
     type_index index{};
     index.by_type.fill(no_structure);
     for (const auto& b : table) index.by_type[b.type] = b.structure_id;
+    for (const auto& b : added) index.by_type[b.type] = b.structure_id;
     return index;
 }
 
-// 6-bit RR message types on a dedicated channel.
+// The RR message type of a layer-3 message takes bits 1 to 7 of its octet;
+// bit 8 is reserved (TS 44.018 10.4). Read with six bits, DTM INFORMATION
+// (0x4D) would pass for CHANNEL RELEASE (0x0D) and SI 21 (0x46) for SI 5ter.
+constexpr uint32_t rr_type_mask = 0x7F;
+constexpr uint32_t rr_message_type(uint8_t octet) { return octet & rr_type_mask; }
+
+// RR message types on a dedicated channel.
 inline constexpr type_binding dcch_downlink_types[] = {
     {8, 18058},  {10, 18061}, {13, 18060}, {16, 18092}, {18, 18097}, {19, 18095}, {20, 18096},
     {43, 18055}, {45, 18059}, {46, 18051}, {53, 18049}, {55, 18087}, {59, 18045},
+    // Beyond the catalogue.
+    {73, 18202}, {77, 18201},
 };
 inline constexpr type_binding dcch_uplink_4598_types[] = {
     {15, 18062}, {18, 18097}, {22, 18094}, {23, 18093}, {50, 18050}, {52, 18098},
@@ -64,10 +73,25 @@ constexpr uint16_t enhanced_measurement_report_id = 18091;
 // control message.
 inline constexpr type_binding rlcmac_downlink_types[] = {
     {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18134},  {7, 18137},  {8, 18105},  {9, 18108},
-    {10, 18103}, {11, 18138}, {12, 18139}, {13, 18140}, {33, 18100}, {34, 18106}, {35, 18132}, {36, 18135},
+    {10, 18103}, {11, 18138}, {12, 18139}, {13, 18140}, {22, 18203}, {33, 18100}, {34, 18106}, {35, 18132}, {36, 18135},
     {37, 18127}, {40, 18123}, {48, 18118}, {49, 18109}, {50, 18110}, {51, 18111}, {52, 18112}, {53, 18113},
     {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {58, 18121}, {60, 18116}, {61, 18117}, {62, 18122},
 };
+
+// 6-bit uplink RLC/MAC control message types: the rows of both structure
+// tables whose type space is the uplink one, indexed by their type. The one
+// binding of an uplink block's type to its structure, for the library's
+// local messages and for ksvdump alike.
+inline constexpr type_index rlcmac_uplink_index = [] {
+    type_index index{};
+    index.by_type.fill(no_structure);
+    for (size_t i = 0; i < structure_count; ++i) {
+        const structure_entry& e = structure_at(i);
+        if (e.type.space == type_space::rlcmac_uplink) index.by_type[e.type.value] = e.id;
+    }
+    return index;
+}();
+constexpr uint16_t rlcmac_uplink_structure(uint32_t type) { return rlcmac_uplink_index[type]; }
 
 // Local message 4115: RR message types (8 bits) of an RR block with L2
 // pseudo length on the BCCH or CCCH.
@@ -78,11 +102,18 @@ inline constexpr type_binding local_rr_types[] = {
     {62, 18083}, {63, 18046}, {64, 18084}, {65, 18085}, {66, 18086},
 };
 
+// Local message 4115: RR types of the BCCH and CCCH messages beyond the
+// catalogue, with structures of their own.
+inline constexpr type_binding local_rr_added_types[] = {
+    {32, 18200},  // NOTIFICATION/NCH
+    {70, 18204},  // SYSTEM INFORMATION TYPE 21
+};
+
 // Local message 4115: downlink RLC/MAC control message types. Type 5 is the
 // radio resource structure 18102 here; local message 4512 uses the table of
 // raw blocks above, where it is the CSN.1 structure 18134.
 inline constexpr type_binding local_rlcmac_types[] = {
-    {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18102},  {6, 18101},  {10, 18103}, {33, 18100},
+    {1, 18126},  {2, 18104},  {3, 18130},  {4, 18133},  {5, 18102},  {6, 18101},  {10, 18103}, {22, 18203}, {33, 18100},
     {34, 18106}, {36, 18135}, {37, 18127}, {40, 18123}, {48, 18118}, {49, 18109}, {50, 18110}, {51, 18111},
     {52, 18112}, {53, 18113}, {54, 18114}, {55, 18115}, {56, 18119}, {57, 18120}, {60, 18116}, {61, 18117},
 };

@@ -33,6 +33,8 @@ constexpr bool packable_nested(uint32_t id) {
     if (id == KSV_ID_PACKET_RESOURCE_REQUEST) return false;
     for (const auto& b : local_rr_types)
         if (b.structure_id == id) return true;
+    for (const auto& b : local_rr_added_types)
+        if (b.structure_id == id) return true;
     for (const auto& b : local_rlcmac_types)
         if (b.structure_id == id) return true;
     return false;
@@ -50,7 +52,7 @@ constexpr bool packable_list_is_the_known_one() {
     }
     return n == 49;
 }
-static_assert(packable_list_is_the_known_one());
+static_assert(packable_list_is_the_known_one() && packable_nested(18200));
 
 int32_t pack_local_result(const local_result& r, uint8_t* output, uint32_t capacity, uint32_t* bit_count) {
     // The count stays at the block's size whatever the nested encoder says.

@@ -109,7 +109,7 @@ rr_route route_dcch(const rr_binding& binding, const pdu_view& pdu) {
     if ((pdu.octets[0] & 0x0F) != rr_discriminator)
         return binding.other_discriminator_to_bytecode ? rr_route{rr_route::bytecode, no_structure} : route_refused;
     if (pdu.length < 2) return route_refused;
-    return by_type(binding, pdu.octets[1] & 0x3F);
+    return by_type(binding, rr_message_type(pdu.octets[1]));
 }
 
 rr_route route_sacch_downlink(const rr_binding& binding, const pdu_view& pdu) {
@@ -118,7 +118,7 @@ rr_route route_sacch_downlink(const rr_binding& binding, const pdu_view& pdu) {
     if ((pdu.octets[0] & 3) == 1) {
         // L2 pseudo length, then skip indicator and discriminator, then the type.
         if (pdu.length < 2 || (pdu.octets[1] & 0x0F) != rr_discriminator || pdu.length < 3) return route_refused;
-        return by_type(binding, pdu.octets[2] & 0x3F);
+        return by_type(binding, rr_message_type(pdu.octets[2]));
     }
     if (first_six == sacch_downlink_short_header) return {rr_route::structure, measurement_information_id};
     return route_refused;
@@ -128,7 +128,7 @@ rr_route route_sacch_uplink(const rr_binding& binding, const pdu_view& pdu) {
     if (pdu.length < 1) return route_refused;
     if (pdu.octets[0] == sacch_uplink_short_header) return {rr_route::structure, enhanced_measurement_report_id};
     if (pdu.octets[0] != rr_discriminator || pdu.length < 2) return route_refused;
-    return by_type(binding, pdu.octets[1] & 0x3F);
+    return by_type(binding, rr_message_type(pdu.octets[1]));
 }
 
 int32_t rr_path(const rr_binding& binding, uint32_t peer_id, const pdu_view& pdu, uint16_t* out_id, void** out) {

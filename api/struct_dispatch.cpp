@@ -1,6 +1,6 @@
 // Decode, encode and release by structure id. Byte-code ids go to the
-// byte-code engine; ids 18045 to 18150 are bound to their family by the
-// structure table; everything else is refused.
+// byte-code engine; ids 18045 to 18150 and the ids beyond the catalogue are
+// bound to their family by the structure tables; everything else is refused.
 #include <cstdlib>
 
 #include "api/dispatch.h"

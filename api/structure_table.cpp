@@ -1,7 +1,10 @@
-// Build-time proof that the structure table is complete, ordered, agrees
-// with the list of entry points per family and keeps shared codecs on
+// Build-time proof that the catalogue's structure table is complete,
+// ordered, agrees with the list of entry points per family, that the table
+// beyond the catalogue keeps its rules, and that shared codecs stay on
 // structures of one layout.
 #include "api/structure_table.h"
+
+#include "ksvdll/ids.h"
 
 namespace ksv::api {
 namespace {
@@ -58,20 +61,34 @@ constexpr const structure_entry& row_of(uint16_t id) { return structure_table[id
 
 // A structure decoded, encoded or initialised by another id's functions has
 // that id's layout; one whose free function is borrowed is at least a gen
-// structure. Owners are not themselves borrowers.
+// structure. Owners are not themselves borrowers. Rows of either table may
+// share, with owners in either table.
 constexpr bool sharing_is_sound() {
-    for (const auto& e : structure_table) {
+    for (size_t i = 0; i < structure_count; ++i) {
+        const structure_entry& e = structure_at(i);
         if (e.coder_id == e.id && e.init_id == e.id && e.free_id == e.id) continue;
         if (e.family != sf::gen) return false;
         for (uint16_t other : {e.coder_id, e.init_id, e.free_id}) {
             if (other == e.id) continue;
-            if (other < first_table_id || other > last_table_id) return false;
-            const auto& o = row_of(other);
+            // Looked up by index: a sanitizing build cannot compare the
+            // address of a row with null in a constant expression.
+            if (!in_structure_table(other)) return false;
+            const structure_entry& o = structure_at(structure_index(other));
             if (o.family != sf::gen) return false;
             if (o.coder_id != o.id || o.init_id != o.id || o.free_id != o.id) return false;
         }
-        if (row_of(e.coder_id).size != e.size || row_of(e.init_id).size != e.size) return false;
+        if (structure_row(e.coder_id).size != e.size || structure_row(e.init_id).size != e.size) return false;
     }
+    return true;
+}
+
+// The dense index and the look-up agree on every row of both tables, and
+// the ids between and around them have none.
+constexpr bool look_up_finds_every_row() {
+    for (size_t i = 0; i < structure_count; ++i)
+        if (structure_index(structure_at(i).id) != i) return false;
+    for (uint32_t id : {0u, 18044u, 18151u, 18157u, 28044u, 28045u, 65535u, 0x10000u + 18045u})
+        if (in_structure_table(id)) return false;
     return true;
 }
 
@@ -86,6 +103,9 @@ static_assert(rows_complete_and_ordered());
 static_assert(families_match_entry_points());
 static_assert(sizes_present_where_given());
 static_assert(sharing_is_sound());
+static_assert(look_up_finds_every_row());
+static_assert(first_extended_id == KSV_ID_EXTENDED_FIRST && last_extended_id == KSV_ID_EXTENDED_LAST);
+static_assert(first_extended_id > KSV_ID_MARK_DECODE_FAILED && last_extended_id < KSV_ID_PACK_BYTECODE);
 // A second reading of the size column: an edit of any size breaks the sum.
 static_assert(size_total() == 23823);
 static_assert(row_of(18056).size == 16 && row_of(18059).size == 4 && row_of(18097).size == 4);

@@ -1,12 +1,15 @@
-// The one table over the generated structure ids 18045 to 18150: for each id
-// its family, its size and the ids whose codec functions it uses. The codec
-// functions themselves come from the families' registries at run time, so a
-// type whose codec has not been built is simply refused.
+// The tables of the generated structure ids: the catalogue's, dense over
+// 18045 to 18150, and a sorted one of the ids beyond the catalogue (18158 to
+// 28043, the range the catalogue leaves free). For each id its family, its
+// size and the ids whose codec functions it uses. The codec functions
+// themselves come from the families' registries at run time, so a type whose
+// codec has not been built is simply refused.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace ksv::api {
 
@@ -184,16 +187,89 @@ inline constexpr std::array<structure_entry, table_rows> structure_table = [] {
     }};
 }();
 
-constexpr bool in_structure_table(uint32_t id) { return id >= first_table_id && id <= last_table_id; }
+// Ids beyond the catalogue: structures the catalogue has no id for. Their
+// rows are sorted by id (a binary search finds them) and lie in the range
+// the catalogue leaves free between the marks (18157) and the byte-code
+// structure that struct_pack alone knows (28044).
+constexpr uint16_t first_extended_id = 18158;
+constexpr uint16_t last_extended_id = 28043;
 
-// The row of an id inside the table, by value (usable in constant expressions).
-constexpr structure_entry structure_row(uint32_t id) { return structure_table[id - first_table_id]; }
+inline constexpr auto extended_structure_table = [] {
+    using namespace table_rows_detail;
+    return std::array<structure_entry, 14>{{
+        // Uplink RLC/MAC control messages of types 8 to 16.
+        row(18160, structure_family::gen, 268, ul(8), "EGPRS Packet Downlink Ack/Nack"),
+        row(18161, structure_family::gen, 16, ul(9), "Packet Pause"),
+        row(18162, structure_family::gen, 156, ul(10), "Packet Enhanced Measurement Report"),
+        row(18163, structure_family::gen, 48, ul(11), "Additional MS Radio Access Capabilities"),
+        row(18164, structure_family::gen, 168, ul(12), "Packet Cell Change Notification"),
+        row(18165, structure_family::gen, 56, ul(13), "Packet SI Status"),
+        row(18166, structure_family::gen, 16, ul(14), "Packet CS Request"),
+        row(18167, structure_family::gen, 28, ul(15), "MBMS Service Request"),
+        row(18168, structure_family::gen, 84, ul(16), "MBMS Downlink Ack/Nack"),
+        // Downlink RR and RLC/MAC control messages (18200 to 18299), in id order.
+        row(18200, structure_family::gen, 116, rr(32), "NOTIFICATION/NCH"),
+        row(18201, structure_family::gen, 32, rr(77), "DTM INFORMATION"),
+        row(18202, structure_family::gen, 4, rr(73), "DTM REJECT"),
+        row(18203, structure_family::csn, 36, dl(22), "Packet Physical Information"),
+        row(18204, structure_family::gen, 40, rr(70), "SYSTEM INFORMATION TYPE 21"),
+    }};
+}();
 
-// The row of an id, or null outside 18045..18150.
-inline const structure_entry* find_structure(uint32_t id) {
-    if (id < first_table_id || id > last_table_id) return nullptr;
-    return &structure_table[id - first_table_id];
+// Every row of both tables, by a dense index: the catalogue's rows first (in
+// id order), then those beyond it.
+constexpr size_t structure_count = table_rows + extended_structure_table.size();
+constexpr size_t no_structure_index = SIZE_MAX;
+
+constexpr const structure_entry& structure_at(size_t index) {
+    return index < table_rows ? structure_table[index] : extended_structure_table[index - table_rows];
 }
+
+// The dense index of an id's row, or no_structure_index when neither table
+// has the id.
+constexpr size_t structure_index(uint32_t id) {
+    if (id >= first_table_id && id <= last_table_id) return id - first_table_id;
+    if (id < first_extended_id || id > last_extended_id) return no_structure_index;
+    size_t low = 0, high = extended_structure_table.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        const uint16_t at = extended_structure_table[middle].id;
+        if (at == id) return table_rows + middle;
+        if (at < id) low = middle + 1;
+        else high = middle;
+    }
+    return no_structure_index;
+}
+
+// True when one of the tables has a row for the id.
+constexpr bool in_structure_table(uint32_t id) { return structure_index(id) != no_structure_index; }
+
+// The row of an id, or null when neither table has it.
+constexpr const structure_entry* find_structure(uint32_t id) {
+    const size_t index = structure_index(id);
+    return index == no_structure_index ? nullptr : &structure_at(index);
+}
+
+// The row of an id, by value (usable in constant expressions, where an id
+// without a row does not compile).
+constexpr structure_entry structure_row(uint32_t id) { return *find_structure(id); }
+
+// The rules every table of ids beyond the catalogue keeps: ids strictly
+// ascending (sorted and unique) inside first_extended_id..last_extended_id,
+// each row of a family that is decoded and encoded by id and with a size.
+constexpr bool extended_rows_sound(std::span<const structure_entry> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const structure_entry& e = rows[i];
+        if (e.id < first_extended_id || e.id > last_extended_id) return false;
+        if (i > 0 && rows[i - 1].id >= e.id) return false;
+        if (e.size == 0) return false;
+        if (e.family != structure_family::gen && e.family != structure_family::csn &&
+            e.family != structure_family::csn_peer_only)
+            return false;
+    }
+    return true;
+}
+static_assert(extended_rows_sound(extended_structure_table));
 
 constexpr bool is_csn_family(structure_family f) {
     return f == structure_family::csn || f == structure_family::csn_peer_only ||

@@ -13,7 +13,7 @@ packages=(
     mingw-w64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     wine wine32:i386
     libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
-    libpcap-dev:i386 libcli11-dev nlohmann-json3-dev
+    libcli11-dev nlohmann-json3-dev
     libosmocore-dev:i386
     clang libclang-rt-14-dev llvm
     valgrind tshark binutils xxd

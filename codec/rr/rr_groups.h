@@ -21,5 +21,7 @@ std::span<const rr_codec> bcch_codecs();
 std::span<const rr_codec> dcch_codecs();
 std::span<const rr_codec> sacch_codecs();
 std::span<const rr_codec> rlcmac_ul_codecs();
+// The messages beyond the catalogue, with ids of their own.
+std::span<const rr_codec> added_rr_codecs();
 
 }  // namespace ksv::rr

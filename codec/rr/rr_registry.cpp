@@ -9,8 +9,8 @@ namespace ksv::rr {
 
 namespace {
 // Every message group of the family, in the order listings show them.
-std::array<std::span<const rr_codec>, 5> groups() {
-    return {ccch_codecs(), bcch_codecs(), dcch_codecs(), sacch_codecs(), rlcmac_ul_codecs()};
+std::array<std::span<const rr_codec>, 6> groups() {
+    return {ccch_codecs(), bcch_codecs(), dcch_codecs(), sacch_codecs(), rlcmac_ul_codecs(), added_rr_codecs()};
 }
 }  // namespace
 

@@ -22,7 +22,8 @@ using encode_fn = uint32_t (*)(uint8_t* p, const void* structure, uint32_t bit);
 using free_fn = void (*)(void* structure);
 using print_fn = void (*)(const void* structure, field_sink& sink);
 // As encode, but never writes at or past p[octets]; 0 when the encoding does
-// not fit.
+// not fit or counts a bit it could not write (an L/H member other than 0 or
+// 1). With rr::unbounded_octets it is the checked form of encode.
 using encode_within_fn = uint32_t (*)(uint8_t* p, const void* structure, uint32_t bit, uint32_t octets);
 // Adds the type's layout (and those of the types it holds) to a catalogue;
 // gives its position there.

@@ -1,5 +1,5 @@
 // The capture reader of ksvdump on random input: as a whole capture file
-// (libpcap, the link layers, GSMTAP, LAPDm and its reassembly, then the
+// (the pcap/pcapng reader, the link layers, GSMTAP, LAPDm and its reassembly, then the
 // library's entry points), or as the GSMTAP payload of one or more UDP
 // frames. Nothing may crash, read outside the input, or leak.
 #include <cstdint>

@@ -1,11 +1,16 @@
-// Every radio resource type and EGPRS header codec on random input: init,
-// decode from a buffer of exactly the budget's octets, encode the result,
-// decode the encoding again, release.
+// One radio resource type or EGPRS header codec per input (the first octet
+// picks it) on random input: init, decode from a buffer of exactly the
+// budget's octets, encode the result, decode the encoding again, release.
+// With a budget of one radio block, every block that decodes within it is a
+// fixed point after one round trip: its structure encodes into a block of
+// spare padding and that block decodes to the same structure (compared
+// through the printer).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "codec/bits/decode_status.h"
@@ -13,6 +18,45 @@
 #include "codec/rr/rr_registry.h"
 
 namespace {
+
+class text_sink final : public ksv::field_sink {
+public:
+    std::string text;
+    void begin_group(const char*) override { text += '{'; }
+    void end_group() override { text += '}'; }
+    void begin_list(const char*) override { text += '['; }
+    void end_list() override { text += ']'; }
+    void value(const char*, uint32_t v, uint32_t width) override {
+        text += std::to_string(v) + '/' + std::to_string(width) + ',';
+    }
+    void octets(const char*, const uint8_t* data, size_t count) override {
+        text += '<';
+        text.append(reinterpret_cast<const char*>(data), count);
+        text += '>';
+    }
+};
+
+constexpr uint32_t block_octets = 23;
+
+// The decoded structure `s` (read from a block, `bits` of it) against a
+// second decode of its own encoding.
+void check_fixed_point(const ksv::rr::rr_codec& c, const void* s, uint32_t bits) {
+    if (bits > 8 * block_octets) return;  // zeros taken past the block: no decode of it
+    text_sink first;
+    c.print(s, first);
+    uint8_t out[block_octets];
+    std::memset(out, 0x2B, sizeof out);
+    if (c.encode_within(out, s, 0, block_octets) == 0) __builtin_trap();
+    std::vector<uint8_t> again(c.size);
+    c.init(again.data());
+    ksv::decode_status status{};
+    ksv::decode_status_init(&status);
+    c.decode(again.data(), out, 0, block_octets, &status);
+    text_sink second;
+    c.print(again.data(), second);
+    c.release(again.data());
+    if (ksv::decode_status_has_failed(&status) || second.text != first.text) __builtin_trap();
+}
 
 class null_sink : public ksv::field_sink {
 public:
@@ -39,9 +83,10 @@ void run_type(const ksv::rr::rr_codec& c, const uint8_t* data, size_t size, bool
     c.init(structure.data());
     ksv::decode_status status{};
     ksv::decode_status_init(&status);
-    c.decode(structure.data(), input.get(), 0, uint32_t(budget), &status);
+    const uint32_t read = c.decode(structure.data(), input.get(), 0, uint32_t(budget), &status);
     null_sink sink;
     c.print(structure.data(), sink);
+    if (block_budget && !ksv::decode_status_has_failed(&status)) check_fixed_point(c, structure.data(), read);
 
     std::vector<uint8_t> out(encode_room, 0);
     const uint32_t bits = c.encode(out.data(), structure.data(), 0);

@@ -67,6 +67,7 @@ extern "C" {
 #define KSV_STRUCTURE_ID_csn_packet_cell_change_continue 18138u
 #define KSV_STRUCTURE_ID_csn_packet_neighbour_cell_data 18139u
 #define KSV_STRUCTURE_ID_csn_packet_serving_cell_data 18140u
+#define KSV_STRUCTURE_ID_csn_packet_physical_information 18203u
 
 typedef struct csn_rr_cause_message csn_rr_cause_message;
 typedef struct csn_mobile_station_classmark_2 csn_mobile_station_classmark_2;
@@ -421,6 +422,7 @@ typedef struct csn_arfcn_bsic csn_arfcn_bsic;
 typedef struct csn_container_repetition csn_container_repetition;
 typedef struct csn_packet_neighbour_cell_data csn_packet_neighbour_cell_data;
 typedef struct csn_packet_serving_cell_data csn_packet_serving_cell_data;
+typedef struct csn_packet_physical_information csn_packet_physical_information;
 
 /* ASSIGNMENT COMPLETE: structure_id 18052, result of 4 octets
  * ASSIGNMENT FAILURE: structure_id 18053, result of 4 octets
@@ -7473,6 +7475,23 @@ KSV_LAYOUT_CHECK(offsetof(struct csn_packet_serving_cell_data, global_tfi) == 24
 KSV_LAYOUT_CHECK(offsetof(struct csn_packet_serving_cell_data, container_index) == 32, "csn_packet_serving_cell_data.container_index");
 KSV_LAYOUT_CHECK(offsetof(struct csn_packet_serving_cell_data, container_count) == 34, "csn_packet_serving_cell_data.container_count");
 KSV_LAYOUT_CHECK(offsetof(struct csn_packet_serving_cell_data, container_items) == 36, "csn_packet_serving_cell_data.container_items");
+#endif
+
+/* Packet Physical Information: structure_id 18203, result of 36 octets */
+struct csn_packet_physical_information {
+    struct csn_mac_header mac_header;
+    uint8_t message_type;
+    uint8_t page_mode;
+    struct csn_global_tfi global_tfi;
+    uint8_t timing_advance_value;
+};
+#if KSV_CSN_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct csn_packet_physical_information) == 36, "csn_packet_physical_information size");
+KSV_LAYOUT_CHECK(offsetof(struct csn_packet_physical_information, mac_header) == 0, "csn_packet_physical_information.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct csn_packet_physical_information, message_type) == 20, "csn_packet_physical_information.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct csn_packet_physical_information, page_mode) == 21, "csn_packet_physical_information.page_mode");
+KSV_LAYOUT_CHECK(offsetof(struct csn_packet_physical_information, global_tfi) == 24, "csn_packet_physical_information.global_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct csn_packet_physical_information, timing_advance_value) == 32, "csn_packet_physical_information.timing_advance_value");
 #endif
 
 #ifdef __cplusplus

@@ -49,7 +49,16 @@ KSV_API int32_t KSV_CALL MyFunc2(void);
  *   block, 23 octets, for CSN.1 ids, 56 for 18145, 220 for 18146). Give the
  *   output's real size as capacity and nothing is written past it (the
  *   encode then fails with 0 when it does not fit). For byte-code ids a
- *   capacity of 0 is refused. */
+ *   capacity of 0 is refused.
+ * - struct_pack gives 1 only for an encode that wrote every member; the
+ *   bit count is then the number of bits written, all inside the capacity.
+ *   A structure the syntax cannot carry (a choice or presence word without
+ *   meaning, an L/H member other than 0 or 1, a list longer than its count
+ *   field or than the radio block can hold) gives 0, as a short capacity
+ *   does.
+ * - struct_pack trusts the pointers of a structure the host fills in: each
+ *   must address as many elements (or octets) as the count beside it says.
+ *   The counts themselves are checked as above before an array is read. */
 KSV_API int32_t KSV_CALL struct_unpack(uint32_t structure_id, const void* input, uint32_t input_octets, void** out);
 KSV_API int32_t KSV_CALL struct_pack(uint32_t structure_id, const void* structure, void* output, uint32_t capacity,
                                      uint32_t* bit_count);
@@ -93,7 +102,12 @@ KSV_API int32_t KSV_CALL free_printed_peer_message(void** text_a, void** text_b)
  *   written.
  * - ksv_unpack never reads past input_bits (rounded up to octets) and never
  *   writes past output_octets; ksv_pack never writes past capacity_octets
- *   and refuses a capacity of 0. */
+ *   and refuses a capacity of 0.
+ * - ksv_unpack gives report code 4 for a message that ends early, a BER
+ *   length whose length octets or content the input does not hold included.
+ * - ksv_pack trusts the pointers in the structure and that each block holds
+ *   the octets its length says; a length above its element's maximum gives
+ *   report code 20, the code ksv_unpack gives such a length. */
 KSV_API void KSV_CALL ksv_init(void);
 KSV_API const char* KSV_CALL ksv_get_structure_name(uint16_t structure_id);
 KSV_API int32_t KSV_CALL ksv_get_structure_id(const char* name);

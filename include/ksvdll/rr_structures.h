@@ -73,6 +73,19 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_packet_measurement_report 18129u
 #define KSV_STRUCTURE_ID_rr_packet_mobile_tbf_status 18131u
 #define KSV_STRUCTURE_ID_rr_packet_psi_status 18136u
+#define KSV_STRUCTURE_ID_rr_egprs_packet_downlink_ack_nack 18160u
+#define KSV_STRUCTURE_ID_rr_packet_pause 18161u
+#define KSV_STRUCTURE_ID_rr_packet_enhanced_measurement_report 18162u
+#define KSV_STRUCTURE_ID_rr_additional_ms_radio_access_capabilities 18163u
+#define KSV_STRUCTURE_ID_rr_packet_cell_change_notification 18164u
+#define KSV_STRUCTURE_ID_rr_packet_si_status 18165u
+#define KSV_STRUCTURE_ID_rr_packet_cs_request 18166u
+#define KSV_STRUCTURE_ID_rr_mbms_service_request 18167u
+#define KSV_STRUCTURE_ID_rr_mbms_downlink_ack_nack 18168u
+#define KSV_STRUCTURE_ID_rr_notification_nch 18200u
+#define KSV_STRUCTURE_ID_rr_dtm_information 18201u
+#define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
+#define KSV_STRUCTURE_ID_rr_system_information_21 18204u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -216,6 +229,74 @@ typedef struct rr_packet_measurement_report rr_packet_measurement_report;
 typedef struct rr_packet_mobile_tbf_status rr_packet_mobile_tbf_status;
 typedef struct rr_psi_message rr_psi_message;
 typedef struct rr_packet_psi_status rr_packet_psi_status;
+typedef struct rr_egprs_bep_link_quality rr_egprs_bep_link_quality;
+typedef struct rr_bep_measurement_report rr_bep_measurement_report;
+typedef struct rr_interference_measurement_report rr_interference_measurement_report;
+typedef struct rr_egprs_timeslot_link_quality rr_egprs_timeslot_link_quality;
+typedef struct rr_egprs_channel_quality_report rr_egprs_channel_quality_report;
+typedef struct rr_egprs_ack_nack_bitmaps rr_egprs_ack_nack_bitmaps;
+typedef struct rr_egprs_ack_nack_description rr_egprs_ack_nack_description;
+typedef struct rr_egprs_packet_downlink_ack_nack rr_egprs_packet_downlink_ack_nack;
+typedef struct rr_packet_pause rr_packet_pause;
+typedef struct rr_invalid_bsic_information rr_invalid_bsic_information;
+typedef struct rr_enhanced_nc_measurement_report rr_enhanced_nc_measurement_report;
+typedef struct rr_optional_reporting_quantity rr_optional_reporting_quantity;
+typedef struct rr_eutran_report_cell rr_eutran_report_cell;
+typedef struct rr_eutran_measurement_report rr_eutran_measurement_report;
+typedef struct rr_plmn_id rr_plmn_id;
+typedef struct rr_utran_csg_measurement_report rr_utran_csg_measurement_report;
+typedef struct rr_eutran_csg_measurement_report rr_eutran_csg_measurement_report;
+typedef struct rr_pemr_rel11 rr_pemr_rel11;
+typedef struct rr_pemr_rel9 rr_pemr_rel9;
+typedef struct rr_pemr_rel8 rr_pemr_rel8;
+typedef struct rr_pemr_rel5 rr_pemr_rel5;
+typedef struct rr_packet_enhanced_measurement_report rr_packet_enhanced_measurement_report;
+typedef struct rr_arac_additions rr_arac_additions;
+typedef struct rr_additional_ms_radio_access_capabilities rr_additional_ms_radio_access_capabilities;
+typedef struct rr_arfcn_bsic rr_arfcn_bsic;
+typedef struct rr_target_cell_3g rr_target_cell_3g;
+typedef struct rr_eutran_target_cell rr_eutran_target_cell;
+typedef struct rr_eutran_ccn_measurement_report rr_eutran_ccn_measurement_report;
+typedef struct rr_pccn_rel8_target rr_pccn_rel8_target;
+typedef struct rr_pccn_csg_target rr_pccn_csg_target;
+typedef struct rr_escaped_bits rr_escaped_bits;
+typedef struct rr_ccn_measurement rr_ccn_measurement;
+typedef struct rr_ccn_measurement_report rr_ccn_measurement_report;
+typedef struct rr_reporting_cell rr_reporting_cell;
+typedef struct rr_eutran_target_cell_extended rr_eutran_target_cell_extended;
+typedef struct rr_pccn_rel12 rr_pccn_rel12;
+typedef struct rr_pccn_rel11 rr_pccn_rel11;
+typedef struct rr_pccn_rel10 rr_pccn_rel10;
+typedef struct rr_pccn_rel6 rr_pccn_rel6;
+typedef struct rr_packet_cell_change_notification rr_packet_cell_change_notification;
+typedef struct rr_si_message rr_si_message;
+typedef struct rr_si_status_additions rr_si_status_additions;
+typedef struct rr_packet_si_status rr_packet_si_status;
+typedef struct rr_packet_cs_request rr_packet_cs_request;
+typedef struct rr_tmgi_ie rr_tmgi_ie;
+typedef struct rr_mbms_service_request rr_mbms_service_request;
+typedef struct rr_mbms_ncell_measurement rr_mbms_ncell_measurement;
+typedef struct rr_neighbouring_cell_report rr_neighbouring_cell_report;
+typedef struct rr_mbms_neighbouring_cell_report rr_mbms_neighbouring_cell_report;
+typedef struct rr_extension_bits rr_extension_bits;
+typedef struct rr_mbms_egprs_ack_nack rr_mbms_egprs_ack_nack;
+typedef struct rr_mbms_downlink_ack_nack rr_mbms_downlink_ack_nack;
+typedef struct rr_group_call_reference rr_group_call_reference;
+typedef struct rr_group_channel_mobile_allocation rr_group_channel_mobile_allocation;
+typedef struct rr_nch_group_channel_description rr_nch_group_channel_description;
+typedef struct rr_group_call_nch_information rr_group_call_nch_information;
+typedef struct rr_vstk_rand_information rr_vstk_rand_information;
+typedef struct rr_nt_n_rest_octets rr_nt_n_rest_octets;
+typedef struct rr_notification_nch rr_notification_nch;
+typedef struct rr_routeing_area_identification rr_routeing_area_identification;
+typedef struct rr_dtm_information_details rr_dtm_information_details;
+typedef struct rr_dtm_information rr_dtm_information;
+typedef struct rr_dtm_reject rr_dtm_reject;
+typedef struct rr_eab_parameters rr_eab_parameters;
+typedef struct rr_network_sharing_eab_plmn rr_network_sharing_eab_plmn;
+typedef struct rr_network_sharing_eab_information rr_network_sharing_eab_information;
+typedef struct rr_si21_rest_octets rr_si21_rest_octets;
+typedef struct rr_system_information_21 rr_system_information_21;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -3415,6 +3496,1341 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, additional_msg_type_2) ==
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, unknown_psi_message_list_count) == 52, "rr_packet_psi_status.unknown_psi_message_list_count");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, unknown_psi_message_list_capacity) == 56, "rr_packet_psi_status.unknown_psi_message_list_capacity");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_psi_status, unknown_psi_message_list_items) == 60, "rr_packet_psi_status.unknown_psi_message_list_items");
+#endif
+
+struct rr_egprs_bep_link_quality {
+    uint32_t gmsk_present;
+    uint8_t gmsk_mean_bep;
+    uint8_t gmsk_cv_bep;
+    uint32_t n8psk_present;
+    uint8_t n8psk_mean_bep;
+    uint8_t n8psk_cv_bep;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_egprs_bep_link_quality) == 16, "rr_egprs_bep_link_quality size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_bep_link_quality, gmsk_present) == 0, "rr_egprs_bep_link_quality.gmsk_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_bep_link_quality, gmsk_mean_bep) == 4, "rr_egprs_bep_link_quality.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_bep_link_quality, gmsk_cv_bep) == 5, "rr_egprs_bep_link_quality.gmsk_cv_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_bep_link_quality, n8psk_present) == 8, "rr_egprs_bep_link_quality.n8psk_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_bep_link_quality, n8psk_mean_bep) == 12, "rr_egprs_bep_link_quality.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_bep_link_quality, n8psk_cv_bep) == 13, "rr_egprs_bep_link_quality.n8psk_cv_bep");
+#endif
+
+struct rr_bep_measurement_report {
+    uint32_t tn0_present;
+    uint32_t tn0_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn0_modulation;
+    uint32_t tn1_present;
+    uint32_t tn1_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn1_modulation;
+    uint32_t tn2_present;
+    uint32_t tn2_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn2_modulation;
+    uint32_t tn3_present;
+    uint32_t tn3_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn3_modulation;
+    uint32_t tn4_present;
+    uint32_t tn4_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn4_modulation;
+    uint32_t tn5_present;
+    uint32_t tn5_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn5_modulation;
+    uint32_t tn6_present;
+    uint32_t tn6_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn6_modulation;
+    uint32_t tn7_present;
+    uint32_t tn7_modulation_tag;
+    union {
+        uint8_t gmsk_mean_bep;
+        uint8_t n8psk_mean_bep;
+    } tn7_modulation;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_bep_measurement_report) == 96, "rr_bep_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn0_present) == 0, "rr_bep_measurement_report.tn0_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn0_modulation_tag) == 4, "rr_bep_measurement_report.tn0_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn0_modulation.gmsk_mean_bep) == 8, "rr_bep_measurement_report.tn0_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn0_modulation.n8psk_mean_bep) == 8, "rr_bep_measurement_report.tn0_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn0_modulation) == 8, "rr_bep_measurement_report.tn0_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn1_present) == 12, "rr_bep_measurement_report.tn1_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn1_modulation_tag) == 16, "rr_bep_measurement_report.tn1_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn1_modulation.gmsk_mean_bep) == 20, "rr_bep_measurement_report.tn1_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn1_modulation.n8psk_mean_bep) == 20, "rr_bep_measurement_report.tn1_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn1_modulation) == 20, "rr_bep_measurement_report.tn1_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn2_present) == 24, "rr_bep_measurement_report.tn2_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn2_modulation_tag) == 28, "rr_bep_measurement_report.tn2_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn2_modulation.gmsk_mean_bep) == 32, "rr_bep_measurement_report.tn2_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn2_modulation.n8psk_mean_bep) == 32, "rr_bep_measurement_report.tn2_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn2_modulation) == 32, "rr_bep_measurement_report.tn2_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn3_present) == 36, "rr_bep_measurement_report.tn3_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn3_modulation_tag) == 40, "rr_bep_measurement_report.tn3_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn3_modulation.gmsk_mean_bep) == 44, "rr_bep_measurement_report.tn3_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn3_modulation.n8psk_mean_bep) == 44, "rr_bep_measurement_report.tn3_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn3_modulation) == 44, "rr_bep_measurement_report.tn3_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn4_present) == 48, "rr_bep_measurement_report.tn4_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn4_modulation_tag) == 52, "rr_bep_measurement_report.tn4_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn4_modulation.gmsk_mean_bep) == 56, "rr_bep_measurement_report.tn4_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn4_modulation.n8psk_mean_bep) == 56, "rr_bep_measurement_report.tn4_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn4_modulation) == 56, "rr_bep_measurement_report.tn4_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn5_present) == 60, "rr_bep_measurement_report.tn5_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn5_modulation_tag) == 64, "rr_bep_measurement_report.tn5_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn5_modulation.gmsk_mean_bep) == 68, "rr_bep_measurement_report.tn5_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn5_modulation.n8psk_mean_bep) == 68, "rr_bep_measurement_report.tn5_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn5_modulation) == 68, "rr_bep_measurement_report.tn5_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn6_present) == 72, "rr_bep_measurement_report.tn6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn6_modulation_tag) == 76, "rr_bep_measurement_report.tn6_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn6_modulation.gmsk_mean_bep) == 80, "rr_bep_measurement_report.tn6_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn6_modulation.n8psk_mean_bep) == 80, "rr_bep_measurement_report.tn6_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn6_modulation) == 80, "rr_bep_measurement_report.tn6_modulation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn7_present) == 84, "rr_bep_measurement_report.tn7_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn7_modulation_tag) == 88, "rr_bep_measurement_report.tn7_modulation_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn7_modulation.gmsk_mean_bep) == 92, "rr_bep_measurement_report.tn7_modulation.gmsk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn7_modulation.n8psk_mean_bep) == 92, "rr_bep_measurement_report.tn7_modulation.n8psk_mean_bep");
+KSV_LAYOUT_CHECK(offsetof(struct rr_bep_measurement_report, tn7_modulation) == 92, "rr_bep_measurement_report.tn7_modulation");
+#endif
+
+struct rr_interference_measurement_report {
+    uint32_t i_level_tn0_present;
+    uint8_t i_level_tn0;
+    uint32_t i_level_tn1_present;
+    uint8_t i_level_tn1;
+    uint32_t i_level_tn2_present;
+    uint8_t i_level_tn2;
+    uint32_t i_level_tn3_present;
+    uint8_t i_level_tn3;
+    uint32_t i_level_tn4_present;
+    uint8_t i_level_tn4;
+    uint32_t i_level_tn5_present;
+    uint8_t i_level_tn5;
+    uint32_t i_level_tn6_present;
+    uint8_t i_level_tn6;
+    uint32_t i_level_tn7_present;
+    uint8_t i_level_tn7;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_interference_measurement_report) == 64, "rr_interference_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn0_present) == 0, "rr_interference_measurement_report.i_level_tn0_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn0) == 4, "rr_interference_measurement_report.i_level_tn0");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn1_present) == 8, "rr_interference_measurement_report.i_level_tn1_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn1) == 12, "rr_interference_measurement_report.i_level_tn1");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn2_present) == 16, "rr_interference_measurement_report.i_level_tn2_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn2) == 20, "rr_interference_measurement_report.i_level_tn2");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn3_present) == 24, "rr_interference_measurement_report.i_level_tn3_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn3) == 28, "rr_interference_measurement_report.i_level_tn3");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn4_present) == 32, "rr_interference_measurement_report.i_level_tn4_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn4) == 36, "rr_interference_measurement_report.i_level_tn4");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn5_present) == 40, "rr_interference_measurement_report.i_level_tn5_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn5) == 44, "rr_interference_measurement_report.i_level_tn5");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn6_present) == 48, "rr_interference_measurement_report.i_level_tn6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn6) == 52, "rr_interference_measurement_report.i_level_tn6");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn7_present) == 56, "rr_interference_measurement_report.i_level_tn7_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_interference_measurement_report, i_level_tn7) == 60, "rr_interference_measurement_report.i_level_tn7");
+#endif
+
+struct rr_egprs_timeslot_link_quality {
+    uint32_t bep_measurements_present;
+    struct rr_bep_measurement_report bep_measurement_report;
+    uint32_t interference_measurements_present;
+    struct rr_interference_measurement_report interference_measurement_report;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_egprs_timeslot_link_quality) == 168, "rr_egprs_timeslot_link_quality size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_timeslot_link_quality, bep_measurements_present) == 0, "rr_egprs_timeslot_link_quality.bep_measurements_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_timeslot_link_quality, bep_measurement_report) == 4, "rr_egprs_timeslot_link_quality.bep_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_timeslot_link_quality, interference_measurements_present) == 100, "rr_egprs_timeslot_link_quality.interference_measurements_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_timeslot_link_quality, interference_measurement_report) == 104, "rr_egprs_timeslot_link_quality.interference_measurement_report");
+#endif
+
+struct rr_egprs_channel_quality_report {
+    struct rr_egprs_bep_link_quality egprs_bep_link_quality_measurements;
+    uint8_t c_value;
+    struct rr_egprs_timeslot_link_quality egprs_timeslot_link_quality_measurements;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_egprs_channel_quality_report) == 188, "rr_egprs_channel_quality_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_channel_quality_report, egprs_bep_link_quality_measurements) == 0, "rr_egprs_channel_quality_report.egprs_bep_link_quality_measurements");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_channel_quality_report, c_value) == 16, "rr_egprs_channel_quality_report.c_value");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_channel_quality_report, egprs_timeslot_link_quality_measurements) == 20, "rr_egprs_channel_quality_report.egprs_timeslot_link_quality_measurements");
+#endif
+
+struct rr_egprs_ack_nack_bitmaps {
+    uint8_t final_ack_indication;
+    uint8_t beginning_of_window;
+    uint8_t end_of_window;
+    uint16_t starting_sequence_number;
+    uint32_t compressed_bitmap_present;
+    uint8_t compressed_bitmap_length;
+    uint8_t compressed_bitmap_starting_color_code;
+    uint8_t compressed_received_block_bitmap_count;
+    uint8_t compressed_received_block_bitmap_capacity;
+    uint8_t* compressed_received_block_bitmap_items;
+    uint8_t uncompressed_received_block_bitmap_count;
+    uint8_t uncompressed_received_block_bitmap_capacity;
+    uint8_t* uncompressed_received_block_bitmap_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_egprs_ack_nack_bitmaps) == 28, "rr_egprs_ack_nack_bitmaps size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, final_ack_indication) == 0, "rr_egprs_ack_nack_bitmaps.final_ack_indication");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, beginning_of_window) == 1, "rr_egprs_ack_nack_bitmaps.beginning_of_window");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, end_of_window) == 2, "rr_egprs_ack_nack_bitmaps.end_of_window");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, starting_sequence_number) == 4, "rr_egprs_ack_nack_bitmaps.starting_sequence_number");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, compressed_bitmap_present) == 8, "rr_egprs_ack_nack_bitmaps.compressed_bitmap_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, compressed_bitmap_length) == 12, "rr_egprs_ack_nack_bitmaps.compressed_bitmap_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, compressed_bitmap_starting_color_code) == 13, "rr_egprs_ack_nack_bitmaps.compressed_bitmap_starting_color_code");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, compressed_received_block_bitmap_count) == 14, "rr_egprs_ack_nack_bitmaps.compressed_received_block_bitmap_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, compressed_received_block_bitmap_capacity) == 15, "rr_egprs_ack_nack_bitmaps.compressed_received_block_bitmap_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, compressed_received_block_bitmap_items) == 16, "rr_egprs_ack_nack_bitmaps.compressed_received_block_bitmap_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, uncompressed_received_block_bitmap_count) == 20, "rr_egprs_ack_nack_bitmaps.uncompressed_received_block_bitmap_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, uncompressed_received_block_bitmap_capacity) == 21, "rr_egprs_ack_nack_bitmaps.uncompressed_received_block_bitmap_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_bitmaps, uncompressed_received_block_bitmap_items) == 24, "rr_egprs_ack_nack_bitmaps.uncompressed_received_block_bitmap_items");
+#endif
+
+struct rr_egprs_ack_nack_description {
+    uint32_t ack_nack_with_length;
+    uint8_t ack_nack_length;
+    struct rr_egprs_ack_nack_bitmaps egprs_ack_nack_bitmaps;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_egprs_ack_nack_description) == 36, "rr_egprs_ack_nack_description size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_description, ack_nack_with_length) == 0, "rr_egprs_ack_nack_description.ack_nack_with_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_description, ack_nack_length) == 4, "rr_egprs_ack_nack_description.ack_nack_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_ack_nack_description, egprs_ack_nack_bitmaps) == 8, "rr_egprs_ack_nack_description.egprs_ack_nack_bitmaps");
+#endif
+
+/* EGPRS PACKET DOWNLINK ACK/NACK: structure_id 18160, result of 268 octets */
+struct rr_egprs_packet_downlink_ack_nack {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    uint8_t downlink_tfi;
+    uint8_t ms_out_of_memory;
+    uint32_t egprs_channel_quality_report_present;
+    struct rr_egprs_channel_quality_report egprs_channel_quality_report;
+    uint32_t channel_request_description_present;
+    struct rr_channel_request_description channel_request_description;
+    uint32_t pfi_present;
+    uint8_t pfi;
+    uint32_t epd_a_n_extension_present;
+    uint8_t epd_a_n_extension_length_index;
+    uint8_t epd_a_n_extension_info_count;
+    uint8_t epd_a_n_extension_info_capacity;
+    uint8_t* epd_a_n_extension_info_items;
+    struct rr_egprs_ack_nack_description egprs_ack_nack_description;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_egprs_packet_downlink_ack_nack) == 268, "rr_egprs_packet_downlink_ack_nack size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, mac_header) == 0, "rr_egprs_packet_downlink_ack_nack.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, message_type) == 3, "rr_egprs_packet_downlink_ack_nack.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, downlink_tfi) == 4, "rr_egprs_packet_downlink_ack_nack.downlink_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, ms_out_of_memory) == 5, "rr_egprs_packet_downlink_ack_nack.ms_out_of_memory");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, egprs_channel_quality_report_present) == 8, "rr_egprs_packet_downlink_ack_nack.egprs_channel_quality_report_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, egprs_channel_quality_report) == 12, "rr_egprs_packet_downlink_ack_nack.egprs_channel_quality_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, channel_request_description_present) == 200, "rr_egprs_packet_downlink_ack_nack.channel_request_description_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, channel_request_description) == 204, "rr_egprs_packet_downlink_ack_nack.channel_request_description");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, pfi_present) == 212, "rr_egprs_packet_downlink_ack_nack.pfi_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, pfi) == 216, "rr_egprs_packet_downlink_ack_nack.pfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, epd_a_n_extension_present) == 220, "rr_egprs_packet_downlink_ack_nack.epd_a_n_extension_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, epd_a_n_extension_length_index) == 224, "rr_egprs_packet_downlink_ack_nack.epd_a_n_extension_length_index");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, epd_a_n_extension_info_count) == 225, "rr_egprs_packet_downlink_ack_nack.epd_a_n_extension_info_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, epd_a_n_extension_info_capacity) == 226, "rr_egprs_packet_downlink_ack_nack.epd_a_n_extension_info_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, epd_a_n_extension_info_items) == 228, "rr_egprs_packet_downlink_ack_nack.epd_a_n_extension_info_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_egprs_packet_downlink_ack_nack, egprs_ack_nack_description) == 232, "rr_egprs_packet_downlink_ack_nack.egprs_ack_nack_description");
+#endif
+
+/* PACKET PAUSE: structure_id 18161, result of 16 octets */
+struct rr_packet_pause {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    uint32_t tlli;
+    uint8_t rai[6];
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_pause) == 16, "rr_packet_pause size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_pause, mac_header) == 0, "rr_packet_pause.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_pause, message_type) == 3, "rr_packet_pause.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_pause, tlli) == 4, "rr_packet_pause.tlli");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_pause, rai) == 8, "rr_packet_pause.rai");
+#endif
+
+struct rr_invalid_bsic_information {
+    uint8_t bcch_freq_ncell;
+    uint8_t bsic;
+    uint8_t rxlev_ncell;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_invalid_bsic_information) == 3, "rr_invalid_bsic_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_invalid_bsic_information, bcch_freq_ncell) == 0, "rr_invalid_bsic_information.bcch_freq_ncell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_invalid_bsic_information, bsic) == 1, "rr_invalid_bsic_information.bsic");
+KSV_LAYOUT_CHECK(offsetof(struct rr_invalid_bsic_information, rxlev_ncell) == 2, "rr_invalid_bsic_information.rxlev_ncell");
+#endif
+
+struct rr_enhanced_nc_measurement_report {
+    uint8_t nc_mode;
+    uint32_t ba_used_tag;
+    union {
+        struct {
+            uint8_t ba_used;
+            uint8_t n3g_ba_used;
+        } ba_used;
+        uint8_t psi3_change_mark;
+    } ba_used;
+    uint8_t pmo_used;
+    uint8_t bsic_seen;
+    uint8_t scale;
+    uint32_t serving_cell_data_present;
+    uint8_t rxlev_serving_cell;
+    uint32_t repeated_invalid_bsic_information_count;
+    uint32_t repeated_invalid_bsic_information_capacity;
+    struct rr_invalid_bsic_information* repeated_invalid_bsic_information_items;
+    uint32_t bitmap_type_reporting_present;
+    uint8_t reporting_quantity_bitmap_count;
+    uint8_t reporting_quantity_bitmap_capacity;
+    uint8_t* reporting_quantity_bitmap_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_enhanced_nc_measurement_report) == 48, "rr_enhanced_nc_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, nc_mode) == 0, "rr_enhanced_nc_measurement_report.nc_mode");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used_tag) == 4, "rr_enhanced_nc_measurement_report.ba_used_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used.ba_used.ba_used) == 8, "rr_enhanced_nc_measurement_report.ba_used.ba_used.ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used.ba_used.n3g_ba_used) == 9, "rr_enhanced_nc_measurement_report.ba_used.ba_used.n3g_ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used.psi3_change_mark) == 8, "rr_enhanced_nc_measurement_report.ba_used.psi3_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used) == 8, "rr_enhanced_nc_measurement_report.ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, pmo_used) == 10, "rr_enhanced_nc_measurement_report.pmo_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, bsic_seen) == 11, "rr_enhanced_nc_measurement_report.bsic_seen");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, scale) == 12, "rr_enhanced_nc_measurement_report.scale");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, serving_cell_data_present) == 16, "rr_enhanced_nc_measurement_report.serving_cell_data_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, rxlev_serving_cell) == 20, "rr_enhanced_nc_measurement_report.rxlev_serving_cell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_count) == 24, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_capacity) == 28, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_items) == 32, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, bitmap_type_reporting_present) == 36, "rr_enhanced_nc_measurement_report.bitmap_type_reporting_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_count) == 40, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_capacity) == 41, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_items) == 44, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_items");
+#endif
+
+struct rr_optional_reporting_quantity {
+    uint32_t reporting_quantity_present;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_optional_reporting_quantity) == 8, "rr_optional_reporting_quantity size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_optional_reporting_quantity, reporting_quantity_present) == 0, "rr_optional_reporting_quantity.reporting_quantity_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_optional_reporting_quantity, reporting_quantity) == 4, "rr_optional_reporting_quantity.reporting_quantity");
+#endif
+
+struct rr_eutran_report_cell {
+    uint8_t e_utran_frequency_index;
+    uint16_t cell_identity;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eutran_report_cell) == 6, "rr_eutran_report_cell size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_report_cell, e_utran_frequency_index) == 0, "rr_eutran_report_cell.e_utran_frequency_index");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_report_cell, cell_identity) == 2, "rr_eutran_report_cell.cell_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_report_cell, reporting_quantity) == 4, "rr_eutran_report_cell.reporting_quantity");
+#endif
+
+struct rr_eutran_measurement_report {
+    uint8_t e_utran_cells_count;
+    uint8_t e_utran_cells_capacity;
+    struct rr_eutran_report_cell* e_utran_cells_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eutran_measurement_report) == 8, "rr_eutran_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_measurement_report, e_utran_cells_count) == 0, "rr_eutran_measurement_report.e_utran_cells_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_measurement_report, e_utran_cells_capacity) == 1, "rr_eutran_measurement_report.e_utran_cells_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_measurement_report, e_utran_cells_items) == 4, "rr_eutran_measurement_report.e_utran_cells_items");
+#endif
+
+struct rr_plmn_id {
+    uint16_t mcc;
+    uint16_t mnc;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_plmn_id) == 4, "rr_plmn_id size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_plmn_id, mcc) == 0, "rr_plmn_id.mcc");
+KSV_LAYOUT_CHECK(offsetof(struct rr_plmn_id, mnc) == 2, "rr_plmn_id.mnc");
+#endif
+
+struct rr_utran_csg_measurement_report {
+    uint32_t utran_cgi;
+    uint32_t plmn_id_present;
+    struct rr_plmn_id plmn_id;
+    uint32_t csg_id;
+    uint8_t access_mode;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_utran_csg_measurement_report) == 20, "rr_utran_csg_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_utran_csg_measurement_report, utran_cgi) == 0, "rr_utran_csg_measurement_report.utran_cgi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_utran_csg_measurement_report, plmn_id_present) == 4, "rr_utran_csg_measurement_report.plmn_id_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_utran_csg_measurement_report, plmn_id) == 8, "rr_utran_csg_measurement_report.plmn_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_utran_csg_measurement_report, csg_id) == 12, "rr_utran_csg_measurement_report.csg_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_utran_csg_measurement_report, access_mode) == 16, "rr_utran_csg_measurement_report.access_mode");
+KSV_LAYOUT_CHECK(offsetof(struct rr_utran_csg_measurement_report, reporting_quantity) == 17, "rr_utran_csg_measurement_report.reporting_quantity");
+#endif
+
+struct rr_eutran_csg_measurement_report {
+    uint32_t e_utran_ci;
+    uint16_t tracking_area_code;
+    uint32_t plmn_id_present;
+    struct rr_plmn_id plmn_id;
+    uint32_t csg_id;
+    uint8_t access_mode;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eutran_csg_measurement_report) == 24, "rr_eutran_csg_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, e_utran_ci) == 0, "rr_eutran_csg_measurement_report.e_utran_ci");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, tracking_area_code) == 4, "rr_eutran_csg_measurement_report.tracking_area_code");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, plmn_id_present) == 8, "rr_eutran_csg_measurement_report.plmn_id_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, plmn_id) == 12, "rr_eutran_csg_measurement_report.plmn_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, csg_id) == 16, "rr_eutran_csg_measurement_report.csg_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, access_mode) == 20, "rr_eutran_csg_measurement_report.access_mode");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_csg_measurement_report, reporting_quantity) == 21, "rr_eutran_csg_measurement_report.reporting_quantity");
+#endif
+
+struct rr_pemr_rel11 {
+    uint8_t si23_ba_used;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pemr_rel11) == 1, "rr_pemr_rel11 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel11, si23_ba_used) == 0, "rr_pemr_rel11.si23_ba_used");
+#endif
+
+struct rr_pemr_rel9 {
+    uint32_t utran_csg_measurement_report_present;
+    struct rr_utran_csg_measurement_report utran_csg_measurement_report;
+    uint32_t e_utran_csg_measurement_report_present;
+    struct rr_eutran_csg_measurement_report eutran_csg_measurement_report;
+    uint32_t additions_in_rel_11_present;
+    struct rr_pemr_rel11 pemr_rel11;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pemr_rel9) == 60, "rr_pemr_rel9 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel9, utran_csg_measurement_report_present) == 0, "rr_pemr_rel9.utran_csg_measurement_report_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel9, utran_csg_measurement_report) == 4, "rr_pemr_rel9.utran_csg_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel9, e_utran_csg_measurement_report_present) == 24, "rr_pemr_rel9.e_utran_csg_measurement_report_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel9, eutran_csg_measurement_report) == 28, "rr_pemr_rel9.eutran_csg_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel9, additions_in_rel_11_present) == 52, "rr_pemr_rel9.additions_in_rel_11_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel9, pemr_rel11) == 56, "rr_pemr_rel9.pemr_rel11");
+#endif
+
+struct rr_pemr_rel8 {
+    uint8_t reporting_quantity_count;
+    uint8_t reporting_quantity_capacity;
+    struct rr_optional_reporting_quantity* reporting_quantity_items;
+    uint32_t e_utran_measurement_report_present;
+    struct rr_eutran_measurement_report eutran_measurement_report;
+    uint32_t additions_in_rel_9_present;
+    struct rr_pemr_rel9 pemr_rel9;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pemr_rel8) == 84, "rr_pemr_rel8 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, reporting_quantity_count) == 0, "rr_pemr_rel8.reporting_quantity_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, reporting_quantity_capacity) == 1, "rr_pemr_rel8.reporting_quantity_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, reporting_quantity_items) == 4, "rr_pemr_rel8.reporting_quantity_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, e_utran_measurement_report_present) == 8, "rr_pemr_rel8.e_utran_measurement_report_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, eutran_measurement_report) == 12, "rr_pemr_rel8.eutran_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, additions_in_rel_9_present) == 20, "rr_pemr_rel8.additions_in_rel_9_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel8, pemr_rel9) == 24, "rr_pemr_rel8.pemr_rel9");
+#endif
+
+struct rr_pemr_rel5 {
+    uint32_t g_rnti_extension_present;
+    uint8_t g_rnti_extension;
+    uint32_t additions_in_rel_8_present;
+    struct rr_pemr_rel8 pemr_rel8;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pemr_rel5) == 96, "rr_pemr_rel5 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, g_rnti_extension_present) == 0, "rr_pemr_rel5.g_rnti_extension_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, g_rnti_extension) == 4, "rr_pemr_rel5.g_rnti_extension");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, additions_in_rel_8_present) == 8, "rr_pemr_rel5.additions_in_rel_8_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, pemr_rel8) == 12, "rr_pemr_rel5.pemr_rel8");
+#endif
+
+/* PACKET ENHANCED MEASUREMENT REPORT: structure_id 18162, result of 156 octets */
+struct rr_packet_enhanced_measurement_report {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    uint32_t tlli_g_rnti;
+    struct rr_enhanced_nc_measurement_report nc_measurement_report;
+    uint32_t additions_in_rel_5_present;
+    struct rr_pemr_rel5 pemr_rel5;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_enhanced_measurement_report) == 156, "rr_packet_enhanced_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, mac_header) == 0, "rr_packet_enhanced_measurement_report.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, message_type) == 3, "rr_packet_enhanced_measurement_report.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, tlli_g_rnti) == 4, "rr_packet_enhanced_measurement_report.tlli_g_rnti");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, nc_measurement_report) == 8, "rr_packet_enhanced_measurement_report.nc_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, additions_in_rel_5_present) == 56, "rr_packet_enhanced_measurement_report.additions_in_rel_5_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, pemr_rel5) == 60, "rr_packet_enhanced_measurement_report.pemr_rel5");
+#endif
+
+struct rr_arac_additions {
+    uint32_t downlink_etfi_present;
+    uint8_t downlink_etfi;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_arac_additions) == 8, "rr_arac_additions size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_arac_additions, downlink_etfi_present) == 0, "rr_arac_additions.downlink_etfi_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_arac_additions, downlink_etfi) == 4, "rr_arac_additions.downlink_etfi");
+#endif
+
+/* ADDITIONAL MS RADIO ACCESS CAPABILITIES: structure_id 18163, result of 48 octets */
+struct rr_additional_ms_radio_access_capabilities {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    uint32_t identity_tag;
+    union {
+        struct rr_global_tfi global_tfi;
+        uint32_t tlli;
+    } identity;
+    struct rr_ms_radio_access_capability ms_radio_access_capability_2;
+    uint32_t additions_in_rel_12_present;
+    struct rr_arac_additions arac_additions;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_additional_ms_radio_access_capabilities) == 48, "rr_additional_ms_radio_access_capabilities size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, mac_header) == 0, "rr_additional_ms_radio_access_capabilities.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, message_type) == 3, "rr_additional_ms_radio_access_capabilities.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, identity_tag) == 4, "rr_additional_ms_radio_access_capabilities.identity_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, identity.global_tfi) == 8, "rr_additional_ms_radio_access_capabilities.identity.global_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, identity.tlli) == 8, "rr_additional_ms_radio_access_capabilities.identity.tlli");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, identity) == 8, "rr_additional_ms_radio_access_capabilities.identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, ms_radio_access_capability_2) == 16, "rr_additional_ms_radio_access_capabilities.ms_radio_access_capability_2");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, additions_in_rel_12_present) == 36, "rr_additional_ms_radio_access_capabilities.additions_in_rel_12_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_additional_ms_radio_access_capabilities, arac_additions) == 40, "rr_additional_ms_radio_access_capabilities.arac_additions");
+#endif
+
+struct rr_arfcn_bsic {
+    uint16_t arfcn;
+    uint8_t bsic;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_arfcn_bsic) == 4, "rr_arfcn_bsic size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_arfcn_bsic, arfcn) == 0, "rr_arfcn_bsic.arfcn");
+KSV_LAYOUT_CHECK(offsetof(struct rr_arfcn_bsic, bsic) == 2, "rr_arfcn_bsic.bsic");
+#endif
+
+struct rr_target_cell_3g {
+    uint32_t fdd_present;
+    uint16_t fdd_arfcn;
+    uint32_t bandwidth_fdd_present;
+    uint8_t bandwidth_fdd;
+    uint16_t scrambling_code;
+    uint32_t tdd_present;
+    uint16_t tdd_arfcn;
+    uint32_t bandwidth_tdd_present;
+    uint8_t bandwidth_tdd;
+    uint8_t cell_parameter;
+    uint8_t sync_case;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_target_cell_3g) == 32, "rr_target_cell_3g size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, fdd_present) == 0, "rr_target_cell_3g.fdd_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, fdd_arfcn) == 4, "rr_target_cell_3g.fdd_arfcn");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, bandwidth_fdd_present) == 8, "rr_target_cell_3g.bandwidth_fdd_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, bandwidth_fdd) == 12, "rr_target_cell_3g.bandwidth_fdd");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, scrambling_code) == 14, "rr_target_cell_3g.scrambling_code");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, tdd_present) == 16, "rr_target_cell_3g.tdd_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, tdd_arfcn) == 20, "rr_target_cell_3g.tdd_arfcn");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, bandwidth_tdd_present) == 24, "rr_target_cell_3g.bandwidth_tdd_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, bandwidth_tdd) == 28, "rr_target_cell_3g.bandwidth_tdd");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, cell_parameter) == 29, "rr_target_cell_3g.cell_parameter");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, sync_case) == 30, "rr_target_cell_3g.sync_case");
+KSV_LAYOUT_CHECK(offsetof(struct rr_target_cell_3g, reporting_quantity) == 31, "rr_target_cell_3g.reporting_quantity");
+#endif
+
+struct rr_eutran_target_cell {
+    uint16_t earfcn;
+    uint32_t measurement_bandwidth_present;
+    uint8_t measurement_bandwidth;
+    uint16_t physical_layer_cell_identity;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eutran_target_cell) == 16, "rr_eutran_target_cell size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell, earfcn) == 0, "rr_eutran_target_cell.earfcn");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell, measurement_bandwidth_present) == 4, "rr_eutran_target_cell.measurement_bandwidth_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell, measurement_bandwidth) == 8, "rr_eutran_target_cell.measurement_bandwidth");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell, physical_layer_cell_identity) == 10, "rr_eutran_target_cell.physical_layer_cell_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell, reporting_quantity) == 12, "rr_eutran_target_cell.reporting_quantity");
+#endif
+
+struct rr_eutran_ccn_measurement_report {
+    uint8_t n3g_ba_used;
+    uint8_t e_utran_cells_count;
+    uint8_t e_utran_cells_capacity;
+    struct rr_eutran_report_cell* e_utran_cells_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eutran_ccn_measurement_report) == 8, "rr_eutran_ccn_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_ccn_measurement_report, n3g_ba_used) == 0, "rr_eutran_ccn_measurement_report.n3g_ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_ccn_measurement_report, e_utran_cells_count) == 1, "rr_eutran_ccn_measurement_report.e_utran_cells_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_ccn_measurement_report, e_utran_cells_capacity) == 2, "rr_eutran_ccn_measurement_report.e_utran_cells_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_ccn_measurement_report, e_utran_cells_items) == 4, "rr_eutran_ccn_measurement_report.e_utran_cells_items");
+#endif
+
+struct rr_pccn_rel8_target {
+    uint32_t gsm_target_cell_present;
+    struct rr_arfcn_bsic arfcn_bsic;
+    uint32_t n3g_target_cell_present;
+    struct rr_target_cell_3g target_cell_3g;
+    uint32_t e_utran_target_cell_present;
+    struct rr_eutran_target_cell eutran_target_cell;
+    uint32_t e_utran_ccn_measurement_report_present;
+    struct rr_eutran_ccn_measurement_report eutran_ccn_measurement_report;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pccn_rel8_target) == 76, "rr_pccn_rel8_target size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, gsm_target_cell_present) == 0, "rr_pccn_rel8_target.gsm_target_cell_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, arfcn_bsic) == 4, "rr_pccn_rel8_target.arfcn_bsic");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, n3g_target_cell_present) == 8, "rr_pccn_rel8_target.n3g_target_cell_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, target_cell_3g) == 12, "rr_pccn_rel8_target.target_cell_3g");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, e_utran_target_cell_present) == 44, "rr_pccn_rel8_target.e_utran_target_cell_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, eutran_target_cell) == 48, "rr_pccn_rel8_target.eutran_target_cell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, e_utran_ccn_measurement_report_present) == 64, "rr_pccn_rel8_target.e_utran_ccn_measurement_report_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel8_target, eutran_ccn_measurement_report) == 68, "rr_pccn_rel8_target.eutran_ccn_measurement_report");
+#endif
+
+struct rr_pccn_csg_target {
+    uint32_t csg_target_cell_tag;
+    union {
+        struct rr_utran_csg_measurement_report utran_csg_measurement_report;
+        struct rr_eutran_csg_measurement_report eutran_csg_measurement_report;
+    } csg_target_cell;
+    uint32_t e_utran_ccn_measurement_report_present;
+    struct rr_eutran_ccn_measurement_report eutran_ccn_measurement_report;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pccn_csg_target) == 40, "rr_pccn_csg_target size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell_tag) == 0, "rr_pccn_csg_target.csg_target_cell_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell.utran_csg_measurement_report) == 4, "rr_pccn_csg_target.csg_target_cell.utran_csg_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell.eutran_csg_measurement_report) == 4, "rr_pccn_csg_target.csg_target_cell.eutran_csg_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell) == 4, "rr_pccn_csg_target.csg_target_cell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, e_utran_ccn_measurement_report_present) == 28, "rr_pccn_csg_target.e_utran_ccn_measurement_report_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, eutran_ccn_measurement_report) == 32, "rr_pccn_csg_target.eutran_ccn_measurement_report");
+#endif
+
+struct rr_escaped_bits {
+    uint8_t bits_count;
+    uint8_t bits_capacity;
+    uint8_t* bits_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_escaped_bits) == 8, "rr_escaped_bits size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_count) == 0, "rr_escaped_bits.bits_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_capacity) == 1, "rr_escaped_bits.bits_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_items) == 4, "rr_escaped_bits.bits_items");
+#endif
+
+struct rr_ccn_measurement {
+    uint8_t frequency_n;
+    uint32_t bsic_n_present;
+    uint8_t bsic_n;
+    uint8_t rxlev_n;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_ccn_measurement) == 12, "rr_ccn_measurement size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement, frequency_n) == 0, "rr_ccn_measurement.frequency_n");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement, bsic_n_present) == 4, "rr_ccn_measurement.bsic_n_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement, bsic_n) == 8, "rr_ccn_measurement.bsic_n");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement, rxlev_n) == 9, "rr_ccn_measurement.rxlev_n");
+#endif
+
+struct rr_ccn_measurement_report {
+    uint8_t rxlev_serving_cell;
+    uint8_t nc_measurements_count;
+    uint8_t nc_measurements_capacity;
+    struct rr_ccn_measurement* nc_measurements_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_ccn_measurement_report) == 8, "rr_ccn_measurement_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement_report, rxlev_serving_cell) == 0, "rr_ccn_measurement_report.rxlev_serving_cell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement_report, nc_measurements_count) == 1, "rr_ccn_measurement_report.nc_measurements_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement_report, nc_measurements_capacity) == 2, "rr_ccn_measurement_report.nc_measurements_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_ccn_measurement_report, nc_measurements_items) == 4, "rr_ccn_measurement_report.nc_measurements_items");
+#endif
+
+struct rr_reporting_cell {
+    uint8_t n3g_cell_list_index;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_reporting_cell) == 2, "rr_reporting_cell size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_reporting_cell, n3g_cell_list_index) == 0, "rr_reporting_cell.n3g_cell_list_index");
+KSV_LAYOUT_CHECK(offsetof(struct rr_reporting_cell, reporting_quantity) == 1, "rr_reporting_cell.reporting_quantity");
+#endif
+
+struct rr_eutran_target_cell_extended {
+    uint32_t earfcn_extended;
+    uint32_t measurement_bandwidth_present;
+    uint8_t measurement_bandwidth;
+    uint16_t physical_layer_cell_identity;
+    uint8_t reporting_quantity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eutran_target_cell_extended) == 16, "rr_eutran_target_cell_extended size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell_extended, earfcn_extended) == 0, "rr_eutran_target_cell_extended.earfcn_extended");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell_extended, measurement_bandwidth_present) == 4, "rr_eutran_target_cell_extended.measurement_bandwidth_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell_extended, measurement_bandwidth) == 8, "rr_eutran_target_cell_extended.measurement_bandwidth");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell_extended, physical_layer_cell_identity) == 10, "rr_eutran_target_cell_extended.physical_layer_cell_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eutran_target_cell_extended, reporting_quantity) == 12, "rr_eutran_target_cell_extended.reporting_quantity");
+#endif
+
+struct rr_pccn_rel12 {
+    uint32_t downlink_etfi_present;
+    uint8_t downlink_etfi;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pccn_rel12) == 8, "rr_pccn_rel12 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel12, downlink_etfi_present) == 0, "rr_pccn_rel12.downlink_etfi_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel12, downlink_etfi) == 4, "rr_pccn_rel12.downlink_etfi");
+#endif
+
+struct rr_pccn_rel11 {
+    uint32_t e_utran_target_cell_with_extended_earfcn_present;
+    struct rr_eutran_target_cell_extended eutran_target_cell_extended;
+    uint32_t additions_in_rel_12_present;
+    struct rr_pccn_rel12 pccn_rel12;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pccn_rel11) == 32, "rr_pccn_rel11 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel11, e_utran_target_cell_with_extended_earfcn_present) == 0, "rr_pccn_rel11.e_utran_target_cell_with_extended_earfcn_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel11, eutran_target_cell_extended) == 4, "rr_pccn_rel11.eutran_target_cell_extended");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel11, additions_in_rel_12_present) == 20, "rr_pccn_rel11.additions_in_rel_12_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel11, pccn_rel12) == 24, "rr_pccn_rel11.pccn_rel12");
+#endif
+
+struct rr_pccn_rel10 {
+    uint8_t csg_discriminator;
+    uint32_t additions_in_rel_11_present;
+    struct rr_pccn_rel11 pccn_rel11;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pccn_rel10) == 40, "rr_pccn_rel10 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel10, csg_discriminator) == 0, "rr_pccn_rel10.csg_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel10, additions_in_rel_11_present) == 4, "rr_pccn_rel10.additions_in_rel_11_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel10, pccn_rel11) == 8, "rr_pccn_rel10.pccn_rel11");
+#endif
+
+struct rr_pccn_rel6 {
+    uint32_t n3g_ba_used_present;
+    uint8_t n3g_ba_used;
+    uint8_t n3g_ccn_measurement_report_count;
+    uint8_t n3g_ccn_measurement_report_capacity;
+    struct rr_reporting_cell* n3g_ccn_measurement_report_items;
+    uint32_t additions_in_rel_10_present;
+    struct rr_pccn_rel10 pccn_rel10;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pccn_rel6) == 56, "rr_pccn_rel6 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, n3g_ba_used_present) == 0, "rr_pccn_rel6.n3g_ba_used_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, n3g_ba_used) == 4, "rr_pccn_rel6.n3g_ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, n3g_ccn_measurement_report_count) == 5, "rr_pccn_rel6.n3g_ccn_measurement_report_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, n3g_ccn_measurement_report_capacity) == 6, "rr_pccn_rel6.n3g_ccn_measurement_report_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, n3g_ccn_measurement_report_items) == 8, "rr_pccn_rel6.n3g_ccn_measurement_report_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, additions_in_rel_10_present) == 12, "rr_pccn_rel6.additions_in_rel_10_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_rel6, pccn_rel10) == 16, "rr_pccn_rel6.pccn_rel10");
+#endif
+
+/* PACKET CELL CHANGE NOTIFICATION: structure_id 18164, result of 168 octets */
+struct rr_packet_cell_change_notification {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    struct rr_global_tfi global_tfi;
+    uint32_t target_cell_tag;
+    union {
+        struct rr_arfcn_bsic arfcn_bsic;
+        struct rr_target_cell_3g target_cell_3g;
+        struct rr_pccn_rel8_target pccn_rel8_target;
+        struct rr_pccn_csg_target pccn_csg_target;
+        struct rr_escaped_bits escaped_bits;
+    } target_cell;
+    uint32_t ba_used_tag;
+    union {
+        uint8_t ba_used;
+        uint8_t psi3_change_mark;
+    } ba_used;
+    uint8_t pmo_used;
+    uint8_t pccn_sending;
+    struct rr_ccn_measurement_report ccn_measurement_report;
+    uint32_t addition_in_rel_6_present;
+    struct rr_pccn_rel6 pccn_rel6;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_cell_change_notification) == 168, "rr_packet_cell_change_notification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, mac_header) == 0, "rr_packet_cell_change_notification.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, message_type) == 3, "rr_packet_cell_change_notification.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, global_tfi) == 4, "rr_packet_cell_change_notification.global_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell_tag) == 12, "rr_packet_cell_change_notification.target_cell_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell.arfcn_bsic) == 16, "rr_packet_cell_change_notification.target_cell.arfcn_bsic");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell.target_cell_3g) == 16, "rr_packet_cell_change_notification.target_cell.target_cell_3g");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell.pccn_rel8_target) == 16, "rr_packet_cell_change_notification.target_cell.pccn_rel8_target");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell.pccn_csg_target) == 16, "rr_packet_cell_change_notification.target_cell.pccn_csg_target");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell.escaped_bits) == 16, "rr_packet_cell_change_notification.target_cell.escaped_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, target_cell) == 16, "rr_packet_cell_change_notification.target_cell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, ba_used_tag) == 92, "rr_packet_cell_change_notification.ba_used_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, ba_used.ba_used) == 96, "rr_packet_cell_change_notification.ba_used.ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, ba_used.psi3_change_mark) == 96, "rr_packet_cell_change_notification.ba_used.psi3_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, ba_used) == 96, "rr_packet_cell_change_notification.ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, pmo_used) == 97, "rr_packet_cell_change_notification.pmo_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, pccn_sending) == 98, "rr_packet_cell_change_notification.pccn_sending");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, ccn_measurement_report) == 100, "rr_packet_cell_change_notification.ccn_measurement_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, addition_in_rel_6_present) == 108, "rr_packet_cell_change_notification.addition_in_rel_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cell_change_notification, pccn_rel6) == 112, "rr_packet_cell_change_notification.pccn_rel6");
+#endif
+
+struct rr_si_message {
+    uint8_t si_message_type;
+    uint32_t mess_rec_tag;
+    union {
+        struct {
+            uint8_t six_change_mark;
+            uint8_t instance_bitmap_count;
+            uint8_t instance_bitmap_capacity;
+            uint8_t* instance_bitmap_items;
+        } partially_received;
+        uint8_t six_change_mark;
+    } mess_rec;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_si_message) == 16, "rr_si_message size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, si_message_type) == 0, "rr_si_message.si_message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec_tag) == 4, "rr_si_message.mess_rec_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec.partially_received.six_change_mark) == 8, "rr_si_message.mess_rec.partially_received.six_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec.partially_received.instance_bitmap_count) == 9, "rr_si_message.mess_rec.partially_received.instance_bitmap_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec.partially_received.instance_bitmap_capacity) == 10, "rr_si_message.mess_rec.partially_received.instance_bitmap_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec.partially_received.instance_bitmap_items) == 12, "rr_si_message.mess_rec.partially_received.instance_bitmap_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec.six_change_mark) == 8, "rr_si_message.mess_rec.six_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_message, mess_rec) == 8, "rr_si_message.mess_rec");
+#endif
+
+struct rr_si_status_additions {
+    uint8_t pscsi_support;
+    uint8_t ps_rel_req;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_si_status_additions) == 2, "rr_si_status_additions size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_status_additions, pscsi_support) == 0, "rr_si_status_additions.pscsi_support");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si_status_additions, ps_rel_req) == 1, "rr_si_status_additions.ps_rel_req");
+#endif
+
+/* PACKET SI STATUS: structure_id 18165, result of 56 octets */
+struct rr_packet_si_status {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    struct rr_global_tfi global_tfi;
+    uint8_t bcch_change_mark;
+    uint32_t received_si_message_list_count;
+    uint32_t received_si_message_list_capacity;
+    struct rr_si_message* received_si_message_list_items;
+    uint8_t additional_msg_type;
+    uint32_t received_unknown_si_message_list_count;
+    uint32_t received_unknown_si_message_list_capacity;
+    uint8_t* received_unknown_si_message_list_items;
+    uint8_t additional_msg_type_2;
+    uint32_t additions_for_rel_6_present;
+    struct rr_si_status_additions si_status_additions;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_si_status) == 56, "rr_packet_si_status size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, mac_header) == 0, "rr_packet_si_status.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, message_type) == 3, "rr_packet_si_status.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, global_tfi) == 4, "rr_packet_si_status.global_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, bcch_change_mark) == 12, "rr_packet_si_status.bcch_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, received_si_message_list_count) == 16, "rr_packet_si_status.received_si_message_list_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, received_si_message_list_capacity) == 20, "rr_packet_si_status.received_si_message_list_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, received_si_message_list_items) == 24, "rr_packet_si_status.received_si_message_list_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, additional_msg_type) == 28, "rr_packet_si_status.additional_msg_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, received_unknown_si_message_list_count) == 32, "rr_packet_si_status.received_unknown_si_message_list_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, received_unknown_si_message_list_capacity) == 36, "rr_packet_si_status.received_unknown_si_message_list_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, received_unknown_si_message_list_items) == 40, "rr_packet_si_status.received_unknown_si_message_list_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, additional_msg_type_2) == 44, "rr_packet_si_status.additional_msg_type_2");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, additions_for_rel_6_present) == 48, "rr_packet_si_status.additions_for_rel_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_si_status, si_status_additions) == 52, "rr_packet_si_status.si_status_additions");
+#endif
+
+/* PACKET CS REQUEST: structure_id 18166, result of 16 octets */
+struct rr_packet_cs_request {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    struct rr_global_tfi global_tfi;
+    uint8_t establishment_cause;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_cs_request) == 16, "rr_packet_cs_request size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cs_request, mac_header) == 0, "rr_packet_cs_request.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cs_request, message_type) == 3, "rr_packet_cs_request.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cs_request, global_tfi) == 4, "rr_packet_cs_request.global_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_cs_request, establishment_cause) == 12, "rr_packet_cs_request.establishment_cause");
+#endif
+
+struct rr_tmgi_ie {
+    uint32_t tmgi_tag;
+    union {
+        uint32_t mbms_service_id;
+        struct {
+            uint32_t mbms_service_id;
+            uint16_t mcc;
+            uint16_t mnc;
+        } with_mcc_and_mnc;
+    } tmgi;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_tmgi_ie) == 12, "rr_tmgi_ie size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_tmgi_ie, tmgi_tag) == 0, "rr_tmgi_ie.tmgi_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_tmgi_ie, tmgi.mbms_service_id) == 4, "rr_tmgi_ie.tmgi.mbms_service_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_tmgi_ie, tmgi.with_mcc_and_mnc.mbms_service_id) == 4, "rr_tmgi_ie.tmgi.with_mcc_and_mnc.mbms_service_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_tmgi_ie, tmgi.with_mcc_and_mnc.mcc) == 8, "rr_tmgi_ie.tmgi.with_mcc_and_mnc.mcc");
+KSV_LAYOUT_CHECK(offsetof(struct rr_tmgi_ie, tmgi.with_mcc_and_mnc.mnc) == 10, "rr_tmgi_ie.tmgi.with_mcc_and_mnc.mnc");
+KSV_LAYOUT_CHECK(offsetof(struct rr_tmgi_ie, tmgi) == 4, "rr_tmgi_ie.tmgi");
+#endif
+
+/* MBMS SERVICE REQUEST: structure_id 18167, result of 28 octets */
+struct rr_mbms_service_request {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    uint32_t tlli;
+    struct rr_tmgi_ie tmgi;
+    uint32_t mbms_session_identity_present;
+    uint8_t mbms_session_identity;
+    uint8_t ms_id_request_indication;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_mbms_service_request) == 28, "rr_mbms_service_request size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, mac_header) == 0, "rr_mbms_service_request.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, message_type) == 3, "rr_mbms_service_request.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, tlli) == 4, "rr_mbms_service_request.tlli");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, tmgi) == 8, "rr_mbms_service_request.tmgi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, mbms_session_identity_present) == 20, "rr_mbms_service_request.mbms_session_identity_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, mbms_session_identity) == 24, "rr_mbms_service_request.mbms_session_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_service_request, ms_id_request_indication) == 25, "rr_mbms_service_request.ms_id_request_indication");
+#endif
+
+struct rr_mbms_ncell_measurement {
+    uint8_t ncell_list_index_n;
+    uint32_t bsic_n_present;
+    uint8_t bsic_n;
+    uint8_t rxlev_n;
+    uint8_t resel_params_acquired;
+    uint32_t mbms_ptm_change_mark_present;
+    uint8_t mbms_ptm_change_mark;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_mbms_ncell_measurement) == 20, "rr_mbms_ncell_measurement size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, ncell_list_index_n) == 0, "rr_mbms_ncell_measurement.ncell_list_index_n");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, bsic_n_present) == 4, "rr_mbms_ncell_measurement.bsic_n_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, bsic_n) == 8, "rr_mbms_ncell_measurement.bsic_n");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, rxlev_n) == 9, "rr_mbms_ncell_measurement.rxlev_n");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, resel_params_acquired) == 10, "rr_mbms_ncell_measurement.resel_params_acquired");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, mbms_ptm_change_mark_present) == 12, "rr_mbms_ncell_measurement.mbms_ptm_change_mark_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_ncell_measurement, mbms_ptm_change_mark) == 16, "rr_mbms_ncell_measurement.mbms_ptm_change_mark");
+#endif
+
+struct rr_neighbouring_cell_report {
+    uint8_t rxlev_serving_cell;
+    uint8_t resel_criteria_fulfilled;
+    uint8_t neighbouring_cell_measurements_count;
+    uint8_t neighbouring_cell_measurements_capacity;
+    struct rr_mbms_ncell_measurement* neighbouring_cell_measurements_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_neighbouring_cell_report) == 8, "rr_neighbouring_cell_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_neighbouring_cell_report, rxlev_serving_cell) == 0, "rr_neighbouring_cell_report.rxlev_serving_cell");
+KSV_LAYOUT_CHECK(offsetof(struct rr_neighbouring_cell_report, resel_criteria_fulfilled) == 1, "rr_neighbouring_cell_report.resel_criteria_fulfilled");
+KSV_LAYOUT_CHECK(offsetof(struct rr_neighbouring_cell_report, neighbouring_cell_measurements_count) == 2, "rr_neighbouring_cell_report.neighbouring_cell_measurements_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_neighbouring_cell_report, neighbouring_cell_measurements_capacity) == 3, "rr_neighbouring_cell_report.neighbouring_cell_measurements_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_neighbouring_cell_report, neighbouring_cell_measurements_items) == 4, "rr_neighbouring_cell_report.neighbouring_cell_measurements_items");
+#endif
+
+struct rr_mbms_neighbouring_cell_report {
+    uint32_t ba_used_tag;
+    union {
+        uint8_t ba_used;
+        uint8_t psi3_change_mark;
+    } ba_used;
+    struct rr_neighbouring_cell_report neighbouring_cell_report;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_mbms_neighbouring_cell_report) == 16, "rr_mbms_neighbouring_cell_report size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_neighbouring_cell_report, ba_used_tag) == 0, "rr_mbms_neighbouring_cell_report.ba_used_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_neighbouring_cell_report, ba_used.ba_used) == 4, "rr_mbms_neighbouring_cell_report.ba_used.ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_neighbouring_cell_report, ba_used.psi3_change_mark) == 4, "rr_mbms_neighbouring_cell_report.ba_used.psi3_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_neighbouring_cell_report, ba_used) == 4, "rr_mbms_neighbouring_cell_report.ba_used");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_neighbouring_cell_report, neighbouring_cell_report) == 8, "rr_mbms_neighbouring_cell_report.neighbouring_cell_report");
+#endif
+
+struct rr_extension_bits {
+    uint8_t extension_length;
+    uint8_t spare_count;
+    uint8_t spare_capacity;
+    uint8_t* spare_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_extension_bits) == 8, "rr_extension_bits size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_extension_bits, extension_length) == 0, "rr_extension_bits.extension_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_extension_bits, spare_count) == 1, "rr_extension_bits.spare_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_extension_bits, spare_capacity) == 2, "rr_extension_bits.spare_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_extension_bits, spare_items) == 4, "rr_extension_bits.spare_items");
+#endif
+
+struct rr_mbms_egprs_ack_nack {
+    uint8_t ms_out_of_memory;
+    struct rr_egprs_ack_nack_description egprs_ack_nack_description;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_mbms_egprs_ack_nack) == 40, "rr_mbms_egprs_ack_nack size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_egprs_ack_nack, ms_out_of_memory) == 0, "rr_mbms_egprs_ack_nack.ms_out_of_memory");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_egprs_ack_nack, egprs_ack_nack_description) == 4, "rr_mbms_egprs_ack_nack.egprs_ack_nack_description");
+#endif
+
+/* MBMS DOWNLINK ACK/NACK: structure_id 18168, result of 84 octets */
+struct rr_mbms_downlink_ack_nack {
+    struct rr_mac_header_uplink mac_header;
+    uint8_t message_type;
+    uint8_t downlink_tfi;
+    struct rr_mbms_neighbouring_cell_report mbms_neighbouring_cell_report;
+    uint8_t ms_id_release_indication;
+    uint32_t extension_bits_present;
+    struct rr_extension_bits extension_bits;
+    uint32_t ack_nack_tag;
+    union {
+        struct rr_ack_nack_description ack_nack_description;
+        struct rr_mbms_egprs_ack_nack mbms_egprs_ack_nack;
+    } ack_nack;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_mbms_downlink_ack_nack) == 84, "rr_mbms_downlink_ack_nack size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, mac_header) == 0, "rr_mbms_downlink_ack_nack.mac_header");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, message_type) == 3, "rr_mbms_downlink_ack_nack.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, downlink_tfi) == 4, "rr_mbms_downlink_ack_nack.downlink_tfi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, mbms_neighbouring_cell_report) == 8, "rr_mbms_downlink_ack_nack.mbms_neighbouring_cell_report");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ms_id_release_indication) == 24, "rr_mbms_downlink_ack_nack.ms_id_release_indication");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, extension_bits_present) == 28, "rr_mbms_downlink_ack_nack.extension_bits_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, extension_bits) == 32, "rr_mbms_downlink_ack_nack.extension_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack_tag) == 40, "rr_mbms_downlink_ack_nack.ack_nack_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack.ack_nack_description) == 44, "rr_mbms_downlink_ack_nack.ack_nack.ack_nack_description");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack.mbms_egprs_ack_nack) == 44, "rr_mbms_downlink_ack_nack.ack_nack.mbms_egprs_ack_nack");
+KSV_LAYOUT_CHECK(offsetof(struct rr_mbms_downlink_ack_nack, ack_nack) == 44, "rr_mbms_downlink_ack_nack.ack_nack");
+#endif
+
+struct rr_group_call_reference {
+    uint32_t group_call_reference;
+    uint8_t sf;
+    uint8_t af;
+    uint8_t call_priority;
+    uint8_t ciphering_information;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_call_reference) == 8, "rr_group_call_reference size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, group_call_reference) == 0, "rr_group_call_reference.group_call_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, sf) == 4, "rr_group_call_reference.sf");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, af) == 5, "rr_group_call_reference.af");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, call_priority) == 6, "rr_group_call_reference.call_priority");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_reference, ciphering_information) == 7, "rr_group_call_reference.ciphering_information");
+#endif
+
+struct rr_group_channel_mobile_allocation {
+    uint8_t length;
+    uint8_t mobile_allocation[8];
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_channel_mobile_allocation) == 9, "rr_group_channel_mobile_allocation size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_channel_mobile_allocation, length) == 0, "rr_group_channel_mobile_allocation.length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_channel_mobile_allocation, mobile_allocation) == 1, "rr_group_channel_mobile_allocation.mobile_allocation");
+#endif
+
+struct rr_nch_group_channel_description {
+    struct rr_channel_description channel_description;
+    uint32_t frequencies_present;
+    uint32_t frequency_list_tag;
+    union {
+        struct rr_group_channel_mobile_allocation group_channel_mobile_allocation;
+        uint8_t frequency_short_list[8];
+    } frequency_list;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_nch_group_channel_description) == 32, "rr_nch_group_channel_description size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, channel_description) == 0, "rr_nch_group_channel_description.channel_description");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequencies_present) == 12, "rr_nch_group_channel_description.frequencies_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list_tag) == 16, "rr_nch_group_channel_description.frequency_list_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list.group_channel_mobile_allocation) == 20, "rr_nch_group_channel_description.frequency_list.group_channel_mobile_allocation");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list.frequency_short_list) == 20, "rr_nch_group_channel_description.frequency_list.frequency_short_list");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nch_group_channel_description, frequency_list) == 20, "rr_nch_group_channel_description.frequency_list");
+#endif
+
+struct rr_group_call_nch_information {
+    struct rr_group_call_reference group_call_reference;
+    uint32_t group_channel_description_present;
+    struct rr_nch_group_channel_description nch_group_channel_description;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_group_call_nch_information) == 44, "rr_group_call_nch_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, group_call_reference) == 0, "rr_group_call_nch_information.group_call_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, group_channel_description_present) == 8, "rr_group_call_nch_information.group_channel_description_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_group_call_nch_information, nch_group_channel_description) == 12, "rr_group_call_nch_information.nch_group_channel_description");
+#endif
+
+struct rr_vstk_rand_information {
+    uint8_t segment_id;
+    uint32_t vstk_rand_present;
+    uint8_t vstk_rand_high_bits;
+    uint32_t vstk_rand;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_vstk_rand_information) == 16, "rr_vstk_rand_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, segment_id) == 0, "rr_vstk_rand_information.segment_id");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand_present) == 4, "rr_vstk_rand_information.vstk_rand_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand_high_bits) == 8, "rr_vstk_rand_information.vstk_rand_high_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vstk_rand_information, vstk_rand) == 12, "rr_vstk_rand_information.vstk_rand");
+#endif
+
+struct rr_nt_n_rest_octets {
+    uint32_t nln_nch_present;
+    uint8_t nln_nch;
+    uint32_t group_call_information_count;
+    uint32_t group_call_information_capacity;
+    struct rr_group_call_nch_information* group_call_information_items;
+    uint32_t additions_in_release_6_present;
+    uint32_t cell_global_count_present;
+    uint8_t cell_global_count;
+    uint32_t reduced_gcr_count;
+    uint32_t reduced_gcr_capacity;
+    uint32_t* reduced_gcr_items;
+    uint32_t vstk_rand_information_count;
+    uint32_t vstk_rand_information_capacity;
+    struct rr_vstk_rand_information* vstk_rand_information_items;
+    uint32_t additions_in_release_7_present;
+    uint32_t emergency_information_count;
+    uint32_t emergency_information_capacity;
+    uint8_t* emergency_information_items;
+    uint32_t priority_uplink_access_present;
+    uint8_t priority_uplink_access;
+    uint32_t amr_config_present;
+    uint32_t fr_amr_config_present;
+    uint8_t fr_amr_config;
+    uint32_t hr_amr_config_present;
+    uint8_t hr_amr_config;
+    uint32_t sms_privacy_present;
+    uint8_t sms_data_confidentiality_ind;
+    uint8_t sms_guaranteed_privacy_ind;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_nt_n_rest_octets) == 108, "rr_nt_n_rest_octets size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, nln_nch_present) == 0, "rr_nt_n_rest_octets.nln_nch_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, nln_nch) == 4, "rr_nt_n_rest_octets.nln_nch");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_count) == 8, "rr_nt_n_rest_octets.group_call_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_capacity) == 12, "rr_nt_n_rest_octets.group_call_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, group_call_information_items) == 16, "rr_nt_n_rest_octets.group_call_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, additions_in_release_6_present) == 20, "rr_nt_n_rest_octets.additions_in_release_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, cell_global_count_present) == 24, "rr_nt_n_rest_octets.cell_global_count_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, cell_global_count) == 28, "rr_nt_n_rest_octets.cell_global_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_count) == 32, "rr_nt_n_rest_octets.reduced_gcr_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_capacity) == 36, "rr_nt_n_rest_octets.reduced_gcr_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, reduced_gcr_items) == 40, "rr_nt_n_rest_octets.reduced_gcr_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_count) == 44, "rr_nt_n_rest_octets.vstk_rand_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_capacity) == 48, "rr_nt_n_rest_octets.vstk_rand_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, vstk_rand_information_items) == 52, "rr_nt_n_rest_octets.vstk_rand_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, additions_in_release_7_present) == 56, "rr_nt_n_rest_octets.additions_in_release_7_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_count) == 60, "rr_nt_n_rest_octets.emergency_information_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_capacity) == 64, "rr_nt_n_rest_octets.emergency_information_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, emergency_information_items) == 68, "rr_nt_n_rest_octets.emergency_information_items");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, priority_uplink_access_present) == 72, "rr_nt_n_rest_octets.priority_uplink_access_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, priority_uplink_access) == 76, "rr_nt_n_rest_octets.priority_uplink_access");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, amr_config_present) == 80, "rr_nt_n_rest_octets.amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, fr_amr_config_present) == 84, "rr_nt_n_rest_octets.fr_amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, fr_amr_config) == 88, "rr_nt_n_rest_octets.fr_amr_config");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, hr_amr_config_present) == 92, "rr_nt_n_rest_octets.hr_amr_config_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, hr_amr_config) == 96, "rr_nt_n_rest_octets.hr_amr_config");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_privacy_present) == 100, "rr_nt_n_rest_octets.sms_privacy_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_data_confidentiality_ind) == 104, "rr_nt_n_rest_octets.sms_data_confidentiality_ind");
+KSV_LAYOUT_CHECK(offsetof(struct rr_nt_n_rest_octets, sms_guaranteed_privacy_ind) == 105, "rr_nt_n_rest_octets.sms_guaranteed_privacy_ind");
+#endif
+
+/* NOTIFICATION/NCH: structure_id 18200, result of 116 octets */
+struct rr_notification_nch {
+    uint8_t l2_pseudo_length;
+    uint8_t l2_pseudo_length_low_bits;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_nt_n_rest_octets nt_n_rest_octets;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_notification_nch) == 116, "rr_notification_nch size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, l2_pseudo_length) == 0, "rr_notification_nch.l2_pseudo_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, l2_pseudo_length_low_bits) == 1, "rr_notification_nch.l2_pseudo_length_low_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, skip_indicator) == 2, "rr_notification_nch.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, protocol_discriminator) == 3, "rr_notification_nch.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, message_type) == 4, "rr_notification_nch.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_notification_nch, nt_n_rest_octets) == 8, "rr_notification_nch.nt_n_rest_octets");
+#endif
+
+struct rr_routeing_area_identification {
+    struct rr_location_area_identification location_area_identification;
+    uint8_t rac;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_routeing_area_identification) == 10, "rr_routeing_area_identification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_routeing_area_identification, location_area_identification) == 0, "rr_routeing_area_identification.location_area_identification");
+KSV_LAYOUT_CHECK(offsetof(struct rr_routeing_area_identification, rac) == 8, "rr_routeing_area_identification.rac");
+#endif
+
+struct rr_dtm_information_details {
+    uint8_t max_lapdm;
+    uint8_t gprs_ms_txpwr_max_cch;
+    uint16_t cell_identity;
+    uint32_t additions_in_release_6_present;
+    uint32_t mbms_procedures_present;
+    uint8_t dedicated_mode_mbms_notification_support;
+    uint8_t mnci_support;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_information_details) == 16, "rr_dtm_information_details size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, max_lapdm) == 0, "rr_dtm_information_details.max_lapdm");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, gprs_ms_txpwr_max_cch) == 1, "rr_dtm_information_details.gprs_ms_txpwr_max_cch");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, cell_identity) == 2, "rr_dtm_information_details.cell_identity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, additions_in_release_6_present) == 4, "rr_dtm_information_details.additions_in_release_6_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, mbms_procedures_present) == 8, "rr_dtm_information_details.mbms_procedures_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, dedicated_mode_mbms_notification_support) == 12, "rr_dtm_information_details.dedicated_mode_mbms_notification_support");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information_details, mnci_support) == 13, "rr_dtm_information_details.mnci_support");
+#endif
+
+/* DTM INFORMATION: structure_id 18201, result of 32 octets */
+struct rr_dtm_information {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_routeing_area_identification routeing_area_identification;
+    struct rr_dtm_information_details dtm_information_details;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_information) == 32, "rr_dtm_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, skip_indicator) == 0, "rr_dtm_information.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, protocol_discriminator) == 1, "rr_dtm_information.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, message_type) == 2, "rr_dtm_information.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, routeing_area_identification) == 4, "rr_dtm_information.routeing_area_identification");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_information, dtm_information_details) == 16, "rr_dtm_information.dtm_information_details");
+#endif
+
+/* DTM REJECT: structure_id 18202, result of 4 octets */
+struct rr_dtm_reject {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t wait_indication;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_dtm_reject) == 4, "rr_dtm_reject size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, skip_indicator) == 0, "rr_dtm_reject.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, protocol_discriminator) == 1, "rr_dtm_reject.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, message_type) == 2, "rr_dtm_reject.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_dtm_reject, wait_indication) == 3, "rr_dtm_reject.wait_indication");
+#endif
+
+struct rr_eab_parameters {
+    uint16_t eab_authorization_mask;
+    uint8_t eab_subcategory;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_eab_parameters) == 4, "rr_eab_parameters size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eab_parameters, eab_authorization_mask) == 0, "rr_eab_parameters.eab_authorization_mask");
+KSV_LAYOUT_CHECK(offsetof(struct rr_eab_parameters, eab_subcategory) == 2, "rr_eab_parameters.eab_subcategory");
+#endif
+
+struct rr_network_sharing_eab_plmn {
+    uint32_t additional_eab_present;
+    struct rr_eab_parameters additional_eab_eab_parameters;
+    uint32_t domain_specific_access_control_present;
+    uint32_t ps_eab_present;
+    struct rr_eab_parameters ps_eab_eab_parameters;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_network_sharing_eab_plmn) == 20, "rr_network_sharing_eab_plmn size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, additional_eab_present) == 0, "rr_network_sharing_eab_plmn.additional_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, additional_eab_eab_parameters) == 4, "rr_network_sharing_eab_plmn.additional_eab_eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, domain_specific_access_control_present) == 8, "rr_network_sharing_eab_plmn.domain_specific_access_control_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, ps_eab_present) == 12, "rr_network_sharing_eab_plmn.ps_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_plmn, ps_eab_eab_parameters) == 16, "rr_network_sharing_eab_plmn.ps_eab_eab_parameters");
+#endif
+
+struct rr_network_sharing_eab_information {
+    uint32_t common_plmn_ps_eab_present;
+    struct rr_eab_parameters eab_parameters;
+    uint32_t additional_plmns_count;
+    uint32_t additional_plmns_capacity;
+    struct rr_network_sharing_eab_plmn* additional_plmns_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_network_sharing_eab_information) == 20, "rr_network_sharing_eab_information size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, common_plmn_ps_eab_present) == 0, "rr_network_sharing_eab_information.common_plmn_ps_eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, eab_parameters) == 4, "rr_network_sharing_eab_information.eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_count) == 8, "rr_network_sharing_eab_information.additional_plmns_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_capacity) == 12, "rr_network_sharing_eab_information.additional_plmns_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_network_sharing_eab_information, additional_plmns_items) == 16, "rr_network_sharing_eab_information.additional_plmns_items");
+#endif
+
+struct rr_si21_rest_octets {
+    uint8_t si_21_change_mark;
+    uint8_t si_21_index;
+    uint8_t si_21_count;
+    uint32_t eab_present;
+    struct rr_eab_parameters eab_parameters;
+    uint32_t network_sharing_eab_information_present;
+    struct rr_network_sharing_eab_information network_sharing_eab_information;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_si21_rest_octets) == 36, "rr_si21_rest_octets size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_change_mark) == 0, "rr_si21_rest_octets.si_21_change_mark");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_index) == 1, "rr_si21_rest_octets.si_21_index");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, si_21_count) == 2, "rr_si21_rest_octets.si_21_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, eab_present) == 4, "rr_si21_rest_octets.eab_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, eab_parameters) == 8, "rr_si21_rest_octets.eab_parameters");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, network_sharing_eab_information_present) == 12, "rr_si21_rest_octets.network_sharing_eab_information_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_si21_rest_octets, network_sharing_eab_information) == 16, "rr_si21_rest_octets.network_sharing_eab_information");
+#endif
+
+/* SYSTEM INFORMATION TYPE 21: structure_id 18204, result of 40 octets */
+struct rr_system_information_21 {
+    uint8_t l2_pseudo_length;
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_si21_rest_octets si_21_rest_octets;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_system_information_21) == 40, "rr_system_information_21 size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, l2_pseudo_length) == 0, "rr_system_information_21.l2_pseudo_length");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, skip_indicator) == 1, "rr_system_information_21.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, protocol_discriminator) == 2, "rr_system_information_21.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, message_type) == 3, "rr_system_information_21.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, si_21_rest_octets) == 4, "rr_system_information_21.si_21_rest_octets");
 #endif
 
 #ifdef __cplusplus

@@ -57,8 +57,8 @@ std::string lower(std::string s) {
 // structure table (a parenthesised remark is not part of the name).
 uint16_t structure_by_name(const std::string& name) {
     const std::string bare = lower(name.substr(0, name.find(" (")));
-    for (const auto& row : structure_table)
-        if (lower(row.name) == bare) return row.id;
+    for (size_t i = 0; i < structure_count; ++i)
+        if (lower(structure_at(i).name) == bare) return structure_at(i).id;
     return no_structure;
 }
 
@@ -105,9 +105,10 @@ TEST(local_corpus, every_radio_block_through_4115_and_back) {
         const bool rlcmac = r.family == "rlcmac_dl";
         const auto block = block_4115(rlcmac ? 0 : 33, radio);
         const uint16_t named = structure_by_name(r.name);
-        const uint16_t tabled =
-            structure_for_type(rlcmac ? std::span<const type_binding>(local_rlcmac_types) : local_rr_types,
-                               table_type(r, radio));
+        // The RR types 4115 binds: the catalogue's, and those beyond it.
+        static constexpr type_index rr_types = index_types(local_rr_types, local_rr_added_types);
+        const uint16_t tabled = rlcmac ? structure_for_type(local_rlcmac_types, table_type(r, radio))
+                                       : rr_types[table_type(r, radio)];
         local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);
         if (!has_local_header(r, radio) || tabled == no_structure) {
             // Not a block 4115 takes: no L2 pseudo length, or a type it does

@@ -2,6 +2,7 @@
 // results hold, and the refusals of blocks that lie about themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "api/header_probe.h"
@@ -67,7 +68,8 @@ TEST(local_4115, channel_kind_selects_rlcmac_or_rr) {
         if (c.rlcmac) {
             EXPECT_EQ(e.result, 0) << int(c.kind);
             EXPECT_EQ(e.id, KSV_ID_NONE);
-        } else if (rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT) != nullptr) {
+        } else {
+            ASSERT_NE(rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT), nullptr);
             ASSERT_EQ(e.result, 1) << int(c.kind);
             EXPECT_EQ(e.as<local_result>().structure_id, KSV_ID_IMMEDIATE_ASSIGNMENT);
         }
@@ -75,8 +77,8 @@ TEST(local_4115, channel_kind_selects_rlcmac_or_rr) {
 }
 
 TEST(local_4115, rr_block_yields_its_structure_in_place) {
-    if (rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT) == nullptr)
-        GTEST_SKIP() << "IMMEDIATE ASSIGNMENT has no codec yet";
+    // Without its codec the test would prove nothing: a missing codec fails.
+    ASSERT_NE(rr::find_codec(KSV_ID_IMMEDIATE_ASSIGNMENT), nullptr) << "IMMEDIATE ASSIGNMENT has no codec";
     const auto block = block_4115(33, test::from_hex(immediate_assignment));
     local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);
     ASSERT_EQ(d.result, 1);
@@ -95,6 +97,64 @@ TEST(local_4115, rr_block_yields_its_structure_in_place) {
     struct_dealloc(KSV_ID_IMMEDIATE_ASSIGNMENT, direct, 1);
 }
 
+// An RR message beyond the catalogue comes in the same local result, its
+// own structure id at offset 16, decoded in place as by its id, and
+// released with the result.
+TEST(local_4115, rr_block_beyond_the_catalogue_yields_its_own_structure) {
+    const char* const notification = "090620b42230000091a1330b2b2b2b2b2b2b2b2b2b2b2b";
+    const auto block = block_4115(33, test::from_hex(notification));
+    local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);
+    ASSERT_EQ(d.result, 1);
+    EXPECT_EQ(d.id, KSV_ID_LOCAL_RESULT);
+    EXPECT_EQ(d.as<local_result>().structure_id, KSV_ID_NOTIFICATION_NCH);
+    void* direct = nullptr;
+    ASSERT_EQ(struct_unpack(KSV_ID_NOTIFICATION_NCH, block.radio_block, 23, &direct), 1);
+    uint8_t a[23], b[23];
+    std::memset(a, 0x2B, sizeof a);
+    std::memset(b, 0x2B, sizeof b);
+    uint32_t bits_a = 0, bits_b = 0;
+    ASSERT_EQ(struct_pack(KSV_ID_NOTIFICATION_NCH, direct, a, 23, &bits_a), 1);
+    ASSERT_EQ(struct_pack(KSV_ID_NOTIFICATION_NCH, d.as<local_result>().message, b, 23, &bits_b), 1);
+    EXPECT_EQ(bits_a, 93u);
+    EXPECT_EQ(bits_b, bits_a);
+    EXPECT_EQ(test::to_hex(b, 23), notification);
+    EXPECT_EQ(test::to_hex(a, 23), notification);
+    EXPECT_NE(struct_dealloc(KSV_ID_NOTIFICATION_NCH, direct, 1), 0);
+    // Ones after the first channel: a Frequency Short List, then a group
+    // call that runs past the block. Refused, with nothing left behind.
+    std::vector<uint8_t> overrun = test::from_hex(notification);
+    std::fill(overrun.begin() + 11, overrun.end(), 0xFF);
+    const auto cut_block = block_4115(33, overrun);
+    local_decode e(KSV_LOCAL_RADIO_BLOCK, &cut_block);
+    EXPECT_EQ(e.result, 0);
+    EXPECT_EQ(e.id, KSV_ID_NONE);
+}
+
+// Each BCCH/CCCH message beyond the catalogue reaches its structure through
+// 4115, and the local result packs back to the block.
+TEST(local_4115, rr_types_beyond_the_catalogue) {
+    const struct {
+        const char* hex;
+        uint16_t structure_id;
+    } cases[] = {
+        {"090620b42230000091a1330b2b2b2b2b2b2b2b2b2b2b2b", KSV_ID_NOTIFICATION_NCH},
+        {"010646a02b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", KSV_ID_SYSTEM_INFORMATION_21},
+        {"01064653d556662fc3f07c4b2b2b2b2b2b2b2b2b2b2b2b", KSV_ID_SYSTEM_INFORMATION_21},
+    };
+    for (const auto& c : cases) {
+        const auto block = block_4115(33, test::from_hex(c.hex));
+        local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);
+        ASSERT_EQ(d.result, 1) << c.hex;
+        EXPECT_EQ(d.as<local_result>().structure_id, c.structure_id) << c.hex;
+        uint8_t packed[56];
+        uint32_t bits = 0;
+        ASSERT_EQ(struct_pack(KSV_ID_LOCAL_RESULT, d.out, packed, sizeof packed, &bits), 1) << c.hex;
+        local_result_parameter_block p;
+        std::memcpy(&p, packed, sizeof p);
+        EXPECT_EQ(test::to_hex(p.radio_block, 23), c.hex);
+    }
+}
+
 // Every RR header field is checked before a codec is chosen.
 TEST(local_4115, rr_header_mismatches_are_refused) {
     const char* const refused[] = {
@@ -103,7 +163,7 @@ TEST(local_4115, rr_header_mismatches_are_refused) {
         "2d053f030ce36925000000002b",  // discriminator 5
         "2d0643030ce36925000000002b",  // type 67, above the table
         "2d0601030ce36925000000002b",  // type 1, not in the table
-        "2d0620b42230000091a1330b2b",  // type 32 (NCH notification), not in the table
+        "2d0625b42230000091a1330b2b",  // type 37 (reserved), not in the table
     };
     for (const char* hex : refused) {
         const auto block = block_4115(33, radio_block(hex));
@@ -131,6 +191,8 @@ TEST(local_4115, rlcmac_headers_and_types) {
         {"40007ff76ee67eab", 0, 0},    // type 0 is no downlink control message
         {"40fc7ff76ee67eab", 0, 0},    // type 63
         {"4913e00850884013a8048b", 0, 0},  // Packet Polling Request whose decoding fails
+        {"40580c0b", 1, KSV_ID_PACKET_PHYSICAL_INFORMATION},  // beyond the catalogue, its own id
+        {"8b174b59a8ff", 1, KSV_ID_PACKET_PHYSICAL_INFORMATION},  // the same behind the optional octet
     };
     for (const auto& c : cases) {
         const auto block = block_4115(0, radio_block(c.hex));
@@ -150,7 +212,7 @@ TEST(local_4115, rlcmac_headers_and_types) {
 // Type 5 is the radio resource structure 18102 in 4115, decoded in place
 // with the header's optional octets taken from its budget.
 TEST(local_4115, type_5_is_the_radio_resource_structure) {
-    if (rr::find_codec(KSV_ID_PACKET_RESOURCE_REQUEST) == nullptr) GTEST_SKIP() << "18102 has no codec yet";
+    ASSERT_NE(rr::find_codec(KSV_ID_PACKET_RESOURCE_REQUEST), nullptr) << "18102 has no codec";
     const auto radio = radio_block("4016713dc094270ca2ae57ef909006aa0fc0001f80222b");
     const auto block = block_4115(1, radio);
     local_decode d(KSV_LOCAL_RADIO_BLOCK, &block);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "api/pending_csn_results.h"
@@ -59,8 +60,9 @@ TEST(local_mirrors, mirror_4855_copies_its_entries) {
 }
 
 // Local message 4857: codings 9 to 17 select a header decoder, which reads
-// the 6-octet header field and nothing after it.
-TEST(local_mirrors, mirror_4857_decodes_headers_by_coding_within_their_field) {
+// its octets from the start of the header field on, into the members that
+// follow it.
+TEST(local_mirrors, mirror_4857_decodes_headers_by_coding) {
     local_block_4857 b{};
     b.first_octet = 0x13;
     b.block_length = 176;
@@ -98,12 +100,88 @@ TEST(local_mirrors, mirror_4857_decodes_headers_by_coding_within_their_field) {
             continue;
         }
         EXPECT_EQ(e.header_kind, cases[i].kind) << int(e.coding);
-        // What the decoder makes of the field alone: the octets after it
-        // (0xE8, 0xE9 and the next entry) never reach the header.
+        // What the decoder makes of the block from the field on: the octets
+        // after the field (0xE8, 0xE9 and the next entry) are header octets.
+        const auto* field = b.entries[i].data_block_header;
+        const auto remaining = uint32_t(reinterpret_cast<const uint8_t*>(&b) + sizeof b - field);
         uint8_t expected[12] = {};
-        rr::find_header_codec(cases[i].kind)->decode(expected, b.entries[i].data_block_header, 6, nullptr);
+        rr::find_header_codec(cases[i].kind)->decode(expected, field, remaining, nullptr);
         EXPECT_EQ(test::to_hex(e.data_block_header, 12), test::to_hex(expected, 12)) << int(e.coding);
-        for (uint8_t o : e.data_block_header) EXPECT_NE(o, 0xE8);
+        EXPECT_EQ(e.data_block_header[6], cases[i].kind == 0 ? 0xE9 : 0xE8) << int(e.coding);
+    }
+}
+
+// A header decoder reads 9 to 11 octets from the start of the 6-octet
+// header field: the members after the field are header octets too, and the
+// last entry of an exact-size block is read to the block's end and no
+// further (the address sanitizer sees the exact-size host block).
+TEST(local_mirrors, headers_are_read_whole_up_to_the_end_of_the_block) {
+    struct header_case {
+        uint16_t local_id;
+        uint8_t coding;
+        bool last_entry;
+        uint32_t kind;
+        const char* header;  // the 12 octets of the decoded header
+    };
+    // Field 01 02 03 04 05 06, then 77 88 (the entry's two members), then the
+    // next entry's first octets 99 00 AA; bsn1 (and bsn2) are 16-bit values
+    // sent most significant octet first.
+    const header_case cases[] = {
+        {KSV_LOCAL_4857, 9, false, 2, "010203040605778899000000"},
+        {KSV_LOCAL_4857, 13, false, 1, "010203040605778899000000"},
+        {KSV_LOCAL_4857, 15, false, 0, "01020304060588779900aa00"},
+        {KSV_LOCAL_4857, 9, true, 2, "010203040605778800000000"},
+        {KSV_LOCAL_4857, 13, true, 1, "010203040605778800000000"},
+        {KSV_LOCAL_4857, 15, true, 0, "010203040605887700000000"},
+        {KSV_LOCAL_UPLINK_BLOCKS, 4, false, 2, "010203040605778899000000"},
+        {KSV_LOCAL_UPLINK_BLOCKS, 8, false, 1, "010203040605778899000000"},
+        {KSV_LOCAL_UPLINK_BLOCKS, 10, false, 0, "01020304060588779900aa00"},
+        {KSV_LOCAL_UPLINK_BLOCKS, 4, true, 2, "010203040605778800000000"},
+        {KSV_LOCAL_UPLINK_BLOCKS, 10, true, 0, "010203040605887700000000"},
+    };
+    constexpr uint8_t field[6] = {1, 2, 3, 4, 5, 6};
+    for (const auto& c : cases) {
+        const size_t at = c.last_entry ? 7 : 0;
+        const mirror_entry* e = nullptr;
+        std::optional<local_decode> d;
+        if (c.local_id == KSV_LOCAL_4857) {
+            local_block_4857 b{};
+            const uint16_t length = offsetof(local_block_4857, entries) + 8 * sizeof(local_block_4857_entry);
+            b.block_length = length;
+            b.entry_count = uint8_t(at + 2 > 8 ? 8 : at + 2);
+            b.entries[at].coding = c.coding;
+            std::memcpy(b.entries[at].data_block_header, field, 6);
+            b.entries[at].field18 = 0x77;
+            b.entries[at].field19 = 0x88;
+            if (!c.last_entry) {
+                b.entries[at + 1].coding = 0x99;
+                b.entries[at + 1].reserved1[1] = 0xAA;
+            }
+            auto h = host_block::of(b, length);
+            d.emplace(KSV_LOCAL_4857, h.data(), length);
+            ASSERT_EQ(d->result, 1);
+            e = &d->as<mirror_result_4857>().entries[at];
+        } else {
+            local_block_4499 b{};
+            const uint16_t length = offsetof(local_block_4499, entries) + 8 * sizeof(local_block_4499_entry);
+            b.block_length = length;
+            b.entry_count = uint16_t(at + 2 > 8 ? 8 : at + 2);
+            b.entries[at].coding = c.coding;
+            std::memcpy(b.entries[at].data_block_header, field, 6);
+            b.entries[at].field157 = 0x77;
+            b.entries[at].field158 = 0x88;
+            if (!c.last_entry) {
+                b.entries[at + 1].coding = 0x99;
+                b.entries[at + 1].radio_block[1] = 0xAA;
+            }
+            auto h = host_block::of(b, length);
+            d.emplace(KSV_LOCAL_UPLINK_BLOCKS, h.data(), length);
+            ASSERT_EQ(d->result, 1);
+            e = &d->as<mirror_result_4499>().entries[at];
+        }
+        SCOPED_TRACE(::testing::Message() << c.local_id << " coding " << int(c.coding) << (c.last_entry ? " last" : ""));
+        EXPECT_EQ(e->header_kind, c.kind);
+        EXPECT_EQ(test::to_hex(e->data_block_header, 12), c.header);
     }
 }
 
@@ -148,7 +226,8 @@ TEST(local_mirrors, mirror_4499_decodes_uplink_control_messages) {
     EXPECT_EQ(r.field6, 6);
     EXPECT_EQ(r.field8, 0x08080808u);
     EXPECT_EQ(r.entry_count, 5);
-    if (rr::find_codec(KSV_ID_PACKET_CONTROL_ACKNOWLEDGEMENT) != nullptr) {
+    ASSERT_NE(rr::find_codec(KSV_ID_PACKET_CONTROL_ACKNOWLEDGEMENT), nullptr);
+    {
         EXPECT_EQ(r.entries[0].structure_id, KSV_ID_PACKET_CONTROL_ACKNOWLEDGEMENT);
         // The structure a decode by id gives, copied by value.
         void* direct = nullptr;
@@ -156,7 +235,7 @@ TEST(local_mirrors, mirror_4499_decodes_uplink_control_messages) {
         EXPECT_EQ(test::to_hex(r.entries[0].message, 32), test::to_hex(static_cast<uint8_t*>(direct), 32));
         struct_dealloc(KSV_ID_PACKET_CONTROL_ACKNOWLEDGEMENT, direct, 1);
     }
-    EXPECT_EQ(r.entries[1].structure_id, 18157u);  // type 16 has no structure
+    EXPECT_EQ(r.entries[1].structure_id, 18157u);  // type 16 does not decode from these bits
     EXPECT_EQ(r.entries[2].structure_id, 0u);      // payload type 0: no control block
     EXPECT_EQ(r.entries[3].structure_id, 0u);      // a coding other than 0: a data block
     EXPECT_EQ(r.entries[3].header_kind, KSV_MIRROR_HEADER_10_OCTETS);
@@ -169,14 +248,14 @@ TEST(local_mirrors, mirror_4499_decodes_uplink_control_messages) {
         EXPECT_EQ(e.copied_octets[1], 0x58);
     }
     EXPECT_EQ(r.entries[0].header_kind, 0u);
-    uint8_t expected[12] = {};
-    rr::find_header_codec(KSV_MIRROR_HEADER_10_OCTETS)->decode(expected, b.entries[3].data_block_header, 6, nullptr);
-    EXPECT_EQ(test::to_hex(r.entries[3].data_block_header, 12), test::to_hex(expected, 12));
+    // The 10-octet header runs on past its field into field157, field158
+    // and the next entry's first octets.
+    EXPECT_EQ(test::to_hex(r.entries[3].data_block_header, 12), "21426384c6a557580800" "0000");
 }
 
 // The last entry of a full 4499 block ends one octet before the block: its
-// header field is read for its 6 octets only (the address sanitizer sees a
-// read past the exact-size block).
+// 11-octet header is read up to the block's end only (the address sanitizer
+// sees a read past the exact-size block).
 TEST(local_mirrors, counts_above_the_room_are_clamped_and_nothing_past_the_block_is_read) {
     auto b = uplink_block({{10, "00"}, {10, "00"}, {10, "00"}, {10, "00"}, {10, "00"}, {10, "00"}, {10, "00"},
                            {10, "00"}});

@@ -168,6 +168,8 @@ const route_case routes[] = {
     {4343, "062d00", 18059},                                   // PHYSICAL INFORMATION
     {4343, "061201", 18097},                                   // RR STATUS, downlink
     {4343, "062e0fc0380563410306209508238962", 18051},         // ASSIGNMENT COMMAND
+    {4343, "064d62f22404d205042a1234c0", 18201},               // DTM INFORMATION
+    {4343, "06490b", 18202},                                   // DTM REJECT
     {4598, "0632", 18050},                                     // CIPHERING MODE COMPLETE
     {4598, "061201", 18097},                                   // RR STATUS, uplink
     {4598, "0616035359a6200b601404ef6503b8878d2100", 18094},   // CLASSMARK CHANGE
@@ -194,6 +196,51 @@ TEST(msg_peer_unpack, rr_ids_reach_their_structures) {
         release(o);
     }
     EXPECT_GE(decoded, 12u);
+}
+
+// The RR message type is bits 1 to 7 of its octet. Each pair is a message
+// whose type has bit 7 set and the neighbour a six-bit reading took it
+// for, with the same content: the neighbour decodes, the other never comes
+// out as the neighbour's structure.
+struct seven_bit_case {
+    uint32_t peer_id;
+    const char* pdu;
+    uint16_t structure_id;  // 65535: refused
+    uint16_t never;         // the structure a six-bit reading gave
+    const char* message;
+};
+
+const seven_bit_case seven_bit_cases[] = {
+    {4343, "060d00", 18060, 65535, "CHANNEL RELEASE"},
+    {4343, "064d00", 65535, 18060, "DTM INFORMATION, cut after its type"},
+    {4343, "0608122b42", 18058, 65535, "RR-CELL CHANGE ORDER"},
+    {4343, "0648122b42", 65535, 18058, "DTM ASSIGNMENT FAILURE"},
+    {4598, "0648122b42", 65535, 18058, "DTM ASSIGNMENT FAILURE, uplink"},
+    {4343, "060a0ce369", 18061, 65535, "PARTIAL RELEASE"},
+    {4343, "064a0ce369", 65535, 18061, "DTM REQUEST"},
+    {4598, "064a0ce369", 65535, 18061, "DTM REQUEST, uplink"},
+    {4344, "4906061000000000000000000000000000000000", 18076, 65535, "SI 5ter"},
+    {4344, "4906461000000000000000000000000000000000", 65535, 18076, "SI 21 behind a pseudo length"},
+    {4599, "061524a420e5516f30d68dc8000000000000", 18089, 65535, "MEASUREMENT REPORT"},
+    {4599, "065524a420e5516f30d68dc8000000000000", 65535, 18089, "type 0x55, unassigned"},
+    {4602, "062900", 18052, 65535, "ASSIGNMENT COMPLETE"},
+    {4602, "066900", 65535, 18052, "type 0x69, unassigned"},
+    {4603, "062f00", 18053, 65535, "ASSIGNMENT FAILURE"},
+    {4603, "066f00", 65535, 18053, "type 0x6F, unassigned"},
+};
+
+TEST(msg_peer_unpack, rr_type_is_read_with_seven_bits) {
+    for (const auto& c : seven_bit_cases) {
+        SCOPED_TRACE(c.message);
+        if (c.structure_id != 65535 && !landed(c.structure_id)) continue;
+        const outcome o = peer_unpack_pdu(c.peer_id, c.pdu);
+        EXPECT_EQ(o.id, c.structure_id) << c.peer_id << " " << c.pdu;
+        EXPECT_EQ(o.result, c.structure_id == 65535 ? 0 : 1) << c.peer_id << " " << c.pdu;
+        if (c.never != 65535) {
+            EXPECT_NE(o.id, c.never) << c.peer_id << " " << c.pdu;
+        }
+        release(o);
+    }
 }
 
 // Cut short anywhere, a PDU is decoded from the octets it has: the buffer
@@ -288,6 +335,8 @@ const raw_case raw_cases[] = {
     {"40182b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 6: not a raw type
     {"40fc2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 63
     {"408cf82b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18132},  // PDCH Release
+    {"40580c0b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 18203},  // Packet Physical Information
+    {"40542b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 23, 0},      // type 21 (PS Handover Command): not built
 };
 
 // A raw block whose decoder fails is refused with everything released.
@@ -430,7 +479,9 @@ TEST(msg_peer_unpack, nas_messages_take_the_bytecode_path) {
 TEST(msg_peer_unpack, bytecode_decode_failure_frees_the_block) {
     const std::vector<uint8_t> pdu = from_hex("03050401a0");
     // A message the engine maps to a structure and then fails to decode.
-    if (engine_lookup(564, pdu) < 0 || engine_decodes(564, pdu)) GTEST_SKIP() << "the engine decodes this message now";
+    // Without that the test proves nothing: the message must be refused.
+    ASSERT_GE(engine_lookup(564, pdu), 0);
+    ASSERT_FALSE(engine_decodes(564, pdu)) << "the engine decodes this message now: pick one it refuses";
     const outcome o = peer_unpack_pdu(564, "03050401a0");
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.id, 65535);

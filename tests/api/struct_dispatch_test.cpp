@@ -453,8 +453,9 @@ TEST(struct_unpack, handover_complete_lives_in_a_csn_result_block) {
 
 
 // A capacity the caller gives is never written past: an encoding that does
-// not fit is refused (gen), or coded into the smaller window (csn). A capacity of 0 keeps the old contract: the buffer
-// holds the encoded size or one radio block.
+// not fit is refused (gen), or coded into the smaller window (csn), where it
+// fails unless every member fits. A capacity of 0 keeps the old contract:
+// the buffer holds the encoded size or one radio block.
 TEST(struct_pack, honours_a_given_capacity) {
     struct capacity_case {
         uint16_t id;
@@ -472,7 +473,11 @@ TEST(struct_pack, honours_a_given_capacity) {
         {18050, "063217094332244332244372f5", 13, 1, 13},
         {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 0, 1, 23},
         {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 64, 1, 23},
-        {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 2, 1, 2},
+        // 17 bits of members: two octets cannot hold them (the run stops
+        // inside the third member, which is a failure, not 16 bits), three
+        // hold them and their padding.
+        {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 2, 0, 2},
+        {18127, "41942b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b", 3, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.block) + " capacity " + std::to_string(c.capacity));

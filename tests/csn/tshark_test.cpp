@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "interfaces/asn/rr/src/csn_downlink_added_messages.h"
 #include "interfaces/asn/rr/src/csn_downlink_messages.h"
 #include "interfaces/asn/rr/src/csn_rr_uplink_messages.h"
 #include "tests/csn/csn_test_support.h"
@@ -136,6 +137,13 @@ fields ours(const decoded& d) {
         f.emplace_back("packet_access_reject.reject_exist", 0);
         break;
     }
+    case 18203: {
+        const auto& m = d.as<packet_physical_information>();
+        head(f, m.mac, m.message_type, m.page_mode);
+        tfi(f, m.tfi);
+        f.emplace_back("dl.timing_advance_value", m.timing_advance_value);
+        break;
+    }
     default:
         break;
     }
@@ -160,7 +168,23 @@ TEST(csn_tshark, every_field_tshark_shows_has_our_value) {
         {18133, "40113f2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
         {18127, "4094891a2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
         {18100, "40849ff891a3d5552b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},
+        {18203, "40580c0b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // uplink TFI 1, TA 130
+        {18203, "6d5bffff2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // downlink TFI 31, TA 250
+        {18203, "8b174b59a8ff2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // optional header octet
     };
+    // Packet Physical Information made by our encoder over the ranges of
+    // its fields.
+    for (uint32_t n = 0; n < 24; ++n) {
+        decoded base(18203, from_hex("40580c0b"));
+        ASSERT_TRUE(base.ok());
+        auto& m = *static_cast<packet_physical_information*>(base.result);
+        m.page_mode = uint8_t(n % 4);
+        m.tfi.direction = n % 2;
+        m.tfi.tfi.uplink_tfi = uint8_t((n * 7) % 32);
+        m.timing_advance_value = uint8_t(n * 11);
+        m.mac.header.basic.usf = uint8_t(n % 8);
+        blocks.emplace_back(18203, base.encoded());
+    }
     for (const auto& [name, hex] : csn_test::corpus_rows()) {
         if (name == "Packet Downlink Dummy Control Block") blocks.emplace_back(18127, hex);
         if (name == "Packet Access Reject") blocks.emplace_back(18100, hex);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/dispatch.h"
+#include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/rr/rr_registry.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
@@ -41,12 +42,14 @@ TEST(Ksvdump, NamesListsTheCatalogueById) {
     for (char c : r.out) lines += c == '\n';
     EXPECT_EQ(lines, ksv::bytecode::catalogue_size());
 
-    // --all adds the structure table's radio resource and CSN.1 structures.
+    // --all adds the structure tables' radio resource and CSN.1 structures,
+    // the catalogue's and those beyond it.
     const run_result all = ksvdump("names --all");
     EXPECT_EQ(all.exit_code, 0);
     EXPECT_EQ(all.out.substr(0, r.out.size()), r.out);
     std::string expected_tail;
-    for (uint32_t id = 18045; id <= 18150; ++id) {
+    for (size_t i = 0; i < ksv::api::structure_count; ++i) {
+        const uint16_t id = ksv::api::structure_at(i).id;
         const char* name = nullptr;
         if (const auto* c = ksv::rr::find_codec(uint16_t(id))) name = c->name;
         else if (const auto* c = ksv::csn::find_codec(uint16_t(id))) name = c->name;

@@ -82,6 +82,10 @@ const std::map<std::string, const char*> not_exact = {
      "PACKET DOWNLINK ACK/NACK: bits of later releases after the channel quality report are not held"},
     {"4008102000000000000000300000f00000032b2b2b2b2b",
      "PACKET DOWNLINK ACK/NACK: bits of later releases after the channel quality report are not held"},
+    {"40200ffc0021ec010b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
+     "EGPRS PACKET DOWNLINK ACK/NACK: the sender's padding after an Ack/Nack Description of a length is not held"},
+    {"40212b771021ec118acacacacacacacacacacacacacaca",
+     "EGPRS PACKET DOWNLINK ACK/NACK: the phone log's octets after an Ack/Nack Description of a length are not held"},
     {"4016713dc094270ca2ae57ef909006aa0fc0001f80222b",
      "PACKET RESOURCE REQUEST: bits of later releases after the interference levels are not held"},
     {"401673c87f24af2632b25964200600000091000b780080",
@@ -106,6 +110,12 @@ const std::map<std::string, const char*> not_exact = {
      "ATTACH ACCEPT: the element 38 is passed over by the decode"},
     {"0809805e02f8100404011805f4d4cbf2852a012c320220003801e0",
      "ROUTING AREA UPDATE ACCEPT: the element 38 is passed over by the decode"},
+    {"052401055058a6234204113254f6",
+     "CM SERVICE REQUEST: classmark 2 of 5 octets, of which the structure holds 3; the excess is not decoded"},
+    {"052401045058a62305fc0980ad8a",
+     "CM SERVICE REQUEST: classmark 2 of 4 octets, of which the structure holds 3; the excess is not decoded"},
+    {"080102f5e021080209f4fbc54679ffffffff1122334050601918b3432b2596620060809ac2c662006080bac8c66200608000",
+     "ATTACH REQUEST: a mobile identity of 9 octets, of which the structure holds 8; the excess is not decoded"},
 };
 
 // A decode's fields with every leaf as its bare value: positions and

@@ -222,7 +222,7 @@ TEST(MessageTypes, EveryStructureHasOneMessageName) {
 
 // The names beside the ids are the catalogue's names for those ids.
 TEST(MessageTypes, NamesAgreeWithTheCatalogue) {
-    if (catalogue_size() == 0) GTEST_SKIP() << "the catalogue is still empty";
+    ASSERT_GT(catalogue_size(), 0u) << "the catalogue is empty";
     for (const message_type_entry& e : message_type_entries) {
         const char* name = structure_name(e.structure_id);
         ASSERT_NE(name, nullptr) << e.structure_id;

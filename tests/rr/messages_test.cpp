@@ -24,7 +24,8 @@ TEST(RrRegistry, EveryIdHasItsStructureSize) {
         {18077, 36}, {18087, 23}, {18092, 32}, {18093, 20},  {18094, 32},  {18095, 6},   {18096, 48},
         {18097, 4},  {18099, 28}, {18102, 236}, {18107, 96}, {18124, 32},  {18125, 52},  {18128, 28},
         {18129, 124}, {18131, 44}, {18136, 64}, {18046, 144}, {18047, 64}, {18048, 32}, {18063, 52},
-        {18064, 60}, {18065, 76}};
+        {18064, 60}, {18065, 76}, {18160, 268}, {18161, 16}, {18162, 156}, {18163, 48}, {18164, 168},
+        {18165, 56}, {18166, 16}, {18167, 28}, {18168, 84}};
     for (const auto& [id, size] : sizes) {
         const auto* c = ksv::rr::find_codec(id);
         ASSERT_NE(c, nullptr) << id;
@@ -85,7 +86,13 @@ TEST_P(RrMessages, EncodeGivesTheBitsBack) {
     if (row.origin.find("RR cause octet before") != std::string::npos)
         octets.erase(octets.begin() + 2);  // the scan passes over it
     ASSERT_LE(n, octets.size() * 8) << row.name;
-    EXPECT_EQ(rr_test::bit_string(out.data(), n), rr_test::bit_string(octets.data(), n)) << row.name;
+    // An uplink RLC/MAC encoding ends with the 0 of { null | 0 bit ** | 1
+    // < additions > } after what the layout holds; a sender that sent such
+    // additions has a 1 there, which is not given back.
+    const auto bit = [](const std::vector<uint8_t>& b, uint32_t i) { return (b[i / 8] >> (7 - i % 8)) & 1; };
+    const uint32_t compared =
+        row.dissector == "gsm_rlcmac_ul" && n > 0 && bit(octets, n - 1) == 1 && bit(out, n - 1) == 0 ? n - 1 : n;
+    EXPECT_EQ(rr_test::bit_string(out.data(), compared), rr_test::bit_string(octets.data(), compared)) << row.name;
     if (row.dissector == "gsm_a_dtap") { EXPECT_EQ(n, octets.size() * 8) << row.name; }
 }
 

@@ -268,13 +268,15 @@ TEST(RrOperations, UndefinedPayloadTypeConsumesNothing) {
     const auto in = rr_test::from_hex("c4000000012b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b");
     local<packet_control_acknowledgement> m;
     decode_status st;
-    EXPECT_EQ(m.decode(in, st), 6u + 32u + 2u);
+    // ... CTRL_ACK, then the 0 that says no release 5 additions follow.
+    EXPECT_EQ(m.decode(in, st), 6u + 32u + 2u + 1u);
     EXPECT_EQ(m.s.header.payload_type, 3u);
     EXPECT_EQ(m.s.message_type, 0x31);
     EXPECT_EQ(st.word[0], 0u);
     std::vector<uint8_t> out;
-    EXPECT_EQ(m.encode(out), 40u);
+    EXPECT_EQ(m.encode(out), 41u);
     EXPECT_EQ(rr_test::to_hex(out.data(), 5), "c400000001");
+    EXPECT_EQ(out[5] >> 7, 0u);
 }
 
 TEST(RrOperations, ContinuationListGrowsByChunk) {
@@ -371,7 +373,10 @@ TEST(RrOperations, FiveBitLengthListReportsOverflow) {
         uint32_t written;
         bool reported;
     };
-    for (const row r : {row{0, 0, false}, row{32, 31, false}, row{33, 0, true}, row{34, 1, true}}) {
+    // The length counts the octets from the one the field ends in, as the
+    // decoder measures them: 31 items of 8 bits after a field ending inside
+    // octet 0 are 31 octets, and decode as 31 items again.
+    for (const row r : {row{0, 0, false}, row{31, 31, false}, row{32, 0, true}, row{33, 1, true}}) {
         uint8_t storage[40] = {};
         std::vector<uint8_t> out(64, 0);
         octet_list view{uint8_t(r.items), uint8_t(r.items), storage};
@@ -382,11 +387,11 @@ TEST(RrOperations, FiveBitLengthListReportsOverflow) {
         EXPECT_EQ(n, 5 + 8 * r.items);
         EXPECT_EQ(out[0] >> 3, r.written) << r.items;
         EXPECT_EQ(!printed.empty(), r.reported) << r.items;
-        if (r.items == 0) {
+        if (!r.reported) {
             decode_status st;
             local<octet_list> d;
-            EXPECT_EQ(d.decode(out, st), 5u);
-            EXPECT_EQ(d.s.count, 0);
+            EXPECT_EQ(d.decode(out, st), 5u + 8 * r.items);
+            EXPECT_EQ(d.s.count, r.items);
         }
     }
 }

@@ -155,6 +155,13 @@ inline std::vector<message_row> load_messages() {
     return rows;
 }
 
+// Uplink RLC/MAC messages that the tshark used as a peer does not dissect:
+// it knows no uplink types above 13 and reads PACKET PAUSE without its MAC
+// header. They are checked field by field against a bit-level reference
+// instead (rlcmac_ul_reference_test.cpp), which also proves that tshark
+// still does not dissect them.
+inline constexpr uint16_t not_dissected_by_tshark[] = {18161, 18166, 18167, 18168};
+
 // tshark as a black-box peer decoder (text2pcap, a user DLT mapped to the
 // dissector).
 inline bool have_tshark() {

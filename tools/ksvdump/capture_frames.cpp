@@ -1,5 +1,8 @@
 #include "tools/ksvdump/capture_frames.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "tools/ksvdump/capture/gsmtap.h"
 #include "tools/ksvdump/capture/packets.h"
 
@@ -15,7 +18,7 @@ constexpr size_t sacch_l1_header = 2;
 std::optional<frame_job> frame_splitter::split(const capture::captured_frame& frame) {
     capture::udp_datagram udp;
     std::string why;
-    if (!capture::udp_payload(link_type_, frame.data, frame.size, udp, why)) {
+    if (!capture::udp_payload(frame.link_type != 0 ? frame.link_type : link_type_, frame.data, frame.size, udp, why)) {
         count("not UDP: " + why);
         return std::nullopt;
     }
@@ -28,15 +31,19 @@ std::optional<frame_job> frame_splitter::split(const capture::captured_frame& fr
         count("damaged GSMTAP: " + why);
         return std::nullopt;
     }
-    if (g.type != capture::gsmtap_type_um) {
+    if (g.type != capture::gsmtap_type_um && g.type != capture::gsmtap_type_layer3) {
         count(capture::type_name(g.type));
         return std::nullopt;
     }
     frame_job job;
     job.frame.number = frame.number;
     job.frame.time = frame.time;
-    job.frame.channel = capture::channel_name(g);
     job.frame.uplink = g.uplink;
+    if (g.type == capture::gsmtap_type_layer3) {
+        job.frame.channel = "layer 3";
+        return bare_layer3(std::move(job), g.payload, g.payload_size);
+    }
+    job.frame.channel = capture::channel_name(g);
     const uint8_t* data = g.payload;
     const size_t size = g.payload_size;
     switch (g.channel()) {
@@ -76,16 +83,41 @@ std::optional<frame_job> frame_splitter::split(const capture::captured_frame& fr
 }
 
 // A 23-octet block of the CCCH, BCCH or PACCH as the message of its frame.
+// Modem logs leave the spare padding out: a shorter block is decoded as the
+// air interface has it, padded (the decode puts the 0x2B octets back).
 std::optional<frame_job> frame_splitter::radio_block(frame_job job, message_form form, const uint8_t* data,
                                                      size_t size) {
-    if (size < radio_block_octets) {
-        job.note = "a " + job.frame.channel + " block of " + std::to_string(size) + " octets (23 expected)";
+    if (size < 2) {
+        job.note = "a " + job.frame.channel + " block of " + std::to_string(size) + " octets";
         return job;
     }
     message m;
     m.form = form;
     m.uplink = job.frame.uplink;
-    m.octets.assign(data, data + radio_block_octets);
+    m.octets.assign(data, data + std::min(size, radio_block_octets));
+    job.content = std::move(m);
+    ++messages_;
+    return job;
+}
+
+// A layer-3 message as a modem log hands it over (GSMTAP type 2): no LAPDm
+// header, no L2 pseudo length, whatever its channel. A message type that
+// only one side sends decides the direction over the uplink flag, which
+// some writers leave 0 for the mobile's messages too.
+std::optional<frame_job> frame_splitter::bare_layer3(frame_job job, const uint8_t* data, size_t size) {
+    if (size < 2) {
+        job.note = "a layer-3 message of " + std::to_string(size) + " octets";
+        return job;
+    }
+    message m;
+    m.form = message_form::bare_layer3;
+    m.octets.assign(data, data + size);
+    m.uplink = layer3_direction(m.octets, job.frame.uplink);
+    if (m.uplink != job.frame.uplink) {
+        job.frame.mark = std::string(m.uplink ? "uplink" : "downlink") + " by its message type; the frame says " +
+                         (job.frame.uplink ? "uplink" : "downlink");
+        job.frame.uplink = m.uplink;
+    }
     job.content = std::move(m);
     ++messages_;
     return job;
@@ -128,7 +160,13 @@ std::optional<frame_job> frame_splitter::dedicated(frame_job job, const uint8_t*
     switch (reassembler_.feed(link, f, l3)) {
         case capture::lapdm_reassembler::outcome::nothing: count("LAPDm " + f.kind + " frames without a message"); return std::nullopt;
         case capture::lapdm_reassembler::outcome::pending: count("LAPDm segments of longer messages"); return std::nullopt;
-        case capture::lapdm_reassembler::outcome::repeated: count("LAPDm I frames repeated"); return std::nullopt;
+        case capture::lapdm_reassembler::outcome::repeated:
+            job.frame.mark = "retransmission";
+            if (l3.empty()) {
+                job.note = "a segment sent again (N(S) " + std::to_string(f.send_sequence) + ")";
+                return job;
+            }
+            break;
         case capture::lapdm_reassembler::outcome::too_long:
             job.note = "a segmented message longer than " + std::to_string(capture::longest_layer3_message) +
                        " octets, dropped";
@@ -136,6 +174,12 @@ std::optional<frame_job> frame_splitter::dedicated(frame_job job, const uint8_t*
         case capture::lapdm_reassembler::outcome::complete: break;
     }
     m.form = sacch ? message_form::sacch_layer3 : message_form::layer3;
+    if (f.kind == "UA") {
+        // Contention resolution: the UA echoes the message the peer's SABM
+        // carried (the mobile's first message), which is decoded as that.
+        m.uplink = !job.frame.uplink;
+        job.frame.mark = std::string("echo of the ") + (m.uplink ? "uplink" : "downlink") + " SABM's message";
+    }
     m.octets = std::move(l3);
     job.content = std::move(m);
     ++messages_;
@@ -144,16 +188,27 @@ std::optional<frame_job> frame_splitter::dedicated(frame_job job, const uint8_t*
 
 std::string frame_splitter::closing_summary(uint64_t frames) const {
     std::string s = "ksvdump: " + std::to_string(frames) + " frames, " + std::to_string(messages_) + " messages";
-    if (skipped_.empty()) return s + "\n";
+    std::map<std::string, uint64_t> skipped = skipped_;
+    if (reassembler_.dropped() != 0)
+        skipped["unfinished segmented messages dropped (more than " + std::to_string(capture::most_links_kept) +
+                " links open)"] = reassembler_.dropped();
+    if (skipped.empty()) return s + "\n";
     s += "; not decoded:\n";
-    for (const auto& [what, n] : skipped_) s += "  " + std::to_string(n) + "  " + what + "\n";
+    for (const auto& [what, n] : skipped) s += "  " + std::to_string(n) + "  " + what + "\n";
     return s;
 }
 
 presented run_job(const frame_job& job, output_form form, bool all, bool bits) {
     if (!job.content) return present_note(job.frame, job.note, form);
-    return present(decode(*job.content, form == output_form::json || (bits && form == output_form::text)), job.frame,
-                   form, all);
+    try {
+        return present(decode(*job.content, form == output_form::json || (bits && form == output_form::text)),
+                       job.frame, form, all);
+    } catch (const std::exception& e) {
+        // One frame the printer cannot show does not stop the capture.
+        presented p = present_note(job.frame, std::string("could not be shown: ") + e.what(), form);
+        p.warning = "frame " + std::to_string(job.frame.number) + " could not be shown: " + e.what();
+        return p;
+    }
 }
 
 }  // namespace ksvdump

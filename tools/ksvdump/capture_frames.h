@@ -23,7 +23,8 @@ struct frame_job {
 
 class frame_splitter {
 public:
-    explicit frame_splitter(int link_type) : link_type_(link_type) {}
+    // `link_type`: of frames that do not say their own (0 for those that do).
+    explicit frame_splitter(int link_type = 0) : link_type_(link_type) {}
     // The job of a frame, or nothing when the frame is only counted (not
     // GSMTAP, another GSMTAP type, a segment of a longer message, ...).
     std::optional<frame_job> split(const capture::captured_frame& frame);
@@ -33,6 +34,7 @@ public:
 private:
     void count(const std::string& what) { ++skipped_[what]; }
     std::optional<frame_job> radio_block(frame_job job, message_form form, const uint8_t* data, size_t size);
+    std::optional<frame_job> bare_layer3(frame_job job, const uint8_t* data, size_t size);
     std::optional<frame_job> dedicated(frame_job job, const uint8_t* data, size_t size, bool sacch,
                                        uint16_t arfcn, uint8_t timeslot, uint8_t sub_slot, uint8_t sub_type);
 

@@ -1,5 +1,5 @@
 // ksvdump names [--all]: the structure catalogue, by id; with --all also
-// the radio resource and CSN.1 structures of the structure table.
+// the radio resource and CSN.1 structures of the structure tables.
 // ksvdump lookup MSG_ID HEX: the structure a captured PDU maps to.
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/message_types.h"
 #include "codec/rr/rr_registry.h"
@@ -24,9 +25,11 @@ void list_names(bool all) {
     std::sort(by_id.begin(), by_id.end(), [](auto a, auto b) { return a->structure_id < b->structure_id; });
     for (const auto* e : by_id) std::printf("%5u %s\n", unsigned(e->structure_id), e->name);
     if (!all) return;
-    for (uint32_t id = 18045; id <= 18150; ++id) {
-        if (const auto* c = ksv::rr::find_codec(uint16_t(id))) std::printf("%5u %s\n", unsigned(id), c->name);
-        else if (const auto* c = ksv::csn::find_codec(uint16_t(id))) std::printf("%5u %s\n", unsigned(id), c->name);
+    // Both structure tables in id order: the catalogue's, then the ids beyond it.
+    for (size_t i = 0; i < ksv::api::structure_count; ++i) {
+        const uint16_t id = ksv::api::structure_at(i).id;
+        if (const auto* c = ksv::rr::find_codec(id)) std::printf("%5u %s\n", unsigned(id), c->name);
+        else if (const auto* c = ksv::csn::find_codec(id)) std::printf("%5u %s\n", unsigned(id), c->name);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "tools/ksvdump/message_ids.h"
 #include "tools/ksvdump/output.h"
 #include "tools/ksvdump/render.h"
+#include "tools/ksvdump/route.h"
 #include "tools/ksvdump/structures.h"
 
 namespace {
@@ -40,10 +41,13 @@ std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& opti
 // released before the error goes out. For a byte-code structure `message`
 // is what it was decoded from: what the message lacked, or held beyond the
 // structure, is said too.
+// `salvage`: what was taken out of a message the library refused (the
+// decode is then `held`, released by its owner).
 void print_result(uint16_t id, void* structure, const print_options& options,
-                  const std::vector<uint8_t>* message = nullptr, const ksv::field_positions* positions = nullptr) {
+                  const std::vector<uint8_t>* message = nullptr, const ksv::field_positions* positions = nullptr,
+                  const ksvdump::salvaged* salvage = nullptr, bool held = false) {
     const std::string name = ksvdump::structure_name(id, "structure");
-    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all, positions);
+    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all, positions, salvage);
     std::string output;
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
@@ -55,7 +59,7 @@ void print_result(uint16_t id, void* structure, const print_options& options,
     } else {
         output = ksvdump::heading(id) + "\n" + r.text;
     }
-    ksv::api::struct_dealloc(id, structure, 1);
+    if (!held) ksv::api::struct_dealloc(id, structure, 1);
     if (!r.printed)
         throw std::runtime_error("decoded " + name + " (" + std::to_string(id) +
                                  "), but its family has no printer yet");
@@ -104,23 +108,13 @@ void decode_peer(const std::string& message_id_text, const std::string& hex, con
                                    "), but the PDU has protocol discriminator " + std::to_string(pdu[0] & 0x0F) +
                                    " (" + ksvdump::discriminator_name(pdu[0] & 0x0F) +
                                    "); ksvdump decode chooses the identifier from the PDU");
-    // Normal form: pdu_length, reserved, no head room, no tail room.
-    std::vector<uint8_t> buffer(8 + pdu.size(), 0);
-    buffer[0] = uint8_t(pdu.size());
-    buffer[1] = uint8_t(pdu.size() >> 8);
-    std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
-    uint16_t out_id = KSV_ID_NONE;
-    void* out = nullptr;
-    const auto positions = wanted_positions(options);
-    if (positions) positions->message(buffer.data() + 8, pdu.size());
-    int decoded;
-    {
-        ksv::field_trace_scope scope(positions.get());
-        decoded = ksv::api::msg_peer_unpack(message_id, buffer.data(), &out_id, &out);
-    }
-    if (decoded != 1 || out == nullptr)
+    // The call a host makes, in the peer buffer's normal form (what decode
+    // makes of a layer-3 message).
+    const ksvdump::decoded d = ksvdump::decode_peer_message(message_id, pdu, options.json || options.bits);
+    if (!d.ok() || d.structure == nullptr)
         throw std::runtime_error("peer message " + message_id_text + " did not decode");
-    print_result(out_id, out, options, &pdu, positions.get());
+    print_result(d.id, const_cast<void*>(d.structure), options, d.layer3.empty() ? &pdu : &d.layer3,
+                 d.positions.get(), d.salvage.get(), true);
 }
 
 // Each message the argument names in turn; a message that does not decode

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "api/structure_table.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/json_source.h"
@@ -22,11 +23,12 @@ struct result_holder {
 }  // namespace
 
 bool csn_buildable(const std::string& text, uint16_t* id) {
-    for (uint32_t i = 18045; i <= 18150; ++i) {
-        const ksv::csn::csn_codec* c = ksv::csn::find_codec(uint16_t(i));
+    for (size_t i = 0; i < ksv::api::structure_count; ++i) {
+        const uint16_t at = ksv::api::structure_at(i).id;
+        const ksv::csn::csn_codec* c = ksv::csn::find_codec(at);
         if (c == nullptr || c->build == nullptr || c->encode == nullptr) continue;
-        if (text == c->name || text == std::to_string(i)) {
-            *id = uint16_t(i);
+        if (text == c->name || text == std::to_string(at)) {
+            *id = at;
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "tools/ksvdump/message_ids.h"
 
+#include "api/message_tables.h"
 #include "ksvdll/ids.h"
 
 namespace ksvdump {
@@ -74,9 +75,12 @@ uint32_t peer_id_for(const uint8_t* pdu, size_t size, bool uplink, bool sacch) {
         case rr:
             if (sacch) return uplink ? KSV_PEER_RR_SACCH_UL : KSV_PEER_RR_SACCH_DL;
             if (!uplink) return KSV_PEER_RR_DCCH_DL;
-            if (type == 39) return KSV_PEER_RR_DCCH_UL_4600;
-            if (type == 41 || type == 44) return KSV_PEER_RR_DCCH_UL_4602;
-            if (type == 40 || type == 47) return KSV_PEER_RR_DCCH_UL_4603;
+            // An uplink RR message goes to the id whose table binds its
+            // type; the others to the general uplink id.
+            for (uint32_t id : {KSV_PEER_RR_DCCH_UL_4600, KSV_PEER_RR_DCCH_UL_4602, KSV_PEER_RR_DCCH_UL_4603})
+                if (ksv::api::structure_for_type(ksv::api::find_rr_binding(id)->types,
+                                                 ksv::api::rr_message_type(pdu[1])) != ksv::api::no_structure)
+                    return id;
             return KSV_PEER_RR_DCCH_UL_4598;
         case mm: return uplink ? 17252 : 562;
         case cc: return uplink ? 506 : (type == 0x05 || type == 0x34) ? 627 : 623;

@@ -54,7 +54,7 @@ void key_fields(const nlohmann::ordered_json& j, const std::string& path, std::s
             key_fields(*it, p, out, left);
             continue;
         }
-        if (it.key() == "present" || it.key() == "tag") continue;
+        if (j.is_object() && (it.key() == "present" || it.key() == "tag")) continue;
         out += "  " + p + "=" + (leaf.is_string() ? leaf.get<std::string>() : leaf.dump());
         if (const auto text = it->is_object() ? it->find("text") : it->end(); text != it->end() && text->is_string())
             out += " (" + text->get<std::string>() + ")";
@@ -72,6 +72,7 @@ void append_frame_header(std::string& out, const frame_context& f) {
     out += f.channel;
     out += "  ";
     out += direction(f.uplink);
+    if (!f.mark.empty()) out += "  (" + f.mark + ")";
     out += '\n';
 }
 
@@ -83,6 +84,7 @@ nlohmann::ordered_json frame_object(const frame_context& f) {
     }
     if (!f.channel.empty()) j["channel"] = f.channel;
     j["direction"] = direction(f.uplink);
+    if (!f.mark.empty()) j["mark"] = f.mark;
     return j;
 }
 
@@ -96,7 +98,15 @@ std::string summary_head(const frame_context& f) {
     return s;
 }
 
+std::string mark_text(const frame_context& f) { return f.mark.empty() ? "" : "  [" + f.mark + "]"; }
+
 }  // namespace
+
+std::string summary_fields(const nlohmann::ordered_json& fields, int count) {
+    std::string out;
+    key_fields(fields, "", out, count);
+    return out;
+}
 
 presented present(const decoded& d, const frame_context& frame, output_form form, bool all) {
     if (!d.ok() || d.structure == nullptr || d.id == 65535)
@@ -104,7 +114,7 @@ presented present(const decoded& d, const frame_context& frame, output_form form
     presented p;
     const std::string name = structure_name(d.id, "structure");
     const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
-    rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get());
+    rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get(), d.salvage.get());
     p.warning = r.warning;
     if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
     switch (form) {
@@ -129,11 +139,9 @@ presented present(const decoded& d, const frame_context& frame, output_form form
             break;
         }
         case output_form::summary: {
-            std::string keys;
-            int left = 3;
-            key_fields(r.json["fields"], "", keys, left);
+            const std::string keys = summary_fields(r.json["fields"], 3);
             const char* message = message_name(d.id);
-            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (r.warning.empty() ? "" : "  (truncated)") + "\n";
+            p.out = summary_head(frame) + (message != nullptr ? message : name.c_str()) + keys + (d.salvage != nullptr ? "  (partly not decoded)" : r.warning.empty() ? "" : "  (truncated)") + mark_text(frame) + "\n";
             break;
         }
     }
@@ -153,7 +161,7 @@ presented present_note(const frame_context& frame, const std::string& what, outp
             p.out = j.dump() + "\n";
             break;
         }
-        case output_form::summary: p.out = summary_head(frame) + "(" + what + ")\n"; break;
+        case output_form::summary: p.out = summary_head(frame) + "(" + what + ")" + mark_text(frame) + "\n"; break;
     }
     return p;
 }

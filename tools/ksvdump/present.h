@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "tools/ksvdump/route.h"
 
 namespace ksvdump {
@@ -17,6 +19,7 @@ struct frame_context {
     double time = 0;
     std::string channel;  // "BCCH", "SACCH/SDCCH", ...
     bool uplink = false;
+    std::string mark;  // what sets the frame apart ("retransmission", ...), empty when nothing
 };
 
 struct presented {
@@ -26,6 +29,9 @@ struct presented {
 
 // Absent optional elements are left out of the text unless `all`.
 presented present(const decoded& d, const frame_context& frame, output_form form, bool all = false);
+// The first `count` fields of a decode's JSON fields after the header
+// ones, as a summary line shows them ("  key=value (text)" each).
+std::string summary_fields(const nlohmann::ordered_json& fields, int count);
 // A frame that carried nothing to decode (or could not be read), in the
 // same forms.
 presented present_note(const frame_context& frame, const std::string& what, output_form form);

@@ -1,6 +1,8 @@
 #include "tools/ksvdump/received.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 #include "codec/bytecode/bytecode.h"
@@ -57,7 +59,117 @@ void skip_from(reception& r, const std::vector<uint8_t>& m, size_t at, bool elem
     }
 }
 
+// The most octets each octet block with a length octet of the structure
+// (and of the structures it points to) holds, largest first.
+std::vector<uint32_t> element_maxima(uint16_t structure_id) {
+    namespace bc = ksv::bytecode;
+    std::set<uint32_t> maxima;
+    std::set<int32_t> seen;
+    std::vector<int32_t> pending{structure_id};
+    while (!pending.empty()) {
+        const int32_t id = pending.back();
+        pending.pop_back();
+        if (!seen.insert(id).second) continue;
+        const bc::structure_layout* layout = bc::layout_of(uint16_t(id));
+        if (layout == nullptr) continue;
+        for (const bc::field_info& f : layout->fields) {
+            if (f.target != bc::no_structure) pending.push_back(f.target);
+            if (f.kind != bc::field_kind::octet_block || f.maximum == 0 || f.unit != 1) continue;
+            if (f.length_field == bc::no_field || size_t(f.length_field) >= layout->fields.size()) continue;
+            if (layout->fields[size_t(f.length_field)].width == 8) maxima.insert(f.maximum);
+        }
+    }
+    return {maxima.rbegin(), maxima.rend()};
+}
+
 }  // namespace
+
+uint32_t salvaged::original_offset(uint32_t at) const {
+    for (const piece& p : pieces)
+        if (at - p.to < p.octets) return at - p.to + p.from;
+    return at;
+}
+
+std::vector<salvaged> salvage_candidates(uint16_t structure_id, const std::vector<uint8_t>& m,
+                                         uint32_t reached_bits) {
+    std::vector<salvaged> out;
+    const size_t at = (size_t(reached_bits) + 7) / 8;
+    if (at < 2 || at >= m.size()) return out;
+    {
+        // What follows the last field the decode stored: elements it could
+        // not take, or data after the message.
+        salvaged s;
+        s.message.assign(m.begin(), m.begin() + long(at));
+        reception r;
+        skip_from(r, m, at, has_elements(structure_id));
+        s.removed = std::move(r.skipped);
+        s.pieces.push_back({0, uint32_t(at), 0});
+        out.push_back(std::move(s));
+    }
+    // An element there (its length octet first, or after its identifier)
+    // longer than its structure holds.
+    const std::vector<uint32_t> maxima = element_maxima(structure_id);
+    for (size_t q : {at, at + 1}) {
+        if (q >= m.size()) continue;
+        const uint32_t given = m[q];
+        for (uint32_t most : maxima) {
+            if (most >= given || q + 1 + given > m.size()) continue;
+            salvaged s;
+            const size_t kept_end = q + 1 + most, cut_end = q + 1 + given;
+            s.message.assign(m.begin(), m.begin() + long(kept_end));
+            s.message[q] = uint8_t(most);
+            s.message.insert(s.message.end(), m.begin() + long(cut_end), m.end());
+            passed_over p;
+            p.offset = uint32_t(kept_end);
+            p.octets.assign(m.begin() + long(kept_end), m.begin() + long(cut_end));
+            p.excess_of = int32_t(q);
+            p.length = given;
+            p.held = most;
+            s.removed.push_back(std::move(p));
+            // The length octet is not the message's: its field has no place.
+            s.pieces.push_back({0, uint32_t(q), 0});
+            s.pieces.push_back({uint32_t(q + 1), most, uint32_t(q + 1)});
+            s.pieces.push_back({uint32_t(cut_end), uint32_t(m.size() - cut_end), uint32_t(kept_end)});
+            out.push_back(std::move(s));
+        }
+    }
+    return out;
+}
+
+void reach_trace::message(const void* first_octet, size_t octets) {
+    first_bit_ = 8 * uint64_t(reinterpret_cast<uintptr_t>(first_octet));
+    message_bits_ = 8 * uint64_t(octets);
+    copies_.clear();
+    reached_ = 0;
+}
+
+void reach_trace::field(const void* destination, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) {
+    if (inner_ != nullptr) inner_->field(destination, input, bit_offset, width_bits);
+    uint64_t at = 8 * uint64_t(reinterpret_cast<uintptr_t>(input)) + bit_offset;
+    for (auto c = copies_.rbegin(); c != copies_.rend(); ++c)
+        if (at - c->to_bit < c->bits) {
+            at = at - c->to_bit + c->from_bit;
+            break;
+        }
+    const uint64_t from = at - first_bit_;
+    if (from >= message_bits_) return;  // not read from the message
+    reached_ = uint32_t(std::max<uint64_t>(reached_, std::min<uint64_t>(from + width_bits, message_bits_)));
+}
+
+void reach_trace::moved(const void* from, size_t bytes, const void* to) {
+    if (inner_ != nullptr) inner_->moved(from, bytes, to);
+}
+
+void reach_trace::input_copied(const uint8_t* from, size_t octets, const uint8_t* to) {
+    if (inner_ != nullptr) inner_->input_copied(from, octets, to);
+    uint64_t source = 8 * uint64_t(reinterpret_cast<uintptr_t>(from));
+    for (auto c = copies_.rbegin(); c != copies_.rend(); ++c)
+        if (source - c->to_bit < c->bits) {
+            source = source - c->to_bit + c->from_bit;
+            break;
+        }
+    copies_.push_back({source, 8 * uint64_t(reinterpret_cast<uintptr_t>(to)), 8 * uint64_t(octets)});
+}
 
 reception examine(uint16_t structure_id, const void* structure, const std::vector<uint8_t>& message) {
     reception r;
@@ -190,8 +302,11 @@ std::string skipped_text(const reception& r) {
     if (r.skipped.empty()) return s;
     s += "not decoded (elements the structure does not know, and data after the message):\n";
     for (const passed_over& p : r.skipped) {
-        char head[96];
-        if (p.element && p.octets.size() == 1)
+        char head[160];
+        if (p.excess_of >= 0)
+            std::snprintf(head, sizeof head, "  at octet %u: excess octets of the element whose length at octet %d gives %u "
+                          "(its structure holds %u):", p.offset, p.excess_of, p.length, p.held);
+        else if (p.element && p.octets.size() == 1)
             std::snprintf(head, sizeof head, "  at octet %u: element 0x%X- (one octet):", p.offset, p.iei >> 4);
         else if (p.element)
             std::snprintf(head, sizeof head, "  at octet %u: element 0x%02X, length %u:", p.offset, p.iei, p.length);
@@ -213,7 +328,11 @@ nlohmann::ordered_json skipped_json(const reception& r) {
     for (const passed_over& p : r.skipped) {
         nlohmann::ordered_json e = nlohmann::ordered_json::object();
         e["offset"] = p.offset;
-        if (p.element) {
+        if (p.excess_of >= 0) {
+            e["excess_of_length_at"] = p.excess_of;
+            e["length"] = p.length;
+            e["held"] = p.held;
+        } else if (p.element) {
             e["iei"] = p.octets.size() == 1 ? p.iei & 0xF0 : p.iei;
             if (p.octets.size() > 1) e["length"] = p.length;
         }

@@ -13,15 +13,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "codec/bits/field_trace.h"
+
 namespace ksvdump {
 
-// An element the decode passed over, or octets after the last element.
+// An element the decode passed over, octets after the last element, or
+// the octets of an element beyond what its structure holds.
 struct passed_over {
     uint32_t offset = 0;   // octet of the message where it starts
     bool element = false;  // an element with an identifier, else trailing octets
     uint8_t iei = 0;
     uint32_t length = 0;   // of the value, for elements with a length octet
     std::vector<uint8_t> octets;  // the whole element, or the trailing octets
+    // Excess octets of an element: the octet of its length, which gives
+    // `length` octets, of which the structure holds `held`.
+    int32_t excess_of = -1;
+    uint32_t held = 0;
 };
 
 struct reception {
@@ -32,6 +39,55 @@ struct reception {
     // Set when the re-encoding differs from the message in a way that is
     // not a passed-over element (a non-canonical message): from this octet.
     int32_t differs_from = -1;
+};
+
+// A message the byte-code engine refused, made into one it decodes by
+// taking out what cannot be part of it: the octets after the last octet the
+// refused decode stored a field from, or the octets of an element beyond
+// the most its structure holds (its length octet then gives that most).
+struct salvaged {
+    std::vector<uint8_t> message;      // what is decoded
+    std::vector<passed_over> removed;  // what was taken out, at its octets in the message given
+    // The runs of the message given that the decoded one is made of.
+    struct piece {
+        uint32_t from, octets, to;
+    };
+    std::vector<piece> pieces;
+    // The octet of the message given that octet `at` of the decoded one is
+    // (an octet the salvage changed stays where it is).
+    uint32_t original_offset(uint32_t at) const;
+};
+
+// The ways to salvage a message whose refused decode stored fields up to
+// bit `reached_bits`, in the order to try them: the message without what
+// follows that point, then with an element at that point cut to each most
+// its structure holds (each of the structure's octet blocks with a length
+// octet gives one), largest first. Empty when the decode reached the end.
+std::vector<salvaged> salvage_candidates(uint16_t structure_id, const std::vector<uint8_t>& message,
+                                         uint32_t reached_bits);
+
+// How far a decode read into its message: every field a decoder tells is
+// passed on to the trace that was in scope before (the positions of a
+// decode with positions), and the furthest bit of the message a stored
+// field came from is kept.
+class reach_trace final : public ksv::field_trace {
+public:
+    reach_trace() : inner_(ksv::active_field_trace()) {}
+    // The message the decode is given: `octets` octets at `first_octet`.
+    void message(const void* first_octet, size_t octets);
+    void field(const void* destination, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override;
+    void moved(const void* from, size_t bytes, const void* to) override;
+    void input_copied(const uint8_t* from, size_t octets, const uint8_t* to) override;
+    uint32_t reached_bits() const { return reached_; }
+
+private:
+    ksv::field_trace* inner_;
+    uint64_t first_bit_ = 0, message_bits_ = 0;
+    struct copy {
+        uint64_t from_bit, to_bit, bits;
+    };
+    std::vector<copy> copies_;
+    uint32_t reached_ = 0;
 };
 
 // Examines a decoded byte-code structure against the message it came from.

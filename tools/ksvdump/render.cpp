@@ -1,5 +1,7 @@
 #include "tools/ksvdump/render.h"
 
+#include <algorithm>
+
 #include "codec/bytecode/bytecode.h"
 #include "tools/ksvdump/nested.h"
 #include "tools/ksvdump/output.h"
@@ -17,16 +19,27 @@ std::vector<uint32_t> decode_with_ones(uint16_t id, const std::vector<uint8_t>& 
     if (ksv::bytecode::unpack(id, block.data(), 4096, ones.data(), uint32_t(8 * ones.size())) < 0) return {};
     return block;
 }
+
+// What the decode passed over in the salvaged message, placed in the
+// message given, with what the salvage took out.
+void merge_salvage(reception& r, const salvaged& s) {
+    for (passed_over& p : r.skipped) p.offset = s.original_offset(p.offset);
+    if (r.differs_from >= 0) r.differs_from = int32_t(s.original_offset(uint32_t(r.differs_from)));
+    r.skipped.insert(r.skipped.end(), s.removed.begin(), s.removed.end());
+    std::stable_sort(r.skipped.begin(), r.skipped.end(),
+                     [](const passed_over& a, const passed_over& b) { return a.offset < b.offset; });
+}
 }  // namespace
 
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all,
-                const ksv::field_positions* positions) {
+                const ksv::field_positions* positions, const salvaged* salvage) {
     rendered r;
     reception received;
     std::vector<uint32_t> ones;
     if (message != nullptr && is_bytecode_id(id)) {
         received = examine(id, structure, *message);
         if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
+        if (salvage != nullptr) merge_salvage(received, *salvage);
     }
     if (json) {
         json_sink sink(positions);
@@ -69,6 +82,9 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         }
         r.text += skipped_text(received);
     }
+    if (salvage != nullptr)
+        r.warning = "the library refuses this message as it stands; it is decoded without what cannot be part of it, "
+                    "which is listed as not decoded";
     if (received.truncated())
         r.warning = "the message ends at bit " + std::to_string(received.given_bits) +
                     ", before its structure does (it needs " + std::to_string(received.needed_bits) +

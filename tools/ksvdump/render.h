@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "codec/bits/field_trace.h"
+#include "tools/ksvdump/received.h"
 
 namespace ksvdump {
 
@@ -23,8 +24,10 @@ struct rendered {
 // Absent optional elements are left out of the text unless `all`. With
 // `positions` (of the decode that made the structure) every field from the
 // message shows where it lies: in the text a column of "[offset+width]", in
-// the JSON its "bits".
+// the JSON its "bits". With `salvage` the message is one the library
+// refused, taken without what the salvage lists (shown as not decoded).
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json,
-                bool all = false, const ksv::field_positions* positions = nullptr);
+                bool all = false, const ksv::field_positions* positions = nullptr,
+                const salvaged* salvage = nullptr);
 
 }  // namespace ksvdump

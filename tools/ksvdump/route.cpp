@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "api/dispatch.h"
 #include "api/header_probe.h"
@@ -27,24 +28,64 @@ constexpr uint8_t kind_rr = 0x40;
 // The positions a decode on this thread keeps (decode with positions), and
 // where the given message lies in the buffer a call is made with.
 thread_local ksv::field_positions* kept_positions = nullptr;
+// How far a byte-code decode on this thread reached, and, while a salvaged
+// message is decoded, where its runs came from in the message given.
+thread_local reach_trace* kept_reach = nullptr;
+struct salvage_placing {
+    const salvaged* pieces;
+    const uint8_t* original;  // stands for the message given: only its address is used
+    size_t original_octets;
+};
+thread_local const salvage_placing* kept_salvage = nullptr;
 void place_message(const uint8_t* first_octet, size_t octets) {
-    if (kept_positions != nullptr) kept_positions->message(first_octet, octets);
+    if (kept_reach != nullptr) kept_reach->message(first_octet, octets);
+    if (kept_positions == nullptr) return;
+    if (kept_salvage == nullptr) {
+        kept_positions->message(first_octet, octets);
+        return;
+    }
+    // Fields of the salvaged message are placed in the message given.
+    kept_positions->message(kept_salvage->original, kept_salvage->original_octets);
+    for (const salvaged::piece& p : kept_salvage->pieces->pieces)
+        kept_positions->input_copied(kept_salvage->original + p.from, p.octets, first_octet + p.to);
 }
 
-// The uplink RLC/MAC control messages by their 6-bit message type.
-uint16_t uplink_rlcmac_structure(uint32_t type) {
-    switch (type) {
-        case 0: return 18125;  // Packet Cell Change Failure
-        case 1: return 18124;  // Packet Control Acknowledgement
-        case 2: return 18107;  // Packet Downlink Ack/Nack
-        case 3: return 18128;  // Packet Uplink Dummy Control Block
-        case 4: return 18129;  // Packet Measurement Report
-        case 5: return 18102;  // Packet Resource Request
-        case 6: return 18131;  // Packet Mobile TBF Status
-        case 7: return 18136;  // Packet PSI Status
+// Decodes `pdu` with `call` (which places the message it hands over); when
+// the library refuses a byte-code message, it is decoded again without what
+// cannot be part of it (salvage_candidates), the first way that decodes
+// whole. A message that decodes costs one decode and a reach trace; a
+// refused one a decode per way tried.
+template <class Call>
+decoded salvaging(int32_t structure_id, const std::vector<uint8_t>& pdu, Call call) {
+    reach_trace reach;
+    decoded d;
+    {
+        struct keeping {
+            explicit keeping(reach_trace* r) { kept_reach = r; }
+            ~keeping() { kept_reach = nullptr; }
+        } keep(&reach);
+        ksv::field_trace_scope scope(&reach);
+        d = call(pdu);
     }
-    return 65535;
+    if (d.ok() || structure_id < 0 || !is_bytecode_id(uint32_t(structure_id))) return d;
+    const std::vector<uint8_t> anchor(pdu.size());
+    for (salvaged& s : salvage_candidates(uint16_t(structure_id), pdu, reach.reached_bits())) {
+        const salvage_placing placing{&s, anchor.data(), pdu.size()};
+        kept_salvage = &placing;
+        decoded t = call(s.message);
+        kept_salvage = nullptr;
+        // A way that leaves the structure wanting octets is no message.
+        if (!t.ok() || t.id != structure_id || examine(t.id, t.structure, s.message).truncated()) continue;
+        t.layer3 = s.message;
+        t.salvage = std::make_shared<const salvaged>(std::move(s));
+        return t;
+    }
+    return d;
 }
+
+// The uplink RLC/MAC control messages by their 6-bit message type, as the
+// library's structure tables bind them.
+uint16_t uplink_rlcmac_structure(uint32_t type) { return ksv::api::rlcmac_uplink_structure(type); }
 
 std::vector<uint8_t> padded_block(const std::vector<uint8_t>& octets) {
     std::vector<uint8_t> block(radio_block_octets, spare_padding);
@@ -52,7 +93,8 @@ std::vector<uint8_t> padded_block(const std::vector<uint8_t>& octets) {
     return block;
 }
 
-decoded local_4115(const std::vector<uint8_t>& octets, uint8_t kind, const char* what) {
+// `lead`: octets put in front of the message given (an L2 pseudo length).
+decoded local_4115(const std::vector<uint8_t>& octets, uint8_t kind, const char* what, size_t lead = 0) {
     decoded d;
     d.entry = std::string("local 4115 (") + what + ")";
     local_block_4115 b{};
@@ -60,7 +102,7 @@ decoded local_4115(const std::vector<uint8_t>& octets, uint8_t kind, const char*
     b.channel_kind = kind;
     const std::vector<uint8_t> block = padded_block(octets);
     std::memcpy(b.radio_block, block.data(), radio_block_octets);
-    place_message(b.radio_block, std::min(octets.size(), radio_block_octets));
+    place_message(b.radio_block + lead, std::min(octets.size(), radio_block_octets) - lead);
     uint16_t id = KSV_ID_NONE;
     void* out = nullptr;
     if (ksv::api::msg_local_unpack_with_length(KSV_LOCAL_RADIO_BLOCK, &b, &id, &out, sizeof b) != 1 || out == nullptr) {
@@ -96,15 +138,19 @@ decoded peer_buffer_call(uint32_t peer_id, std::vector<uint8_t>& buffer, std::st
 // `lead`: octets the PDU has in front of the message given (an L2 pseudo
 // length put before it: 1; a length octet taken off it: -1).
 decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu, int lead = 0) {
-    std::vector<uint8_t> buffer(8 + pdu.size(), 0);
-    buffer[0] = uint8_t(pdu.size());
-    buffer[1] = uint8_t(pdu.size() >> 8);
-    std::memcpy(buffer.data() + 8, pdu.data(), pdu.size());
-    place_message(buffer.data() + 8 + lead, size_t(int(pdu.size()) - lead));
-    decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
-                                 "peer message " + std::to_string(peer_id) + " did not decode");
-    if (d.ok() && is_bytecode_id(d.id)) d.layer3 = pdu;
-    return d;
+    const auto call = [&](const std::vector<uint8_t>& octets) {
+        std::vector<uint8_t> buffer(8 + octets.size(), 0);
+        buffer[0] = uint8_t(octets.size());
+        buffer[1] = uint8_t(octets.size() >> 8);
+        std::memcpy(buffer.data() + 8, octets.data(), octets.size());
+        place_message(buffer.data() + 8 + lead, size_t(int(octets.size()) - lead));
+        decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
+                                     "peer message " + std::to_string(peer_id) + " did not decode");
+        if (d.ok() && is_bytecode_id(d.id)) d.layer3 = octets;
+        return d;
+    };
+    if (lead != 0) return call(pdu);
+    return salvaging(ksv::bytecode::find_structure_id(peer_id, pdu.data(), uint32_t(8 * pdu.size())), pdu, call);
 }
 
 // The raw form of the peer buffer: the tag, then the block right behind it.
@@ -139,7 +185,7 @@ decoded downlink_rlcmac(const std::vector<uint8_t>& octets) {
     return raw_rlcmac(octets);
 }
 
-decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
+decoded by_structure_once(uint16_t id, const std::vector<uint8_t>& octets) {
     decoded d;
     d.entry = "struct " + std::to_string(id);
     std::vector<uint8_t> input = octets;
@@ -156,6 +202,11 @@ decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
     d.structure = out;
     if (is_bytecode_id(id)) d.layer3 = octets;
     return d;
+}
+
+decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
+    if (!is_bytecode_id(id)) return by_structure_once(id, octets);
+    return salvaging(id, octets, [id](const std::vector<uint8_t>& m) { return by_structure_once(id, m); });
 }
 
 // Supplementary services have no peer message identifier: their structures
@@ -194,7 +245,66 @@ decoded layer3(const std::vector<uint8_t>& pdu, bool uplink, bool sacch) {
     return peer(id, pdu);
 }
 
+bool in_table(std::span<const ksv::api::type_binding> table, uint32_t type) {
+    return ksv::api::structure_for_type(table, type) != ksv::api::no_structure;
+}
+
+// RR message types (the 6 bits a dedicated channel's tables use) that the
+// mobile sends, and those the network sends on a dedicated channel or the
+// SACCH; BCCH and CCCH types (8 bits) are the network's too.
+bool rr_uplink_type(uint32_t type) {
+    const uint32_t t = type & 0x3F;
+    return in_table(ksv::api::dcch_uplink_4598_types, t) || in_table(ksv::api::dcch_uplink_4600_types, t) ||
+           in_table(ksv::api::dcch_uplink_4602_types, t) || in_table(ksv::api::dcch_uplink_4603_types, t) ||
+           in_table(ksv::api::sacch_uplink_types, t);
+}
+bool rr_downlink_type(uint32_t type) {
+    return in_table(ksv::api::dcch_downlink_types, type & 0x3F) || in_table(ksv::api::sacch_downlink_types, type) ||
+           in_table(ksv::api::local_rr_types, type);
+}
+
+// An RR message without the L2 header of its channel: the header its
+// channel would have given it, chosen by its message type and direction.
+decoded bare_rr(const std::vector<uint8_t>& o, bool uplink) {
+    const uint32_t type = o[1];
+    if (uplink) {
+        if (in_table(ksv::api::sacch_uplink_types, type & 0x3F)) return peer(KSV_PEER_RR_SACCH_UL, o);
+        return layer3(o, true, false);
+    }
+    if (in_table(ksv::api::dcch_downlink_types, type & 0x3F)) return layer3(o, false, false);
+    std::vector<uint8_t> with_length(o.size() + 1);
+    // The SACCH and BCCH/CCCH messages come behind an L2 pseudo length,
+    // which the decoders read past; it is given as the octets the message has.
+    with_length[0] = uint8_t(std::min<size_t>(o.size(), 22) << 2 | 1);
+    std::copy(o.begin(), o.end(), with_length.begin() + 1);
+    if (in_table(ksv::api::sacch_downlink_types, type)) return peer(KSV_PEER_RR_SACCH_DL, with_length, 1);
+    if (in_table(ksv::api::local_rr_types, type) && with_length.size() <= radio_block_octets)
+        return local_4115(with_length, kind_rr, "RR", 1);
+    return layer3(o, false, false);
+}
+
 }  // namespace
+
+bool layer3_direction(const std::vector<uint8_t>& pdu, bool uplink) {
+    if (pdu.size() < 2) return uplink;
+    const uint32_t discriminator = pdu[0] & 0x0F;
+    // The mobile's MM, CC and SS messages carry the send sequence number
+    // N(SD) in bits 7 and 8 of the type, which the network sends as 0.
+    if ((discriminator == 3 || discriminator == 5 || discriminator == 11) && (pdu[1] & 0xC0) != 0) return true;
+    bool up = false, down = false;
+    if (discriminator == 6) {
+        up = rr_uplink_type(pdu[1]);
+        down = rr_downlink_type(pdu[1]);
+    } else {
+        const uint32_t up_id = peer_id_for(pdu.data(), pdu.size(), true, false);
+        const uint32_t down_id = peer_id_for(pdu.data(), pdu.size(), false, false);
+        if (up_id == 0 || up_id == down_id) return uplink;
+        const uint32_t bits = uint32_t(pdu.size() * 8);
+        up = ksv::bytecode::find_structure_id(up_id, pdu.data(), bits) >= 0;
+        down = ksv::bytecode::find_structure_id(down_id, pdu.data(), bits) >= 0;
+    }
+    return up == down ? uplink : up;
+}
 
 const char* form_name(message_form form) {
     switch (form) {
@@ -203,6 +313,7 @@ const char* form_name(message_form form) {
         case message_form::layer3: return "layer-3 message";
         case message_form::sacch_layer3: return "SACCH message";
         case message_form::short_header: return "short header message";
+        case message_form::bare_layer3: return "layer-3 message";
     }
     return "message";
 }
@@ -216,6 +327,7 @@ decoded& decoded::operator=(decoded&& o) noexcept {
         structure = o.structure;
         layer3 = std::move(o.layer3);
         positions = std::move(o.positions);
+        salvage = std::move(o.salvage);
         result_id_ = o.result_id_;
         result_ = o.result_;
         o.result_ = nullptr;
@@ -238,10 +350,10 @@ void decoded::release() {
 
 namespace {
 decoded decode_as_host(const message& m);
-}  // namespace
 
-decoded decode(const message& m, bool positions) {
-    if (!positions) return decode_as_host(m);
+template <class Call>
+decoded with_positions(bool positions, Call call) {
+    if (!positions) return call();
     auto kept = std::make_unique<ksv::field_positions>();
     decoded d;
     {
@@ -250,10 +362,19 @@ decoded decode(const message& m, bool positions) {
             ~keeping() { kept_positions = nullptr; }
         } keep(kept.get());
         ksv::field_trace_scope scope(kept.get());
-        d = decode_as_host(m);
+        d = call();
     }
     if (d.ok()) d.positions = std::move(kept);
     return d;
+}
+}  // namespace
+
+decoded decode(const message& m, bool positions) {
+    return with_positions(positions, [&] { return decode_as_host(m); });
+}
+
+decoded decode_peer_message(uint32_t peer_id, const std::vector<uint8_t>& pdu, bool positions) {
+    return with_positions(positions, [&] { return peer(peer_id, pdu); });
 }
 
 namespace {
@@ -293,6 +414,9 @@ decoded decode_as_host(const message& m) {
         }
         case message_form::short_header:
             return peer(m.uplink ? KSV_PEER_RR_SACCH_UL : KSV_PEER_RR_SACCH_DL, m.octets);
+        case message_form::bare_layer3:
+            if (m.octets.size() >= 2 && (m.octets[0] & 0x0F) == 6) return bare_rr(m.octets, m.uplink);
+            return layer3(m.octets, m.uplink, false);
     }
     return {};
 }

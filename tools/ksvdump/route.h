@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codec/bits/field_trace.h"
+#include "tools/ksvdump/received.h"
 
 namespace ksvdump {
 
@@ -18,6 +19,7 @@ enum class message_form {
     layer3,        // a layer-3 message of a dedicated channel (SDCCH, FACCH)
     sacch_layer3,  // a layer-3 message on the SACCH (downlink RR ones with their L2 pseudo length)
     short_header,  // a SACCH message with the short L2 header
+    bare_layer3,   // a layer-3 message of any channel without L2 header or L2 pseudo length, as modem logs give it
 };
 const char* form_name(message_form form);
 
@@ -45,6 +47,9 @@ public:
     std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
     // Where the structure's fields lie in the message (decode with positions).
     std::unique_ptr<ksv::field_positions> positions;
+    // Set when the library refused the message and `layer3` is the message
+    // without what cannot be part of it: what was taken out.
+    std::shared_ptr<const salvaged> salvage;
 
     void hold(uint16_t result_id, void* result);
     void release();
@@ -54,8 +59,18 @@ private:
     void* result_ = nullptr;
 };
 
+// The direction a layer-3 message is decoded in: the one direction its
+// protocol has its message type in, or `uplink` where it has it in both
+// (or in none). Some capture writers flag the mobile's messages as
+// downlink; this is how such a message still decodes as what it is.
+bool layer3_direction(const std::vector<uint8_t>& pdu, bool uplink);
+
 // With `positions` the decode keeps where each field lies in m.octets.
 decoded decode(const message& m, bool positions = false);
+
+// A PDU decoded by msg_peer_unpack under `peer_id`, as a host calls it; a
+// byte-code message the library refuses is salvaged as `decode` does.
+decoded decode_peer_message(uint32_t peer_id, const std::vector<uint8_t>& pdu, bool positions = false);
 
 // The form a message given on its own most likely has: a 23-octet block
 // with L2 pseudo length and RR discriminator is a CCCH/BCCH block, one with

@@ -1,6 +1,7 @@
 #include "tools/ksvdump/structures.h"
 
 #include "api/sms_tpdu.h"
+#include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/message_types.h"
 #include "codec/rr/rr_registry.h"
@@ -47,6 +48,10 @@ uint16_t resolve_structure(const std::string& text) {
     for (uint32_t i = first_table_id; i <= ksv::api::sms_submit_id; ++i) {  // the table, then the TPDUs
         const char* name = structure_name(uint16_t(i), nullptr);
         if (name != nullptr && text == name) return uint16_t(i);
+    }
+    for (const ksv::api::structure_entry& row : ksv::api::extended_structure_table) {  // beyond the catalogue
+        const char* name = structure_name(row.id, nullptr);
+        if (name != nullptr && text == name) return row.id;
     }
     throw usage_error("unknown structure '" + text + "'");
 }

@@ -494,15 +494,18 @@ family_layouts lay_out_family(layout_family family) {
         settle(f.types);
         return f;
     }
-    for (uint32_t id = 18000; id <= 18200; ++id) {
+    // The ids of both structure tables, in id order: the catalogue's, then
+    // those beyond it.
+    for (size_t i = 0; i < ksv::api::structure_count; ++i) {
+        const uint16_t id = ksv::api::structure_at(i).id;
         if (family == layout_family::rr) {
-            const ksv::rr::rr_codec* c = ksv::rr::find_codec(uint16_t(id));
+            const ksv::rr::rr_codec* c = ksv::rr::find_codec(id);
             if (c == nullptr || c->layout == nullptr) continue;
-            f.tops.push_back({uint16_t(id), c->name, c->layout(f.types), c->size});
+            f.tops.push_back({id, c->name, c->layout(f.types), c->size});
         } else {
-            const ksv::csn::csn_codec* c = ksv::csn::find_codec(uint16_t(id));
+            const ksv::csn::csn_codec* c = ksv::csn::find_codec(id);
             if (c == nullptr || c->layout == nullptr) continue;
-            f.tops.push_back({uint16_t(id), c->name, c->layout(f.types), c->size});
+            f.tops.push_back({id, c->name, c->layout(f.types), c->size});
         }
     }
     settle(f.types);

@@ -149,10 +149,45 @@ public:
         part(*this);
         source_.end_group();
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     template <class M, class F>
     void bits_prefixed(const char* name, M& length, uint32_t length_width, F&& part) {
         if (!source_.begin_group(name)) return;
         length = M(take("length", length_width));
+        part(*this);
+        source_.end_group();
+    }
+    // The bits must be as many as the earlier length field says.
+    template <class C, class T, class W>
+    void bits_sized(const char* name, C& count, C& capacity, T*& items, const W& length_field, uint32_t plus,
+                    uint32_t) {
+        name = named(name);
+        size_t given = 0;
+        const uint8_t* data = source_.octets(name, &given);
+        const uint32_t expected = uint32_t(length_field) + plus;
+        if (given != expected) source_.refuse(name, source_refusal::count_differs, uint32_t(given), expected);
+        if (given > most_of<C>(0, false)) given = most_of<C>(0, false);
+        take_octets(name, count, capacity, items, data, uint32_t(given), 1);
+    }
+    template <class C, class T>
+    void bits_to_end(const char* name, C& count, C& capacity, T*& items, uint32_t) {
+        name = named(name);
+        size_t given = 0;
+        const uint8_t* data = source_.octets(name, &given);
+        if (given > most_of<C>(0, false)) {
+            source_.refuse(name, source_refusal::too_many, uint32_t(given), most_of<C>(0, false));
+            given = most_of<C>(0, false);
+        }
+        take_octets(name, count, capacity, items, data, uint32_t(given), 1);
+    }
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char* name, M& flag, L& length, uint32_t length_width, F&& part) {
+        if (!source_.begin_group(named(name))) return;
+        flag = M(take("with length", 1));
+        if (flag == 1) length = L(take("length", length_width));
         part(*this);
         source_.end_group();
     }

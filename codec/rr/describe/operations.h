@@ -333,6 +333,22 @@ public:
         part(*this);
         if (pos_ < end) pos_ = end;
     }
+    // A length in octets, then a value part bounded by it (an LV element
+    // whose value is bit-coded): bits the part reads past the length are 0
+    // (a sender may end it early), what it leaves unread is passed over.
+    template <class F>
+    void length_value_part(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length = read(length_width);
+        const uint32_t end = pos_ + 8 * length;
+        const uint32_t outer = run_.bit_end;
+        const uint32_t outer_word_end = word_end_;
+        if (end < outer) run_.bit_end = end;
+        word_end_ = word_end();
+        part(*this);
+        run_.bit_end = outer;
+        word_end_ = outer_word_end;
+        pos_ = end;
+    }
     // A length field holding the number of bits minus one, then a part of
     // exactly that many bits: what the part reads beyond them is 0 (a
     // sender may truncate it), what it leaves unread is passed over.
@@ -341,6 +357,44 @@ public:
         traced(length, length_width);
         length = M(read(length_width));
         const uint32_t end = pos_ + uint32_t(length) + 1;
+        const uint32_t outer = run_.bit_end;
+        const uint32_t outer_word_end = word_end_;
+        if (end < outer) run_.bit_end = end;
+        word_end_ = word_end();
+        part(*this);
+        run_.bit_end = outer;
+        word_end_ = outer_word_end;
+        pos_ = end;
+    }
+    // A bit string held one bit an octet, of as many bits as an earlier
+    // field gives, plus `plus`.
+    template <class C, class T, class W>
+    void bits_sized(const char*, C& count, C& capacity, T*& items, const W& length_field, uint32_t plus, uint32_t) {
+        take_octets(count, capacity, items, uint32_t(length_field) + plus, 1);
+    }
+    // A bit string held one bit an octet that takes every bit left: up to the
+    // end of the part a length field gave, else up to the end of the budget.
+    template <class C, class T>
+    void bits_to_end(const char*, C& count, C& capacity, T*& items, uint32_t) {
+        const uint32_t budget_end = end_ * 8;
+        const uint32_t end = run_.bit_end < budget_end ? run_.bit_end : budget_end;
+        take_octets(count, capacity, items, end > pos_ ? end - pos_ : 0, 1);
+    }
+    // { 0 < part > | 1 < length : bit (width) > < bit (val(length)) & < part > > }:
+    // the part fills the rest of the message, or exactly the bits its length
+    // field gives (what it reads beyond them is 0, what it leaves unread is
+    // passed over).
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char*, M& flag, L& length, uint32_t length_width, F&& part) {
+        traced(flag, 1);
+        flag = M(read(1));
+        if (flag != 1) {
+            part(*this);
+            return;
+        }
+        traced(length, length_width);
+        length = L(read(length_width));
+        const uint32_t end = pos_ + uint32_t(length);
         const uint32_t outer = run_.bit_end;
         const uint32_t outer_word_end = word_end_;
         if (end < outer) run_.bit_end = end;
@@ -668,6 +722,9 @@ struct encode_run {
     bool overflow;
     // Bits at or past this position are not written (bits_prefixed).
     uint32_t bit_end = 0xFFFFFFFFu;
+    // A member held a value its bits cannot carry (an L/H bit other than 0
+    // or 1): the bit is counted but not written, so a bounded encode fails.
+    bool unwritable = false;
 };
 
 // No limit: the caller vouches for room for the whole encoding.
@@ -725,7 +782,10 @@ public:
         const uint32_t l = padding_bit(pos_ % 8);
         if (member == 0) write(1, l);
         else if (member == 1) write(1, l ^ 1u);
-        else pos_ += 1;  // the buffer's bit stays as it was
+        else {
+            pos_ += 1;  // the buffer's bit stays as it was
+            run_.unwritable = true;
+        }
     }
     template <class T>
     void element(const char*, const T& s) {
@@ -840,12 +900,61 @@ public:
         while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
         put_at(length_pos, length_width, (pos_ - first) / 8);
     }
+    // The value part, its last octet filled with spare 0 bits, and its
+    // length in octets.
+    template <class F>
+    void length_value_part(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length_pos = pos_;
+        pos_ += length_width;
+        const uint32_t first = pos_;
+        part(*this);
+        if (pos_ % 8 != 0 && !run_.overflow) write(8 - pos_ % 8, 0);
+        put_at(length_pos, length_width, (pos_ - first) / 8);
+    }
     // The part fills exactly the bits its length field gives: what it has
     // beyond them is cut, a shorter part is followed by 0 bits.
     template <class M, class F>
     void bits_prefixed(const char*, const M& length, uint32_t length_width, F&& part) {
         write(length_width, uint32_t(length));
         const uint32_t end = pos_ + (uint32_t(length) & bit_mask(length_width)) + 1;
+        const uint32_t outer = run_.bit_end;
+        const uint32_t outer_write_end = write_end_;
+        if (end < outer) run_.bit_end = end;
+        write_end_ = write_end();
+        part(*this);
+        run_.bit_end = outer;
+        write_end_ = outer_write_end;
+        while (pos_ < end && !run_.overflow) write(end - pos_ < 32 ? end - pos_ : 32, 0);
+        pos_ = end;
+    }
+    // Exactly as many bits as the length field says: the items, then 0 bits
+    // where the array holds fewer.
+    template <class C, class T, class W>
+    void bits_sized(const char*, const C& count, const C& capacity, T* const& items, const W& length_field,
+                    uint32_t plus, uint32_t) {
+        const uint32_t n = uint32_t(length_field) + plus;
+        const uint32_t have = items != nullptr ? items_to_write(count, capacity) : 0;
+        write_items(items, have < n ? have : n, 1);
+        for (uint32_t i = have; i < n && !run_.overflow; ++i) write(1, 0);
+    }
+    template <class C, class T>
+    void bits_to_end(const char*, const C& count, const C& capacity, T* const& items, uint32_t) {
+        write_items(items, items != nullptr ? items_to_write(count, capacity) : 0, 1);
+    }
+    // Flag 1: the length field and the part within exactly that many bits
+    // (cut beyond them, followed by 0 bits when shorter); flag 0: the part
+    // as it is; any other flag writes nothing.
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char*, const M& flag, const L& length, uint32_t length_width, F&& part) {
+        if (flag == 0) {
+            write(1, 0);
+            part(*this);
+            return;
+        }
+        if (flag != 1) return;
+        write(1, 1);
+        write(length_width, uint32_t(length));
+        const uint32_t end = pos_ + (uint32_t(length) & bit_mask(length_width));
         const uint32_t outer = run_.bit_end;
         const uint32_t outer_write_end = write_end_;
         if (end < outer) run_.bit_end = end;
@@ -867,12 +976,16 @@ public:
     void length_list(const char*, const C& count, const C& capacity, T* const& items, uint32_t length_width,
                      uint32_t, F&& item) {
         const uint32_t length_pos = pos_;
-        const uint32_t q = pos_ / 8;
         pos_ += length_width;
+        // Counted from the octet that holds the first bit after the length
+        // field, as the decoder measures the items: counting from the octet
+        // after the field's first one instead says one octet less whenever
+        // the field ends inside that octet, and the decoder then stops an
+        // item early.
+        const uint32_t first = pos_ / 8;
         const uint32_t n = items_to_write(count, capacity);
         for (uint32_t i = 0; i < n && items != nullptr && !run_.overflow; ++i) item(*this, items[i]);
-        // A list that ends inside the length field's own octet counts 0.
-        const uint32_t octets = pos_ / 8 > q ? pos_ / 8 - (q + 1) : 0;
+        const uint32_t octets = n != 0 && pos_ / 8 > first ? pos_ / 8 - first : 0;
         if (length_width == 5 && octets >= 32) overflow_report(nullptr, 0);
         put_at(length_pos, length_width, octets);
     }
@@ -1140,8 +1253,26 @@ public:
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     template <class M, class F>
     void bits_prefixed(const char*, M& length, uint32_t, F&& part) {
+        length = 0;
+        part(*this);
+    }
+    template <class C, class T, class W>
+    void bits_sized(const char*, C& count, C& capacity, T*& items, const W&, uint32_t, uint32_t chunk) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class C, class T>
+    void bits_to_end(const char*, C& count, C& capacity, T*& items, uint32_t chunk) {
+        setup(count, capacity, items, chunk);
+    }
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char*, M& flag, L& length, uint32_t, F&& part) {
+        flag = 0;
         length = 0;
         part(*this);
     }
@@ -1249,8 +1380,26 @@ public:
     void length_prefixed(const char*, uint32_t, F&& part) {
         part(*this);
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     template <class M, class F>
     void bits_prefixed(const char*, M&, uint32_t, F&& part) {
+        part(*this);
+    }
+    template <class C, class T, class W>
+    void bits_sized(const char*, C&, C&, T*& items, const W&, uint32_t, uint32_t) {
+        if (items != nullptr) services.release(items);
+        items = nullptr;
+    }
+    template <class C, class T>
+    void bits_to_end(const char*, C&, C&, T*& items, uint32_t) {
+        if (items != nullptr) services.release(items);
+        items = nullptr;
+    }
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char*, M&, L&, uint32_t, F&& part) {
         part(*this);
     }
     template <class C, class T, class F>
@@ -1409,11 +1558,33 @@ public:
     void length_prefixed(const char* name, uint32_t, F&& part) {
         group(name, part);
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     // One group: the length field, then the part's fields.
     template <class M, class F>
     void bits_prefixed(const char* name, const M& length, uint32_t length_width, F&& part) {
         sink_.begin_group(name);
         sink_.value_at(&length, "length", uint32_t(length), length_width);
+        part(*this);
+        sink_.end_group();
+    }
+    template <class C, class T, class W>
+    void bits_sized(const char* name, const C& count, const C& capacity, T* const& items, const W&, uint32_t,
+                    uint32_t chunk) {
+        counted_string(name, count, capacity, items, 0, chunk);
+    }
+    template <class C, class T>
+    void bits_to_end(const char* name, const C& count, const C& capacity, T* const& items, uint32_t chunk) {
+        counted_string(name, count, capacity, items, 0, chunk);
+    }
+    // One group: the form's flag, the length when it is sent, then the part.
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char* name, const M& flag, const L& length, uint32_t length_width, F&& part) {
+        sink_.begin_group(named(name));
+        sink_.value_at(&flag, "with length", uint32_t(flag), 1);
+        if (flag == 1) sink_.value_at(&length, "length", uint32_t(length), length_width);
         part(*this);
         sink_.end_group();
     }
@@ -1580,9 +1751,28 @@ public:
     void length_prefixed(const char* name, uint32_t, F&& part) {
         r_.part(named(name), [&] { part(*this); });
     }
+    template <class F>
+    void length_value_part(const char* name, uint32_t width, F&& part) {
+        length_prefixed(name, width, part);
+    }
     template <class M, class F>
     void bits_prefixed(const char* name, M& length, uint32_t length_width, F&& part) {
         name = named(name);
+        r_.add(name, layout::member_kind::field, length, length_width, "length");
+        r_.part(name, [&] { part(*this); });
+    }
+    template <class C, class T, class W>
+    void bits_sized(const char* name, C& count, C& capacity, T*& items, const W&, uint32_t, uint32_t) {
+        list(name, count, capacity, items, [](auto&, auto&) {});
+    }
+    template <class C, class T>
+    void bits_to_end(const char* name, C& count, C& capacity, T*& items, uint32_t) {
+        list(name, count, capacity, items, [](auto&, auto&) {});
+    }
+    template <class M, class L, class F>
+    void bit_length_or_rest(const char* name, M& flag, L& length, uint32_t length_width, F&& part) {
+        name = named(name);
+        r_.add(name, layout::member_kind::flag, flag, 1, "with_length");
         r_.add(name, layout::member_kind::field, length, length_width, "length");
         r_.part(name, [&] { part(*this); });
     }
@@ -1708,7 +1898,8 @@ struct type_codec {
         encode_run run{p, octets, false};
         encoder op(run, bit % 8);
         describe(op, *const_cast<T*>(static_cast<const T*>(s)));
-        return run.overflow ? 0 : op.result();
+        // The count is the count written, and all of it inside the room.
+        return run.overflow || run.unwritable ? 0 : op.result();
     }
     static void release(void* s) { free_structure(*static_cast<T*>(s)); }
     static void print(const void* s, field_sink& sink) {

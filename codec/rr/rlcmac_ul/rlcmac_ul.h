@@ -1,5 +1,11 @@
 // The uplink RLC/MAC control messages: a MAC header element, MESSAGE_TYPE
 // and the message content.
+//
+// Where the syntax goes on with { null | 0 bit ** = < no string > | 1
+// < additions > } past the members a layout holds, the 0 ("No further
+// additions") is written before the padding: a padding bit there may be a
+// 1, which a receiver takes for the additions. The decoder passes over it.
+
 #pragma once
 
 #include "codec/rr/elements/elements.h"
@@ -21,6 +27,7 @@ void describe(Op& op, packet_control_acknowledgement& s) {
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.field("TLLI", s.tlli, 32);
     op.field("CTRL_ACK", s.ctrl_ack, 2);
+    op.constant("No further additions", 0, 1);
 }
 
 struct packet_uplink_dummy_control_block {
@@ -35,6 +42,7 @@ void describe(Op& op, packet_uplink_dummy_control_block& s) {
     op.element("MAC header", s.header);
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.field("TLLI", s.tlli, 32);
+    op.constant("No further additions", 0, 1);
 }
 
 struct utran_fdd_target_cell {
@@ -84,6 +92,7 @@ template <class Op>
 void describe(Op& op, cell_change_failure_additions& s) {
     op.optional("UTRAN FDD Target cell", s.fdd_present, [&](auto& o) { o.element(nullptr, s.fdd); });
     op.optional("UTRAN TDD Target cell", s.tdd_present, [&](auto& o) { o.element(nullptr, s.tdd); });
+    op.constant("No further additions", 0, 1);
 }
 
 struct packet_cell_change_failure {
@@ -165,6 +174,7 @@ void describe(Op& op, packet_downlink_ack_nack& s) {
     op.optional("Channel Request Description", s.channel_request_present,
                 [&](auto& o) { o.element(nullptr, s.channel_request); });
     op.element("Channel Quality Report", s.quality);
+    op.constant("No further additions", 0, 1);
 }
 
 // One MS RA capability value part: the access technology type and the
@@ -234,6 +244,7 @@ void describe(Op& op, packet_resource_request& s) {
     op.field("C_VALUE", s.c_value, 6);
     op.optional("SIGN_VAR", s.sign_var_present, [&](auto& o) { o.field("SIGN_VAR", s.sign_var, 6); });
     describe_i_levels(op, s.i_level, 4);
+    op.constant("No further additions", 0, 1);
 }
 
 struct nc_measurement {
@@ -405,6 +416,7 @@ void describe(Op& op, packet_mobile_tbf_status& s) {
     op.field("TBF_CAUSE", s.tbf_cause, 3);
     op.optional("STATUS_MESSAGE_TYPE", s.status_message_type_present,
                 [&](auto& o) { o.field("STATUS_MESSAGE_TYPE", s.status_message_type, 6); });
+    op.constant("No further additions", 0, 1);
 }
 
 struct psi_message {
@@ -456,6 +468,7 @@ void describe(Op& op, packet_psi_status& s) {
     op.continuation_list("Unknown PSI Message List", s.unknown_count, s.unknown_capacity, s.unknown_items, 8,
                          [](auto& o, uint8_t& t) { o.field("MESSAGE_TYPE", t, 6); });
     op.field("ADDITIONAL_MSG_TYPE", s.unknown_additional_msg_type, 1);
+    op.constant("No further additions", 0, 1);
 }
 
 }  // namespace ksv::rr

@@ -10,6 +10,9 @@ namespace ksvdump::capture {
 
 inline constexpr uint16_t gsmtap_port = 4729;
 inline constexpr uint8_t gsmtap_type_um = 0x01;  // a GSM Um (air interface) frame
+// Named Abis, but what phone-diagnostic tools send the layer-3 messages of
+// the dedicated channels as: the message alone, no LAPDm header.
+inline constexpr uint8_t gsmtap_type_layer3 = 0x02;
 
 // The logical channel of a Um frame: the sub-type without the ACCH bit.
 enum class um_channel : uint8_t {

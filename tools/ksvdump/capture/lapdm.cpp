@@ -47,33 +47,70 @@ bool parse_lapdm(const uint8_t* data, size_t size, bool no_length, lapdm_frame& 
     return true;
 }
 
+lapdm_reassembler::state& lapdm_reassembler::find(const lapdm_link& link) {
+    auto it = links_.find(link);
+    if (it != links_.end()) {
+        by_age_.splice(by_age_.begin(), by_age_, it->second.age);
+        return it->second;
+    }
+    if (links_.size() >= most_links_ && !by_age_.empty()) {
+        const auto oldest = links_.find(by_age_.back());
+        if (!oldest->second.octets.empty()) ++dropped_;
+        links_.erase(oldest);
+        by_age_.pop_back();
+    }
+    by_age_.push_front(link);
+    state& s = links_[link];
+    s.age = by_age_.begin();
+    return s;
+}
+
+void lapdm_reassembler::forget(const lapdm_link& link) {
+    const auto it = links_.find(link);
+    if (it == links_.end()) return;
+    by_age_.erase(it->second.age);
+    links_.erase(it);
+}
+
+size_t lapdm_reassembler::pending_links() const {
+    size_t n = 0;
+    for (const auto& [link, s] : links_) n += s.octets.empty() ? 0 : 1;
+    return n;
+}
+
 lapdm_reassembler::outcome lapdm_reassembler::feed(const lapdm_link& link, const lapdm_frame& frame,
                                                    std::vector<uint8_t>& message) {
+    if (frame.kind == "SABM" || frame.kind == "UA" || frame.kind == "DISC" || frame.kind == "DM") {
+        // The link is set up or released: the sequence numbers of both
+        // directions start again, and what was unfinished is gone.
+        lapdm_link other = link;
+        other.uplink = !link.uplink;
+        forget(link);
+        forget(other);
+    }
     if (frame.info_size == 0 && !frame.more) return outcome::nothing;
     if (frame.kind != "I") {
         // UI, SABM and UA frames carry one whole message.
         message.assign(frame.info, frame.info + frame.info_size);
         return outcome::complete;
     }
-    state& s = pending_[link];
-    // A repeated I frame (same N(S) as the one taken last) is a
-    // retransmission, not a new segment.
-    const auto done = last_complete_.find(link);
-    const int last = s.octets.empty() && done != last_complete_.end() ? done->second : s.last_send_sequence;
-    if (last == frame.send_sequence) {
-        if (s.octets.empty()) pending_.erase(link);
+    state& s = find(link);
+    if (s.last_send_sequence == frame.send_sequence) {
+        // Sent again (its acknowledgement was lost): the frame taken last,
+        // not a new segment. A whole message is given again.
+        if (s.last_whole && s.octets.empty() && !frame.more) message.assign(frame.info, frame.info + frame.info_size);
         return outcome::repeated;
     }
     s.last_send_sequence = frame.send_sequence;
+    s.last_whole = s.octets.empty() && !frame.more;
     s.octets.insert(s.octets.end(), frame.info, frame.info + frame.info_size);
     if (s.octets.size() > longest_layer3_message) {
-        pending_.erase(link);
+        s.octets = {};
         return outcome::too_long;
     }
     if (frame.more) return outcome::pending;
     message = std::move(s.octets);
-    last_complete_[link] = frame.send_sequence;
-    pending_.erase(link);
+    s.octets = {};
     return outcome::complete;
 }
 

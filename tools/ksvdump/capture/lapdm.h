@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -31,7 +32,8 @@ struct lapdm_frame {
 // when the header does not fit or the length points past the frame.
 bool parse_lapdm(const uint8_t* data, size_t size, bool no_length, lapdm_frame& frame, std::string& why);
 
-// The link a frame belongs to, for reassembly.
+// The link a frame belongs to, for reassembly: one direction of one SAPI
+// of one channel.
 struct lapdm_link {
     uint16_t arfcn;
     uint8_t timeslot, sub_slot, sub_type, sapi;
@@ -42,21 +44,41 @@ struct lapdm_link {
     }
 };
 
+// How many links the reassembler keeps state for; past it the link heard
+// from longest ago is forgotten (with its unfinished message, if any).
+inline constexpr size_t most_links_kept = 1024;
+
 class lapdm_reassembler {
 public:
-    enum class outcome { complete, pending, repeated, too_long, nothing };
-    // Feeds a frame's information field; on `complete`, `message` holds the
-    // whole layer-3 message.
+    explicit lapdm_reassembler(size_t most_links = most_links_kept) : most_links_(most_links) {}
+    enum class outcome {
+        complete,  // `message` holds a whole layer-3 message
+        pending,   // a segment, kept until the message is whole
+        repeated,  // an I frame with the N(S) of the one before: a retransmission (`message` holds it when it
+                   // was a whole message)
+        too_long,
+        nothing,
+    };
     outcome feed(const lapdm_link& link, const lapdm_frame& frame, std::vector<uint8_t>& message);
-    size_t pending_links() const { return pending_.size(); }
+    size_t pending_links() const;
+    size_t links() const { return links_.size(); }
+    // Unfinished messages dropped because their links were forgotten.
+    uint64_t dropped() const { return dropped_; }
 
 private:
     struct state {
-        std::vector<uint8_t> octets;
-        int last_send_sequence = -1;
+        std::vector<uint8_t> octets;  // of an unfinished message
+        int last_send_sequence = -1;  // N(S) of the I frame taken last
+        bool last_whole = false;      // that frame held a whole message
+        std::list<lapdm_link>::iterator age;
     };
-    std::map<lapdm_link, state> pending_;
-    std::map<lapdm_link, int> last_complete_;
+    state& find(const lapdm_link& link);
+    void forget(const lapdm_link& link);
+
+    size_t most_links_;
+    std::map<lapdm_link, state> links_;
+    std::list<lapdm_link> by_age_;  // most recently heard first
+    uint64_t dropped_ = 0;
 };
 
 }  // namespace ksvdump::capture

@@ -46,5 +46,7 @@ extern const csn_codec_group downlink_neighbour_group;
 extern const csn_codec_group packet_system_information_group;
 extern const csn_codec_group rr_uplink_group;
 extern const csn_codec_group rr_measurement_group;
+// The downlink messages beyond the catalogue.
+extern const csn_codec_group downlink_added_group;
 
 }  // namespace ksv::csn

@@ -11,7 +11,8 @@ namespace ksv::csn {
 namespace {
 const csn_codec_group* const groups[] = {&downlink_control_group,          &downlink_assignment_group,
                                          &downlink_neighbour_group,        &packet_system_information_group,
-                                         &rr_uplink_group,                 &rr_measurement_group};
+                                         &rr_uplink_group,                 &rr_measurement_group,
+                                         &downlink_added_group};
 }  // namespace
 
 const csn_codec* find_codec(uint16_t structure_id) {

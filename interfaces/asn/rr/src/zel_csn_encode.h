@@ -155,10 +155,15 @@ public:
         }
         leave();
     }
+    // Counts come from the caller's structure: each is bounded before the
+    // first element is read, by the window (every element takes a bit at
+    // least) and, for a counted list, by its count field. Only the arrays
+    // the items point to are trusted to hold that many.
     template <class T, class F>
     void list(const char*, const uint16_t& count, T* items, F&& element, uint32_t continue_bit = 1) {
         enter();
         if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        need(uint32_t(count) + 1);
         for (uint32_t i = 0; i < count; ++i) {
             write(1, continue_bit);
             element(items[i]);
@@ -167,10 +172,11 @@ public:
         leave();
     }
     // The elements as stored; the count field was written from its member.
+    // A list longer than that field announces could not be decoded back.
     template <class T, class C, class F>
-    void counted_list(const char*, const uint16_t& count, T* items, C&&, F&& element) {
+    void counted_list(const char*, const uint16_t& count, T* items, C&& how_many, F&& element) {
         enter();
-        if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        if ((count > 0 && items == nullptr) || count > how_many()) fail(csn_encode_file, __LINE__);
         for (uint32_t i = 0; i < count; ++i) element(items[i]);
         leave();
     }
@@ -187,7 +193,7 @@ public:
     void repeat_to_end(const char*, const uint32_t&, const uint16_t& count, T* items, F&& element, S&& = S{}) {
         enter();
         if (left() > 0) {
-            if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+            if ((count > 0 && items == nullptr) || count > left()) fail(csn_encode_file, __LINE__);
             for (uint32_t i = 0; i < count; ++i) element(items[i]);
         }
         leave();
@@ -195,7 +201,7 @@ public:
     template <class T, class F>
     void rest_list(const char*, const uint16_t& count, T* items, F&& element) {
         enter();
-        if (count > 0 && items == nullptr) fail(csn_encode_file, __LINE__);
+        if ((count > 0 && items == nullptr) || count > left()) fail(csn_encode_file, __LINE__);
         for (uint32_t i = 0; i < count; ++i) element(items[i]);
         leave();
     }
