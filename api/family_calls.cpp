@@ -159,16 +159,14 @@ gen_plan make_plan(const structure_entry& r) {
 
 // Made once for every row, kept for the life of the process.
 const gen_plan& plan_of(const structure_entry& row) {
-    static const std::array<gen_plan, table_rows>* plans = [] {
-        auto* all = new std::array<gen_plan, table_rows>{};
-        for (size_t i = 0; i < table_rows; ++i) {
-            const structure_entry* r = find_structure(uint16_t(first_table_id + i));
-            if (r != nullptr) (*all)[i] = make_plan(*r);
-        }
+    static const std::array<gen_plan, structure_count>* plans = [] {
+        auto* all = new std::array<gen_plan, structure_count>{};
+        for (size_t i = 0; i < structure_count; ++i) (*all)[i] = make_plan(structure_at(i));
         return all;
     }();
     static const gen_plan none{};
-    return in_structure_table(row.id) ? (*plans)[row.id - first_table_id] : none;
+    const size_t index = structure_index(row.id);
+    return index == no_structure_index ? none : (*plans)[index];
 }
 
 // The gen results handed out with their arena, and where each one's
@@ -272,16 +270,18 @@ namespace {
 // decode of the row has asked for so far, up to a bound. What does not fit
 // goes to the heap and the memory list as before.
 constexpr uint32_t csn_room_bound = 1024;
-std::array<std::atomic<uint16_t>, table_rows> csn_rooms{};
+std::array<std::atomic<uint16_t>, structure_count> csn_rooms{};
 
 uint32_t csn_room(const structure_entry& row) {
-    return in_structure_table(row.id) ? csn_rooms[row.id - first_table_id].load(std::memory_order_relaxed) : 0;
+    const size_t index = structure_index(row.id);
+    return index == no_structure_index ? 0 : csn_rooms[index].load(std::memory_order_relaxed);
 }
 
 void learn_csn_room(const structure_entry& row, uint32_t wanted) {
-    if (!in_structure_table(row.id)) return;
+    const size_t index = structure_index(row.id);
+    if (index == no_structure_index) return;
     if (wanted > csn_room_bound) wanted = csn_room_bound;
-    std::atomic<uint16_t>& room = csn_rooms[row.id - first_table_id];
+    std::atomic<uint16_t>& room = csn_rooms[index];
     uint16_t now = room.load(std::memory_order_relaxed);
     while (now < wanted && !room.compare_exchange_weak(now, uint16_t(wanted), std::memory_order_relaxed)) {
     }

@@ -264,6 +264,9 @@ TEST(struct_unpack, gen_result_from_the_image_decodes_as_in_place) {
         {18055, "062b122b0b402bb705d063829503054007084390"},  // HANDOVER COMMAND
         {18102, "4016713dc094270ca2ae57ef909006aa0fc0001f80222b"},  // PACKET RESOURCE REQUEST
         {18063, "31062100082926240000004032272b2b2b2b2b2b2b2b2b"},  // PAGING REQUEST TYPE 1
+        // Rows beyond the catalogue: EGPRS Packet Downlink Ack/Nack, NOTIFICATION/NCH.
+        {18160, "40200bffd161003e0e519ffffffb800000000000000000"},
+        {18200, "090620b42230000091a1330b2b2b2b2b2b2b2b2b2b2b2b"},
     };
     for (const gen_case& c : cases) {
         SCOPED_TRACE(c.message);
