@@ -30,11 +30,10 @@ struct print_options {
     bool bits = false;
 };
 
-// The positions of a decode kept when they are shown: always in JSON, in
-// the text with --bits.
+// The positions of a decode, shown always in JSON and in the text with
+// --bits; kept in any case for what the structure does not hold.
 std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& options) {
-    if (!options.json && !options.bits) return nullptr;
-    return std::make_unique<ksv::field_positions>();
+    return std::make_unique<ksv::field_positions>(options.json || options.bits);
 }
 
 // Prints and releases a decoded result; a result without a printer is still
@@ -47,7 +46,9 @@ void print_result(uint16_t id, void* structure, const print_options& options,
                   const std::vector<uint8_t>* message = nullptr, const ksv::field_positions* positions = nullptr,
                   const ksvdump::decode_notes* notes = nullptr, bool held = false) {
     const std::string name = ksvdump::structure_name(id, "structure");
-    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all, positions, notes);
+    const bool shown = options.json || options.bits;
+    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all,
+                                          shown ? positions : nullptr, notes, positions);
     std::string output;
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();

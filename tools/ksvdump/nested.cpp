@@ -410,6 +410,7 @@ public:
         out_.value_at(stored, name, v, width_bits);
         read_value(name, v);
     }
+    void not_held(const char* name) override { out_.not_held(name); }
 
     void octets(const char* name, const uint8_t* data, size_t count) override {
         out_.octets(name, data, count);

@@ -78,6 +78,9 @@ public:
     void field(const void* destination, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override;
     void moved(const void* from, size_t bytes, const void* to) override;
     void input_copied(const uint8_t* from, size_t octets, const uint8_t* to) override;
+    void not_held(const char* name, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override {
+        if (inner_ != nullptr) inner_->not_held(name, input, bit_offset, width_bits);
+    }
     uint32_t reached_bits() const { return reached_; }
 
 private:

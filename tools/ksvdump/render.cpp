@@ -34,7 +34,9 @@ void merge_salvage(reception& r, const salvaged& s) {
 }  // namespace
 
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all,
-                const ksv::field_positions* positions, const decode_notes* notes) {
+                const ksv::field_positions* positions, const decode_notes* notes,
+                const ksv::field_positions* not_held) {
+    if (positions != nullptr) not_held = positions;
     rendered r;
     const salvaged* salvage = notes != nullptr ? notes->salvage : nullptr;
     reception received;
@@ -59,6 +61,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     }
     if (json) {
         json_sink sink(positions);
+        sink.show_not_held(not_held);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.take_document();
@@ -78,6 +81,7 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all, positions);
+        sink.show_not_held(not_held);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();

@@ -365,8 +365,8 @@ decoded decode_as_host(const message& m);
 
 template <class Call>
 decoded with_positions(bool positions, Call call) {
-    if (!positions) return call();
-    auto kept = std::make_unique<ksv::field_positions>();
+    // Kept without positions too: what the structure does not hold.
+    auto kept = std::make_unique<ksv::field_positions>(positions);
     decoded d;
     {
         struct keeping {
@@ -376,7 +376,7 @@ decoded with_positions(bool positions, Call call) {
         ksv::field_trace_scope scope(kept.get());
         d = call();
     }
-    if (d.ok()) d.positions = std::move(kept);
+    if (d.ok()) (positions ? d.positions : d.not_held) = std::move(kept);
     return d;
 }
 }  // namespace

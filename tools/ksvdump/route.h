@@ -47,6 +47,9 @@ public:
     std::vector<uint8_t> layer3;      // the PDU a byte-code structure or SMS TPDU came from
     // Where the structure's fields lie in the message (decode with positions).
     std::unique_ptr<ksv::field_positions> positions;
+    // A decode without positions keeps only what its decoders took without
+    // holding it (field_positions::not_held), so that it can be shown.
+    std::unique_ptr<ksv::field_positions> not_held;
     // Set when the library refused the message and `layer3` is the message
     // without what cannot be part of it: what was taken out.
     std::shared_ptr<const salvaged> salvage;
@@ -68,7 +71,8 @@ private:
 // downlink; this is how such a message still decodes as what it is.
 bool layer3_direction(const std::vector<uint8_t>& pdu, bool uplink);
 
-// With `positions` the decode keeps where each field lies in m.octets.
+// With `positions` the decode keeps where each field lies in m.octets; in
+// either case what the structure does not hold is kept (not_held).
 decoded decode(const message& m, bool positions = false);
 
 // A PDU decoded by msg_peer_unpack under `peer_id`, as a host calls it; a
