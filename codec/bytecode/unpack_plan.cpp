@@ -964,13 +964,27 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
         switch (s->kind) {
             case step_kind::bit_group: {
                 const uintptr_t from = address(c.position);
+                const uintptr_t limit =
+                    address(run.input_limit) < address(c.end) ? address(run.input_limit) : address(c.end);
                 // One load where the input and the content hold four octets
-                // (a field that starts at the content's end reads 0 and stays).
-                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from &&
-                    from + 4 <= address(c.end)) {
+                // (a field that starts at the content's end reads 0 and stays),
+                // or the group's last octets where they are the input's last
+                // ones: a short message's header is all of it.
+                if (from >= address(run.input_start) && from < limit) {
+                    const uintptr_t held = limit - from;
                     uint32_t word;
-                    std::memcpy(&word, c.position, 4);
-                    word = __builtin_bswap32(word) << c.bit_offset;
+                    if (held >= 4) {
+                        std::memcpy(&word, c.position, 4);
+                        word = __builtin_bswap32(word);
+                    } else if ((c.bit_offset + s->value + 7) / 8 <= held) {
+                        word = uint32_t(c.position[0]) << 24;
+                        if (held > 1) word |= uint32_t(c.position[1]) << 16;
+                        if (held > 2) word |= uint32_t(c.position[2]) << 8;
+                    } else {
+                        write_field(block + s->offset, read_bits(run, s->width), s->width);
+                        break;
+                    }
+                    word <<= c.bit_offset;
                     const uint32_t bits = c.bit_offset + s->value;
                     const plan_step* last = s + s->skip;
                     // Every field's class holds its value, and the fields of a
