@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>  // malloc_usable_size, _msize
+
 #include "codec/bits/field_trace.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/pack_engine.h"
@@ -66,11 +68,61 @@ int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_oct
     return interpret_after_plans(structure_id, output, output_octets, input, input_bits, traced);
 }
 
+namespace {
+
+// The block a thread released last, for its next result.
+struct kept_block {
+    void* block = nullptr;
+    ~kept_block() { std::free(block); }
+};
+// Initial-exec where the platform has it: one segment-relative load instead
+// of a __tls_get_addr call (about 25 instructions each on i386) for eight
+// octets of the static TLS surplus a loaded library may take.
+#if defined(__ELF__)
+#define KSV_KEPT_TLS [[gnu::tls_model("initial-exec")]]
+#else
+#define KSV_KEPT_TLS
+#endif
+KSV_KEPT_TLS thread_local kept_block kept;
+
+size_t usable_octets(void* block) {
+#ifdef _WIN32
+    return _msize(block);
+#else
+    return malloc_usable_size(block);
+#endif
+}
+
+void* new_block(uint32_t block_octets) {
+    if (block_octets <= kept_block_octets) {
+        kept_block& k = kept;
+        if (void* block = k.block) {
+            k.block = nullptr;
+            return block;
+        }
+    }
+    return std::malloc(block_octets);
+}
+
+}  // namespace
+
+void release_block(void* block) {
+    if (block == nullptr) return;
+    kept_block& k = kept;
+    // A block already kept is not kept twice; one of another size, which
+    // the host may have allocated itself, goes back to the allocator.
+    if (k.block == nullptr && usable_octets(block) >= kept_block_octets) {
+        k.block = block;
+        return;
+    }
+    if (k.block != block) std::free(block);
+}
+
 void* unpack_to_new_block(uint16_t structure_id, uint32_t block_octets, uint8_t* input, uint32_t input_bits) {
-    void* block = std::malloc(block_octets);
+    void* block = new_block(block_octets);
     if (block == nullptr) return nullptr;
     if (unpack_unzeroed(structure_id, block, block_octets, input, input_bits) == failed) {
-        std::free(block);
+        release_block(block);
         return nullptr;
     }
     return block;
