@@ -530,6 +530,23 @@ inline const plan_table& plans() {
 
 inline void store_word(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
 
+// A bit group of `bits` bits where fewer than four octets are left: the
+// octets that are, as a bit group's word, when they hold the whole group (a
+// short message's header is all of it). Out of line: the walk's own code
+// stays as it is for the common case.
+[[gnu::noinline]] bool tail_word(const unpack_run& run, uint32_t bits, uint32_t* word) {
+    const codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    const uintptr_t limit = address(run.input_limit) < address(c.end) ? address(run.input_limit) : address(c.end);
+    const uintptr_t held = from >= address(run.input_start) && from < limit ? limit - from : 0;
+    if (held == 0 || (c.bit_offset + bits + 7) / 8 > held) return false;
+    uint32_t w = uint32_t(c.position[0]) << 24;
+    if (held > 1) w |= uint32_t(c.position[1]) << 16;
+    if (held > 2) w |= uint32_t(c.position[2]) << 8;
+    *word = w;
+    return true;
+}
+
 // One decode along a plan.
 struct plan_walk {
     plan_walk(unpack_run& r, const plan_table& t, uint8_t* blocks, uintptr_t first_record)
@@ -964,44 +981,32 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
         switch (s->kind) {
             case step_kind::bit_group: {
                 const uintptr_t from = address(c.position);
-                const uintptr_t limit =
-                    address(run.input_limit) < address(c.end) ? address(run.input_limit) : address(c.end);
+                uint32_t word;
                 // One load where the input and the content hold four octets
-                // (a field that starts at the content's end reads 0 and stays),
-                // or the group's last octets where they are the input's last
-                // ones: a short message's header is all of it.
-                if (from >= address(run.input_start) && from < limit) {
-                    const uintptr_t held = limit - from;
-                    uint32_t word;
-                    if (held >= 4) {
-                        std::memcpy(&word, c.position, 4);
-                        word = __builtin_bswap32(word);
-                    } else if ((c.bit_offset + s->value + 7) / 8 <= held) {
-                        word = uint32_t(c.position[0]) << 24;
-                        if (held > 1) word |= uint32_t(c.position[1]) << 16;
-                        if (held > 2) word |= uint32_t(c.position[2]) << 8;
-                    } else {
-                        write_field(block + s->offset, read_bits(run, s->width), s->width);
-                        break;
-                    }
-                    word <<= c.bit_offset;
-                    const uint32_t bits = c.bit_offset + s->value;
-                    const plan_step* last = s + s->skip;
-                    // Every field's class holds its value, and the fields of a
-                    // block are stored in the order of their offsets, in room
-                    // reserved 8 octets at a time: a four-octet store puts the
-                    // field and zeros into what a later field or padding owns.
-                    for (;; ++s) {
-                        const uint32_t v = (word >> 1) >> s->mask;  // 31 - width
-                        std::memcpy(block + s->offset, &v, 4);
-                        word <<= s->width;
-                        if (s == last) break;
-                    }
-                    c.position += bits / 8;
-                    c.bit_offset = uint8_t(bits % 8);
+                // (a field that starts at the content's end reads 0 and stays).
+                if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from &&
+                    from + 4 <= address(c.end)) [[likely]] {
+                    std::memcpy(&word, c.position, 4);
+                    word = __builtin_bswap32(word);
+                } else if (!tail_word(run, s->value, &word)) {
+                    write_field(block + s->offset, read_bits(run, s->width), s->width);
                     break;
                 }
-                write_field(block + s->offset, read_bits(run, s->width), s->width);
+                word <<= c.bit_offset;
+                const uint32_t bits = c.bit_offset + s->value;
+                const plan_step* last = s + s->skip;
+                // Every field's class holds its value, and the fields of a
+                // block are stored in the order of their offsets, in room
+                // reserved 8 octets at a time: a four-octet store puts the
+                // field and zeros into what a later field or padding owns.
+                for (;; ++s) {
+                    const uint32_t v = (word >> 1) >> s->mask;  // 31 - width
+                    std::memcpy(block + s->offset, &v, 4);
+                    word <<= s->width;
+                    if (s == last) break;
+                }
+                c.position += bits / 8;
+                c.bit_offset = uint8_t(bits % 8);
                 break;
             }
             case step_kind::bits:
