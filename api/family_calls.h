@@ -14,8 +14,15 @@ namespace ksv::api {
 // a failed attempt has released everything it allocated. `budget` is the
 // decoder's input length in octets.
 
-// Radio resource structure in a block of its own (zeroing_alloc, init).
+// Radio resource structure in a block of its own (zeroing_alloc, init). The
+// arrays its init sets up are carved from the same block, behind the
+// structure: one allocation, released by struct_dealloc (or, after a
+// struct_dealloc with the free flag clear, by the host's free).
 void* decode_gen(const structure_entry& row, const uint8_t* input, uint32_t budget);
+
+// The octets of the one allocation decode_gen makes for the row: the
+// structure (rounded up to 8) and the room its init asks for.
+uint32_t gen_result_octets(const structure_entry& row);
 
 // Radio resource structure decoded into the caller's zero-filled block of
 // the row's size: init, decode, and on failure the free function (the block

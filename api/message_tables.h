@@ -44,12 +44,12 @@ constexpr type_index index_types(std::span<const type_binding> table, std::span<
 constexpr uint32_t rr_type_mask = 0x7F;
 constexpr uint32_t rr_message_type(uint8_t octet) { return octet & rr_type_mask; }
 
-// RR message types on a dedicated channel.
+// RR message types on a dedicated channel; structures from 18200 on are
+// beyond the catalogue.
 inline constexpr type_binding dcch_downlink_types[] = {
-    {8, 18058},  {10, 18061}, {13, 18060}, {16, 18092}, {18, 18097}, {19, 18095}, {20, 18096},
-    {43, 18055}, {45, 18059}, {46, 18051}, {53, 18049}, {55, 18087}, {59, 18045},
-    // Beyond the catalogue.
-    {73, 18202}, {77, 18201},
+    {8, 18058},  {9, 18206},  {10, 18061}, {13, 18060}, {14, 18207}, {16, 18092}, {18, 18097},
+    {19, 18095}, {20, 18096}, {43, 18055}, {45, 18059}, {46, 18051}, {53, 18049}, {55, 18087},
+    {59, 18045}, {73, 18202}, {77, 18201}, {78, 18205},
 };
 inline constexpr type_binding dcch_uplink_4598_types[] = {
     {15, 18062}, {18, 18097}, {22, 18094}, {23, 18093}, {50, 18050}, {52, 18098},

@@ -196,11 +196,11 @@ constexpr uint16_t last_extended_id = 28043;
 
 inline constexpr auto extended_structure_table = [] {
     using namespace table_rows_detail;
-    return std::array<structure_entry, 14>{{
+    return std::array<structure_entry, 17>{{
         // Uplink RLC/MAC control messages of types 8 to 16.
         row(18160, structure_family::gen, 268, ul(8), "EGPRS Packet Downlink Ack/Nack"),
         row(18161, structure_family::gen, 16, ul(9), "Packet Pause"),
-        row(18162, structure_family::gen, 156, ul(10), "Packet Enhanced Measurement Report"),
+        row(18162, structure_family::gen, 148, ul(10), "Packet Enhanced Measurement Report"),
         row(18163, structure_family::gen, 48, ul(11), "Additional MS Radio Access Capabilities"),
         row(18164, structure_family::gen, 168, ul(12), "Packet Cell Change Notification"),
         row(18165, structure_family::gen, 56, ul(13), "Packet SI Status"),
@@ -213,6 +213,9 @@ inline constexpr auto extended_structure_table = [] {
         row(18202, structure_family::gen, 4, rr(73), "DTM REJECT"),
         row(18203, structure_family::csn, 36, dl(22), "Packet Physical Information"),
         row(18204, structure_family::gen, 40, rr(70), "SYSTEM INFORMATION TYPE 21"),
+        row(18205, structure_family::gen, 24, rr(78), "PACKET NOTIFICATION"),
+        row(18206, structure_family::gen, 8, rr(9), "VGCS UPLINK GRANT"),
+        row(18207, structure_family::gen, 4, rr(14), "UPLINK RELEASE"),
     }};
 }();
 
@@ -252,7 +255,7 @@ constexpr const structure_entry* find_structure(uint32_t id) {
 
 // The row of an id, by value (usable in constant expressions, where an id
 // without a row does not compile).
-constexpr structure_entry structure_row(uint32_t id) { return *find_structure(id); }
+constexpr structure_entry structure_row(uint32_t id) { return structure_at(structure_index(id)); }
 
 // The rules every table of ids beyond the catalogue keeps: ids strictly
 // ascending (sorted and unique) inside first_extended_id..last_extended_id,

@@ -26,6 +26,10 @@ public:
         (void)stored;
         value(name, v, width_bits);
     }
+    // Here the decoder took bits the structure has no member for (`name`
+    // says what they were); a sink that kept the decode's field trace can
+    // show them (field_positions::not_held).
+    virtual void not_held(const char* name) { (void)name; }
 };
 
 }  // namespace ksv

@@ -32,10 +32,7 @@ void field_positions::message(const void* first_octet, size_t octets) {
     message_bits_ = 8 * uint64_t(octets);
 }
 
-void field_positions::field(const void* destination, const uint8_t* input, uint32_t bit_offset,
-                            uint32_t width_bits) {
-    // A later store at the same place replaces the earlier one (a part
-    // decoded again after a failed attempt).
+uint64_t field_positions::placed(const uint8_t* input, uint32_t bit_offset) const {
     uint64_t at = 8 * address_of(input) + bit_offset;
     for (auto c = copies_.rbegin(); c != copies_.rend(); ++c) {
         if (at - c->to_bit < c->bits) {
@@ -43,7 +40,27 @@ void field_positions::field(const void* destination, const uint8_t* input, uint3
             break;
         }
     }
-    fields_[reinterpret_cast<uintptr_t>(destination)] = {at, width_bits};
+    return at;
+}
+
+void field_positions::field(const void* destination, const uint8_t* input, uint32_t bit_offset,
+                            uint32_t width_bits) {
+    if (!keep_fields_) return;
+    // A later store at the same place replaces the earlier one (a part
+    // decoded again after a failed attempt).
+    fields_[reinterpret_cast<uintptr_t>(destination)] = {placed(input, bit_offset), width_bits};
+}
+
+void field_positions::not_held(const char* name, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) {
+    const uint64_t at = placed(input, bit_offset);
+    if (width_bits == 0 || at < first_bit_ || at - first_bit_ + width_bits > message_bits_) return;
+    // The bits are copied now: the input may be gone when they are shown.
+    unheld_bits u{name, uint32_t(at - first_bit_), width_bits, std::vector<uint8_t>((width_bits + 7) / 8, 0)};
+    for (uint32_t i = 0; i < width_bits; ++i) {
+        const uint32_t b = bit_offset + i;
+        if ((input[b / 8] >> (7 - b % 8)) & 1) u.bits[i / 8] |= uint8_t(0x80 >> (i % 8));
+    }
+    unheld_.push_back(std::move(u));
 }
 
 void field_positions::input_copied(const uint8_t* from, size_t octets, const uint8_t* to) {

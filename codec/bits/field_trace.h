@@ -33,6 +33,13 @@ public:
     // What follows reads, at `to`, a copy of the `octets` input octets at
     // `from` (a dispatcher padded or realigned the message first).
     virtual void input_copied(const uint8_t* from, size_t octets, const uint8_t* to) = 0;
+    // The decoder took `width_bits` bits of the input from bit `bit_offset`
+    // on without a member to keep them in: an element its structure has no
+    // room for, or bits of a later release than its layout holds. `name`
+    // says what they are (a string that outlives the trace).
+    virtual void not_held(const char* name, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) {
+        (void)name, (void)input, (void)bit_offset, (void)width_bits;
+    }
 };
 
 namespace detail {
@@ -69,12 +76,24 @@ struct field_position {
     uint32_t width_bits;
 };
 
+// Bits a decoder took that its structure does not hold (see
+// field_trace::not_held): where they lie in the message and what they were.
+struct unheld_bits {
+    const char* name;
+    uint32_t bit_offset;      // from the message's first bit
+    uint32_t width_bits;
+    std::vector<uint8_t> bits;  // the bits, most significant first, the last octet's low bits 0
+};
+
 // A trace that keeps every position it is told, by destination, and gives
 // them relative to one message: the octets the caller handed to the decoder
 // (or the copy of them it decoded). Fields read from anything else (a
 // length octet the caller put in front, padding it added behind) have none.
 class field_positions final : public field_trace {
 public:
+    // Without `keep_fields` only what the decoders took without holding it
+    // is kept (not_held), at little cost per field.
+    explicit field_positions(bool keep_fields = true) : keep_fields_(keep_fields) {}
     // The message: `octets` octets whose first is at `first_octet`. The
     // address only places the fields; nothing is read from it.
     void message(const void* first_octet, size_t octets);
@@ -85,6 +104,10 @@ public:
     // or none when no field from the message is stored there.
     std::optional<field_position> find(const void* destination) const;
     bool empty() const { return fields_.empty(); }
+    void not_held(const char* name, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override;
+    // What the decoder took without keeping it, in the order it was taken;
+    // only what lies in the message.
+    const std::vector<unheld_bits>& not_held() const { return unheld_; }
 
 private:
     struct source {
@@ -96,6 +119,10 @@ private:
         uint64_t from_bit, to_bit, bits;
     };
     std::vector<copy> copies_;  // the newest last
+    std::vector<unheld_bits> unheld_;
+    bool keep_fields_;
+    // The bit address of `input` + `bit_offset` where the copies came from.
+    uint64_t placed(const uint8_t* input, uint32_t bit_offset) const;
     uint64_t first_bit_ = 0;
     uint64_t message_bits_ = 0;
 };

@@ -7,8 +7,31 @@
 namespace ksv {
 
 namespace {
-void* allocate_block(size_t size) { return std::malloc(size); }
-void release_block(void* block) { std::free(block); }
+// Looked up on every allocation and release of the radio resource family:
+// in the ELF builds it sits in the static TLS block (one load, no call).
+#if defined(__ELF__)
+#define KSV_FAST_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define KSV_FAST_TLS
+#endif
+KSV_FAST_TLS thread_local result_arena* current_arena = nullptr;
+
+bool in_current_arena(const void* block) {
+    const result_arena* a = current_arena;
+    if (a == nullptr || block == nullptr) return false;
+    const auto* p = static_cast<const uint8_t*>(block);
+    return p >= a->begin && p < a->end;
+}
+
+void* allocate_block(size_t size) {
+    if (current_arena != nullptr && size <= zeroing_alloc_limit) {
+        if (void* block = arena_carve(uint32_t(size))) return block;
+    }
+    return std::malloc(size);
+}
+void release_block(void* block) {
+    if (!in_current_arena(block)) std::free(block);
+}
 void* fill_block(void* destination, int value, size_t count) { return std::memset(destination, value, count); }
 void* copy_block(void* destination, const void* source, size_t count) { return std::memcpy(destination, source, count); }
 int compare_blocks(const void* a, const void* b, size_t count) { return std::memcmp(a, b, count); }
@@ -55,10 +78,28 @@ void* services_realloc(void* old_block, uint32_t new_size, uint32_t old_size) {
     if (block == nullptr) return nullptr;
     if (old_block != nullptr && old_size != 0) {
         services_copy(block, old_block, new_size < old_size ? new_size : old_size);
-        std::free(old_block);
+        release_block(old_block);
     }
     return block;
 }
+
+void* arena_carve(uint32_t size) {
+    result_arena* a = current_arena;
+    if (a == nullptr || size == 0 || size > zeroing_alloc_limit) return nullptr;
+    const uint32_t octets = arena_block_octets(size);
+    a->wanted += octets;
+    // The room lies in a zero-filled result block and each octet of it is
+    // handed out once (a block copied from an image has none left).
+    if (octets > uint32_t(a->end - a->next)) return nullptr;
+    void* block = a->next;
+    a->next += octets;
+    return block;
+}
+
+bool arena_holds(const void* block) { return in_current_arena(block); }
+
+arena_scope::arena_scope(result_arena& arena) : previous_(current_arena) { current_arena = &arena; }
+arena_scope::~arena_scope() { current_arena = previous_; }
 
 void assertion_hook() {}
 

@@ -11,7 +11,17 @@
 
 namespace {
 
-void decode_file(const uint8_t* data, size_t size) {
+// The form frames are printed in, by two bits of the first octet: one
+// printer per input.
+ksvdump::output_form form_of(uint8_t selector) {
+    switch (selector >> 1 & 3) {
+        case 1: return ksvdump::output_form::text;
+        case 2: return ksvdump::output_form::summary;
+        default: return ksvdump::output_form::json;
+    }
+}
+
+void decode_file(const uint8_t* data, size_t size, ksvdump::output_form form) {
     std::FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");
     if (f == nullptr) return;
     ksvdump::capture::capture_reader reader;
@@ -19,12 +29,12 @@ void decode_file(const uint8_t* data, size_t size) {
     ksvdump::frame_splitter splitter(reader.link_type());
     ksvdump::capture::captured_frame frame;
     for (int n = 0; n < 64 && reader.next(frame) == ksvdump::capture::capture_reader::step::frame; ++n)
-        if (auto job = splitter.split(frame)) (void)ksvdump::run_job(*job, ksvdump::output_form::json);
+        if (auto job = splitter.split(frame)) (void)ksvdump::run_job(*job, form);
 }
 
 // Each chunk (length octet, then that many octets) is the GSMTAP part of a
 // raw IPv4/UDP frame to port 4729, so that segments meet in the reassembly.
-void decode_gsmtap_frames(const uint8_t* data, size_t size) {
+void decode_gsmtap_frames(const uint8_t* data, size_t size, ksvdump::output_form form) {
     ksvdump::frame_splitter splitter(101);  // raw IP
     uint64_t number = 0;
     while (size > 0) {
@@ -41,7 +51,7 @@ void decode_gsmtap_frames(const uint8_t* data, size_t size) {
         f.number = ++number;
         f.data = frame.data();
         f.size = f.original_size = frame.size();
-        if (auto job = splitter.split(f)) (void)ksvdump::run_job(*job, ksvdump::output_form::text);
+        if (auto job = splitter.split(f)) (void)ksvdump::run_job(*job, form);
         data += 1 + n;
         size -= 1 + n;
     }
@@ -51,7 +61,7 @@ void decode_gsmtap_frames(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    if (data[0] & 1) decode_gsmtap_frames(data + 1, size - 1);
-    else decode_file(data + 1, size - 1);
+    if (data[0] & 1) decode_gsmtap_frames(data + 1, size - 1, form_of(data[0]));
+    else decode_file(data + 1, size - 1, form_of(data[0]));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Layers inside octets on random input: the octets after the first become
 // the CP user data of a CP-DATA, the contents of a Facility element, or the
 // text of the GSM text readings, and are decoded and printed as ksvdump
-// prints them (text and JSON). Nothing may crash, read outside the input,
+// prints them (text or JSON). Nothing may crash, read outside the input,
 // or leak.
 #include <cstdint>
 #include <vector>
@@ -12,11 +12,12 @@
 
 namespace {
 
-void present_both(const ksvdump::message& m) {
+// In text or JSON, by a bit of the input (one form per input, so that
+// each input costs one decode and one printing).
+void present_one(const ksvdump::message& m, bool json) {
     const ksvdump::decoded d = ksvdump::decode(m, (m.octets.size() & 1) != 0);
     const ksvdump::frame_context frame;
-    (void)ksvdump::present(d, frame, ksvdump::output_form::text, true);
-    (void)ksvdump::present(d, frame, ksvdump::output_form::json, true);
+    (void)ksvdump::present(d, frame, json ? ksvdump::output_form::json : ksvdump::output_form::text, true);
 }
 
 }  // namespace
@@ -47,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     m.octets.insert(m.octets.end(), rest, rest + n);
-    present_both(m);
+    present_one(m, (how & 0x40) != 0);
     return 0;
 }

@@ -92,10 +92,21 @@ void radio_resource(size_t pick, const std::vector<uint8_t>& message) {
     c.release(structure.data());
 }
 
+// Every CSN.1 codec in id order, those beyond the catalogue's ids too.
+const std::vector<const ksv::csn::csn_codec*>& csn_codecs() {
+    static const std::vector<const ksv::csn::csn_codec*> all = [] {
+        std::vector<const ksv::csn::csn_codec*> v;
+        for (uint32_t id = 18045; id <= 28043; ++id)
+            if (const ksv::csn::csn_codec* c = ksv::csn::find_codec(uint16_t(id))) v.push_back(c);
+        return v;
+    }();
+    return all;
+}
+
 void csn(size_t pick, const std::vector<uint8_t>& message) {
-    const ksv::csn::csn_codec* c = nullptr;
-    for (uint32_t tries = 0; c == nullptr && tries < 200; ++tries) c = ksv::csn::find_codec(uint16_t(18045 + (pick + tries) % 110));
-    if (c == nullptr) return;
+    const auto& all = csn_codecs();
+    if (all.empty()) return;
+    const ksv::csn::csn_codec* c = all[pick % all.size()];
     std::vector<uint8_t> block(23, 0x2B);
     if (!message.empty()) std::memcpy(block.data(), message.data(), message.size() < 23 ? message.size() : 23);
     void* result = nullptr;

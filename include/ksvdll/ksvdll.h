@@ -37,7 +37,8 @@ KSV_API int32_t KSV_CALL MyFunc2(void);
  * that came with them.
  *
  * Contracts the library cannot check:
- * - struct_unpack of a radio resource or CSN.1 id (18045 to 18140) always
+ * - struct_unpack of a radio resource or CSN.1 id (18045 to 18140, and the
+ *   ids beyond the catalogue from KSV_ID_EXTENDED_FIRST on) always
  *   reads a whole radio block of 23 octets from input, whatever
  *   input_octets says: the input must hold 23 octets. Only byte-code ids
  *   use input_octets (its low 16 bits).

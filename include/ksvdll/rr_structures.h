@@ -86,6 +86,9 @@ extern "C" {
 #define KSV_STRUCTURE_ID_rr_dtm_information 18201u
 #define KSV_STRUCTURE_ID_rr_dtm_reject 18202u
 #define KSV_STRUCTURE_ID_rr_system_information_21 18204u
+#define KSV_STRUCTURE_ID_rr_packet_notification 18205u
+#define KSV_STRUCTURE_ID_rr_vgcs_uplink_grant 18206u
+#define KSV_STRUCTURE_ID_rr_uplink_release 18207u
 
 typedef struct rr_channel_description rr_channel_description;
 typedef struct rr_starting_time rr_starting_time;
@@ -250,6 +253,8 @@ typedef struct rr_pemr_rel11 rr_pemr_rel11;
 typedef struct rr_pemr_rel9 rr_pemr_rel9;
 typedef struct rr_pemr_rel8 rr_pemr_rel8;
 typedef struct rr_pemr_rel5 rr_pemr_rel5;
+typedef struct rr_pemr_without_bitmap rr_pemr_without_bitmap;
+typedef struct rr_escaped_bits rr_escaped_bits;
 typedef struct rr_packet_enhanced_measurement_report rr_packet_enhanced_measurement_report;
 typedef struct rr_arac_additions rr_arac_additions;
 typedef struct rr_additional_ms_radio_access_capabilities rr_additional_ms_radio_access_capabilities;
@@ -259,7 +264,6 @@ typedef struct rr_eutran_target_cell rr_eutran_target_cell;
 typedef struct rr_eutran_ccn_measurement_report rr_eutran_ccn_measurement_report;
 typedef struct rr_pccn_rel8_target rr_pccn_rel8_target;
 typedef struct rr_pccn_csg_target rr_pccn_csg_target;
-typedef struct rr_escaped_bits rr_escaped_bits;
 typedef struct rr_ccn_measurement rr_ccn_measurement;
 typedef struct rr_ccn_measurement_report rr_ccn_measurement_report;
 typedef struct rr_reporting_cell rr_reporting_cell;
@@ -297,6 +301,9 @@ typedef struct rr_network_sharing_eab_plmn rr_network_sharing_eab_plmn;
 typedef struct rr_network_sharing_eab_information rr_network_sharing_eab_information;
 typedef struct rr_si21_rest_octets rr_si21_rest_octets;
 typedef struct rr_system_information_21 rr_system_information_21;
+typedef struct rr_packet_notification rr_packet_notification;
+typedef struct rr_vgcs_uplink_grant rr_vgcs_uplink_grant;
+typedef struct rr_uplink_release rr_uplink_release;
 
 struct rr_channel_description {
     uint8_t channel_type_and_tdma_offset;
@@ -3802,13 +3809,9 @@ struct rr_enhanced_nc_measurement_report {
     uint32_t repeated_invalid_bsic_information_count;
     uint32_t repeated_invalid_bsic_information_capacity;
     struct rr_invalid_bsic_information* repeated_invalid_bsic_information_items;
-    uint32_t bitmap_type_reporting_present;
-    uint8_t reporting_quantity_bitmap_count;
-    uint8_t reporting_quantity_bitmap_capacity;
-    uint8_t* reporting_quantity_bitmap_items;
 };
 #if KSV_RR_ILP32
-KSV_LAYOUT_CHECK(sizeof(struct rr_enhanced_nc_measurement_report) == 48, "rr_enhanced_nc_measurement_report size");
+KSV_LAYOUT_CHECK(sizeof(struct rr_enhanced_nc_measurement_report) == 36, "rr_enhanced_nc_measurement_report size");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, nc_mode) == 0, "rr_enhanced_nc_measurement_report.nc_mode");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used_tag) == 4, "rr_enhanced_nc_measurement_report.ba_used_tag");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, ba_used.ba_used.ba_used) == 8, "rr_enhanced_nc_measurement_report.ba_used.ba_used.ba_used");
@@ -3823,10 +3826,6 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, rxlev_servin
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_count) == 24, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_count");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_capacity) == 28, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_capacity");
 KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, repeated_invalid_bsic_information_items) == 32, "rr_enhanced_nc_measurement_report.repeated_invalid_bsic_information_items");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, bitmap_type_reporting_present) == 36, "rr_enhanced_nc_measurement_report.bitmap_type_reporting_present");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_count) == 40, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_count");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_capacity) == 41, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_capacity");
-KSV_LAYOUT_CHECK(offsetof(struct rr_enhanced_nc_measurement_report, reporting_quantity_bitmap_items) == 44, "rr_enhanced_nc_measurement_report.reporting_quantity_bitmap_items");
 #endif
 
 struct rr_optional_reporting_quantity {
@@ -3971,23 +3970,50 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, additions_in_rel_8_present) == 8,
 KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_rel5, pemr_rel8) == 12, "rr_pemr_rel5.pemr_rel8");
 #endif
 
-/* PACKET ENHANCED MEASUREMENT REPORT: structure_id 18162, result of 156 octets */
+struct rr_pemr_without_bitmap {
+    uint32_t additions_in_rel_5_present;
+    struct rr_pemr_rel5 pemr_rel5;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_pemr_without_bitmap) == 100, "rr_pemr_without_bitmap size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_without_bitmap, additions_in_rel_5_present) == 0, "rr_pemr_without_bitmap.additions_in_rel_5_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_pemr_without_bitmap, pemr_rel5) == 4, "rr_pemr_without_bitmap.pemr_rel5");
+#endif
+
+struct rr_escaped_bits {
+    uint8_t bits_count;
+    uint8_t bits_capacity;
+    uint8_t* bits_items;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_escaped_bits) == 8, "rr_escaped_bits size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_count) == 0, "rr_escaped_bits.bits_count");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_capacity) == 1, "rr_escaped_bits.bits_capacity");
+KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_items) == 4, "rr_escaped_bits.bits_items");
+#endif
+
+/* PACKET ENHANCED MEASUREMENT REPORT: structure_id 18162, result of 148 octets */
 struct rr_packet_enhanced_measurement_report {
     struct rr_mac_header_uplink mac_header;
     uint8_t message_type;
     uint32_t tlli_g_rnti;
     struct rr_enhanced_nc_measurement_report nc_measurement_report;
-    uint32_t additions_in_rel_5_present;
-    struct rr_pemr_rel5 pemr_rel5;
+    uint32_t bitmap_type_reporting_tag;
+    union {
+        struct rr_pemr_without_bitmap pemr_without_bitmap;
+        struct rr_escaped_bits escaped_bits;
+    } bitmap_type_reporting;
 };
 #if KSV_RR_ILP32
-KSV_LAYOUT_CHECK(sizeof(struct rr_packet_enhanced_measurement_report) == 156, "rr_packet_enhanced_measurement_report size");
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_enhanced_measurement_report) == 148, "rr_packet_enhanced_measurement_report size");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, mac_header) == 0, "rr_packet_enhanced_measurement_report.mac_header");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, message_type) == 3, "rr_packet_enhanced_measurement_report.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, tlli_g_rnti) == 4, "rr_packet_enhanced_measurement_report.tlli_g_rnti");
 KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, nc_measurement_report) == 8, "rr_packet_enhanced_measurement_report.nc_measurement_report");
-KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, additions_in_rel_5_present) == 56, "rr_packet_enhanced_measurement_report.additions_in_rel_5_present");
-KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, pemr_rel5) == 60, "rr_packet_enhanced_measurement_report.pemr_rel5");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting_tag) == 44, "rr_packet_enhanced_measurement_report.bitmap_type_reporting_tag");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting.pemr_without_bitmap) == 48, "rr_packet_enhanced_measurement_report.bitmap_type_reporting.pemr_without_bitmap");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting.escaped_bits) == 48, "rr_packet_enhanced_measurement_report.bitmap_type_reporting.escaped_bits");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_enhanced_measurement_report, bitmap_type_reporting) == 48, "rr_packet_enhanced_measurement_report.bitmap_type_reporting");
 #endif
 
 struct rr_arac_additions {
@@ -4135,18 +4161,6 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell.eutran_csg_
 KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, csg_target_cell) == 4, "rr_pccn_csg_target.csg_target_cell");
 KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, e_utran_ccn_measurement_report_present) == 28, "rr_pccn_csg_target.e_utran_ccn_measurement_report_present");
 KSV_LAYOUT_CHECK(offsetof(struct rr_pccn_csg_target, eutran_ccn_measurement_report) == 32, "rr_pccn_csg_target.eutran_ccn_measurement_report");
-#endif
-
-struct rr_escaped_bits {
-    uint8_t bits_count;
-    uint8_t bits_capacity;
-    uint8_t* bits_items;
-};
-#if KSV_RR_ILP32
-KSV_LAYOUT_CHECK(sizeof(struct rr_escaped_bits) == 8, "rr_escaped_bits size");
-KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_count) == 0, "rr_escaped_bits.bits_count");
-KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_capacity) == 1, "rr_escaped_bits.bits_capacity");
-KSV_LAYOUT_CHECK(offsetof(struct rr_escaped_bits, bits_items) == 4, "rr_escaped_bits.bits_items");
 #endif
 
 struct rr_ccn_measurement {
@@ -4831,6 +4845,59 @@ KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, skip_indicator) == 1,
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, protocol_discriminator) == 2, "rr_system_information_21.protocol_discriminator");
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, message_type) == 3, "rr_system_information_21.message_type");
 KSV_LAYOUT_CHECK(offsetof(struct rr_system_information_21, si_21_rest_octets) == 4, "rr_system_information_21.si_21_rest_octets");
+#endif
+
+/* PACKET NOTIFICATION: structure_id 18205, result of 24 octets */
+struct rr_packet_notification {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t p_tmsi_present;
+    uint8_t mobile_identity_present;
+    uint32_t p_tmsi;
+    struct rr_paging_mobile_identity mobile_identity;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_packet_notification) == 24, "rr_packet_notification size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, skip_indicator) == 0, "rr_packet_notification.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, protocol_discriminator) == 1, "rr_packet_notification.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, message_type) == 2, "rr_packet_notification.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, p_tmsi_present) == 3, "rr_packet_notification.p_tmsi_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, mobile_identity_present) == 4, "rr_packet_notification.mobile_identity_present");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, p_tmsi) == 8, "rr_packet_notification.p_tmsi");
+KSV_LAYOUT_CHECK(offsetof(struct rr_packet_notification, mobile_identity) == 12, "rr_packet_notification.mobile_identity");
+#endif
+
+/* VGCS UPLINK GRANT: structure_id 18206, result of 8 octets */
+struct rr_vgcs_uplink_grant {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    struct rr_request_reference request_reference;
+    uint8_t timing_advance;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_vgcs_uplink_grant) == 8, "rr_vgcs_uplink_grant size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, skip_indicator) == 0, "rr_vgcs_uplink_grant.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, protocol_discriminator) == 1, "rr_vgcs_uplink_grant.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, message_type) == 2, "rr_vgcs_uplink_grant.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, request_reference) == 3, "rr_vgcs_uplink_grant.request_reference");
+KSV_LAYOUT_CHECK(offsetof(struct rr_vgcs_uplink_grant, timing_advance) == 7, "rr_vgcs_uplink_grant.timing_advance");
+#endif
+
+/* UPLINK RELEASE: structure_id 18207, result of 4 octets */
+struct rr_uplink_release {
+    uint8_t skip_indicator;
+    uint8_t protocol_discriminator;
+    uint8_t message_type;
+    uint8_t rr_cause;
+};
+#if KSV_RR_ILP32
+KSV_LAYOUT_CHECK(sizeof(struct rr_uplink_release) == 4, "rr_uplink_release size");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, skip_indicator) == 0, "rr_uplink_release.skip_indicator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, protocol_discriminator) == 1, "rr_uplink_release.protocol_discriminator");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, message_type) == 2, "rr_uplink_release.message_type");
+KSV_LAYOUT_CHECK(offsetof(struct rr_uplink_release, rr_cause) == 3, "rr_uplink_release.rr_cause");
 #endif
 
 #ifdef __cplusplus

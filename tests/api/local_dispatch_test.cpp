@@ -394,6 +394,29 @@ TEST(local_4512, control_blocks_and_what_each_entry_says) {
     EXPECT_EQ(d.as<block_list_result>().entries[2].structure_id, KSV_ID_PACKET_ACCESS_REJECT);
 }
 
+// A control message beyond the catalogue in a block list: its own id in
+// its entry, its memory recorded for the copy and released with the result.
+TEST(local_4512, control_block_beyond_the_catalogue) {
+    const auto physical = radio_block("40580c0b");
+    const auto reject = radio_block(access_reject);
+    const local_block_4512 b = block_list({entry(0, physical.data()), entry(0, reject.data())});
+    const size_t before = pending_count();
+    {
+        local_decode d(KSV_LOCAL_BLOCK_LIST, &b);
+        ASSERT_EQ(d.result, 1);
+        const auto& r = d.as<block_list_result>();
+        EXPECT_EQ(r.entries[0].structure_id, KSV_ID_PACKET_PHYSICAL_INFORMATION);
+        EXPECT_EQ(r.entries[1].structure_id, KSV_ID_PACKET_ACCESS_REJECT);
+        EXPECT_EQ(pending_count(), before + 2);
+        uint8_t out[23];
+        std::memset(out, 0x2B, sizeof out);
+        uint32_t bits = 0;
+        ASSERT_EQ(struct_pack(KSV_ID_PACKET_PHYSICAL_INFORMATION, r.entries[0].message, out, sizeof out, &bits), 1);
+        EXPECT_EQ(test::to_hex(out, 23), test::to_hex(physical.data(), 23));
+    }
+    EXPECT_EQ(pending_count(), before);
+}
+
 TEST(local_4512, all_failing_entries_leave_nothing_allocated) {
     const auto bad = radio_block("4913e00850884013a8048b");  // decoding fails
     const auto unknown = radio_block("40fc");

@@ -170,6 +170,9 @@ const route_case routes[] = {
     {4343, "062e0fc0380563410306209508238962", 18051},         // ASSIGNMENT COMMAND
     {4343, "064d62f22404d205042a1234c0", 18201},               // DTM INFORMATION
     {4343, "06490b", 18202},                                   // DTM REJECT
+    {4343, "064e1105f412345678", 18205},                       // PACKET NOTIFICATION
+    {4343, "06092512340f", 18206},                             // VGCS UPLINK GRANT
+    {4343, "060e00", 18207},                                   // UPLINK RELEASE
     {4598, "0632", 18050},                                     // CIPHERING MODE COMPLETE
     {4598, "061201", 18097},                                   // RR STATUS, uplink
     {4598, "0616035359a6200b601404ef6503b8878d2100", 18094},   // CLASSMARK CHANGE

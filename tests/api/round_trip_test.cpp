@@ -140,7 +140,8 @@ TEST(round_trip, every_decodable_block_is_a_fixed_point_after_one_round_trip) {
     const std::vector<std::vector<uint8_t>> corpus = corpus_blocks();
     ASSERT_FALSE(corpus.empty());
     std::mt19937 random(20261218);
-    for (uint32_t id = first_table_id; id <= last_table_id; ++id) {
+    for (size_t index = 0; index < structure_count; ++index) {  // the catalogue's ids, then those beyond it
+        const uint32_t id = structure_at(index).id;
         const structure_entry* row = find_structure(id);
         if (row == nullptr || !packable(*row)) continue;
         std::vector<std::vector<uint8_t>> seeds;

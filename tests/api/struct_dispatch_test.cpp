@@ -11,7 +11,9 @@
 #include "api/family_calls.h"
 #include "api/structure_table.h"
 #include "codec/bytecode/bytecode.h"
+#include "codec/rr/dcch/dcch.h"
 #include "codec/rr/rr_registry.h"
+#include "interfaces/asn/rr/src/csn_common.h"
 #include "interfaces/asn/rr/src/csn_registry.h"
 #include "tests/api/test_support.h"
 
@@ -220,6 +222,105 @@ TEST(struct_dealloc, gen_keeps_the_block_when_not_asked) {
     std::free(s);
 }
 
+// A gen result is one allocation: the arrays its init sets up lie behind the
+// structure in the same block (an IE the message lacks keeps its carved
+// buffer), so the block is all a host frees after a struct_dealloc with the
+// free flag clear.
+TEST(struct_unpack, gen_arrays_lie_in_the_result_block) {
+    struct carved_case {
+        uint16_t id;
+        const char* hex;
+        uint8_t* (*items)(void* s);
+    };
+    const carved_case cases[] = {
+        {18051, "062e0fc0380563410306209508238962",
+         [](void* s) { return static_cast<rr::assignment_command*>(s)->mobile_allocation_before_items; }},
+        {18055, "062b122b0b402bb705d063829503054007084390",
+         [](void* s) { return static_cast<rr::handover_command*>(s)->frequency_short_list_after_items; }},
+    };
+    for (const carved_case& c : cases) {
+        SCOPED_TRACE(c.id);
+        REQUIRE_RR(c.id);
+        const structure_entry& row = *find_structure(c.id);
+        ASSERT_GT(gen_result_octets(row), row.size);
+        const std::vector<uint8_t> block = radio_block(c.hex);
+        void* s = nullptr;
+        ASSERT_EQ(struct_unpack(c.id, block.data(), 23, &s), 1);
+        const uint8_t* items = c.items(s);
+        const auto* base = static_cast<uint8_t*>(s);
+        EXPECT_GE(items, base + row.size);
+        EXPECT_LT(items, base + gen_result_octets(row));
+        EXPECT_EQ(struct_dealloc(c.id, s, 0), 1);
+        std::free(s);
+    }
+}
+
+// A result made from the row's image (its init run once, its pointers moved
+// to the new block) holds what init and decode make in place: the same
+// encoding, on fresh and on reused blocks.
+TEST(struct_unpack, gen_result_from_the_image_decodes_as_in_place) {
+    const gen_case cases[] = {
+        {18051, "062e0fc0380563410306209508238962"},          // ASSIGNMENT COMMAND
+        {18055, "062b122b0b402bb705d063829503054007084390"},  // HANDOVER COMMAND
+        {18102, "4016713dc094270ca2ae57ef909006aa0fc0001f80222b"},  // PACKET RESOURCE REQUEST
+        {18063, "31062100082926240000004032272b2b2b2b2b2b2b2b2b"},  // PAGING REQUEST TYPE 1
+        // Rows beyond the catalogue: EGPRS Packet Downlink Ack/Nack, NOTIFICATION/NCH.
+        {18160, "40200bffd161003e0e519ffffffb800000000000000000"},
+        {18200, "090620b42230000091a1330b2b2b2b2b2b2b2b2b2b2b2b"},
+    };
+    for (const gen_case& c : cases) {
+        SCOPED_TRACE(c.message);
+        REQUIRE_RR(c.id);
+        const structure_entry& row = *find_structure(c.id);
+        const std::vector<uint8_t> block = radio_block(c.message);
+        for (int round = 0; round < 3; ++round) {  // later rounds reuse freed blocks
+            void* s = nullptr;
+            ASSERT_EQ(struct_unpack(c.id, block.data(), 23, &s), 1);
+            std::vector<uint8_t> direct(row.size, 0);
+            ASSERT_TRUE(decode_gen_in_place(row, direct.data(), block.data(), 23));
+            uint8_t from_result[64] = {}, from_direct[64] = {};
+            const uint32_t bits = encode_gen(row, s, from_result, sizeof from_result);
+            EXPECT_EQ(bits, encode_gen(row, direct.data(), from_direct, sizeof from_direct));
+            EXPECT_EQ(to_hex(from_result, (bits + 7) / 8), to_hex(from_direct, (bits + 7) / 8));
+            release_gen(row, direct.data(), false);
+            EXPECT_EQ(struct_dealloc(c.id, s, 1), 1);
+        }
+    }
+}
+
+// Arrays that are the host's own heap blocks are freed by struct_dealloc as
+// they always were, whether the host built the whole structure, put its own
+// buffer into a decoded result, or built it where a released result was
+// (the leak checker and the allocator's checks see a block skipped or a
+// carved block handed to free).
+TEST(struct_dealloc, gen_frees_the_host_s_own_arrays) {
+    REQUIRE_RR(18051);
+    const structure_entry& row = *find_structure(18051);
+    const rr::rr_codec& codec = *rr::find_codec(18051);
+    const std::vector<uint8_t> block = radio_block("062e0fc0380563410306209508238962");
+    enum class made { by_host, decoded_then_replaced, by_host_after_a_result };
+    for (made how : {made::by_host, made::decoded_then_replaced, made::by_host_after_a_result}) {
+        SCOPED_TRACE(int(how));
+        void* s = nullptr;
+        if (how == made::decoded_then_replaced) {
+            ASSERT_EQ(struct_unpack(18051, block.data(), 23, &s), 1);
+            auto* a = static_cast<rr::assignment_command*>(s);
+            // The carved buffer is left where it is, as a host would.
+            a->mobile_allocation_before_items = static_cast<uint8_t*>(std::malloc(40));
+            a->mobile_allocation_before_capacity = 40;
+        } else {
+            if (how == made::by_host_after_a_result) {
+                ASSERT_EQ(struct_unpack(18051, block.data(), 23, &s), 1);
+                ASSERT_EQ(struct_dealloc(18051, s, 1), 1);
+            }
+            s = std::malloc(row.size);
+            ASSERT_NE(s, nullptr);
+            codec.init(s);  // the arrays from the heap, as a host's own
+        }
+        EXPECT_EQ(struct_dealloc(18051, s, 1), 1);
+    }
+}
+
 // RR STATUS is decoded by the functions it shares with PHYSICAL INFORMATION.
 TEST(struct_unpack, shared_codec_ids_decode_their_own_message) {
     REQUIRE_RR(18097);
@@ -289,6 +390,44 @@ const csn_case csn_failures[] = {
     {18130, "400cc02b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Measurement Order addressed by 11
     {18140, "4034802b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"},  // Serving Cell Data without its fixed 0
 };
+
+// Once a row has been decoded, the blocks its decoder allocates (here the
+// Packet Uplink Assignment's) are carved from room behind the structure in
+// the result's own allocation: its memory list records nothing, and the
+// result's contents are those of a result made without room.
+TEST(struct_unpack, csn_blocks_of_the_decoder_lie_in_the_result_block) {
+    const uint16_t id = 18103;
+    const structure_entry& row = *find_structure(id);
+    const std::vector<uint8_t> block = radio_block("47283c367513ba333004242b2b2b2b2b2b2b2b2b2b2b2b");
+    void* plain = nullptr;
+    csn::result_create(&plain, row.size);
+    ASSERT_NE(plain, nullptr);
+    csn::csn_failure_record failure{};
+    csn::find_codec(id)->decode(plain, block.data(), 0, 23, &failure, nullptr);
+    ASSERT_EQ(failure.word[0], 0u);
+    const csn::csn_memory_list* plain_list =
+        reinterpret_cast<const csn::csn_memory_list*>(static_cast<uint8_t*>(plain) - csn::csn_result_header);
+    ASSERT_NE(plain_list->next_free, &plain_list->slot[0]);  // the message has a block to allocate
+    uint8_t expected[23] = {};
+    const uint32_t bits = csn::find_codec(id)->encode(expected, plain, 0, 23, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        void* s = nullptr;
+        ASSERT_EQ(struct_unpack(id, block.data(), 23, &s), 1);
+        const auto* list =
+            reinterpret_cast<const csn::csn_memory_list*>(static_cast<uint8_t*>(s) - csn::csn_result_header);
+        if (round == 1) {
+            EXPECT_EQ(list->next_free, &list->slot[0]);
+        }
+        uint8_t out[23] = {};
+        uint32_t n = 0;
+        ASSERT_EQ(struct_pack(id, s, out, 23, &n), 1);
+        EXPECT_EQ(n, bits);
+        EXPECT_EQ(to_hex(out, 23), to_hex(expected, 23));
+        EXPECT_EQ(struct_dealloc(id, s, 1), 1);
+    }
+    csn::result_release(plain);
+}
 
 TEST(struct_unpack, csn_decode_failure_releases_and_refuses) {
     for (const auto& c : csn_failures) {

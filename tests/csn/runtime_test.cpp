@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "codec/bits/bits.h"
+#include "codec/bits/runtime_services.h"
 
 #include "tests/csn/csn_test_support.h"
 
@@ -131,6 +132,52 @@ TEST_F(list_fixture, a_name_recorded_twice_keeps_its_place_and_frees_the_old_val
     }));
     EXPECT_EQ(n1, 3u);
     EXPECT_EQ(n2, 17u);
+}
+
+// With room behind the result current (as the dispatchers make it for a
+// decode), blocks are carved from it and take no slot; a carved block that
+// grows moves with its contents (carved again, then to a recorded heap
+// block once the room is used up); a carved named value that is replaced is
+// not handed to free. What is left of the heap is released with the list.
+TEST_F(list_fixture, blocks_are_carved_from_the_current_room_and_take_no_slot) {
+    alignas(8) uint8_t room[64] = {};
+    ksv::result_arena arena{room, room, room + sizeof room, 0};
+    auto carved = [&](const void* p) {
+        return static_cast<const uint8_t*>(p) >= room && static_cast<const uint8_t*>(p) < room + sizeof room;
+    };
+    csn_memory_list* list = context.memoryList;
+    ksv::arena_scope scope(arena);
+    void* a = alloc(5);
+    EXPECT_TRUE(carved(a));
+    EXPECT_EQ(list->next_free, &list->slot[0]);
+    std::memset(a, 0x3C, 5);
+    struct step {
+        uint32_t size;
+        bool carved;
+        uint32_t recorded;  // slots filled afterwards
+    };
+    // 5 octets took 16 (its size in front); 20 takes 32; 100 no longer fits.
+    const step steps[] = {{20, true, 0}, {100, false, 1}};
+    for (const step& st : steps) {
+        SCOPED_TRACE(st.size);
+        ASSERT_FALSE(run_fails(&context, [&] { csn_realloc(&context, &a, st.size); }));
+        EXPECT_EQ(carved(a), st.carved);
+        EXPECT_EQ(list->next_free, &list->slot[st.recorded]);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<uint8_t*>(a)[i], 0x3C) << i;
+    }
+    EXPECT_EQ(list->slot[0], a);
+    // A heap value replacing a carved one, and the other way round.
+    ASSERT_FALSE(run_fails(&context, [&] {
+        csn_set_named_value("n1", value_block(context, 1, 2), 2, &context);  // room left: 16 octets
+        csn_set_named_value("n1", value_block(context, 2, 2), 2, &context);
+        csn_set_named_value("n1", value_block(context, 3, 2), 2, &context);
+    }));
+    uint32_t n1 = 0;
+    ASSERT_FALSE(run_fails(&context, [&] { n1 = csn_get_named_value("n1", &context); }));
+    EXPECT_EQ(n1, 3u);
+    void* gone = room + 16;
+    csn_discard(&context, gone);  // carved: nothing to free
+    EXPECT_GT(arena.wanted, uint32_t(sizeof room));
 }
 
 TEST_F(list_fixture, the_maximum_rule_leaves_a_smaller_value_recorded_until_release) {

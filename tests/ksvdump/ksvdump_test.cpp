@@ -42,13 +42,12 @@ TEST(Ksvdump, NamesListsTheCatalogueById) {
     for (char c : r.out) lines += c == '\n';
     EXPECT_EQ(lines, ksv::bytecode::catalogue_size());
 
-    // --all adds the structure tables' radio resource and CSN.1 structures,
-    // the catalogue's and those beyond it.
+    // --all adds the structure tables' radio resource and CSN.1 structures.
     const run_result all = ksvdump("names --all");
     EXPECT_EQ(all.exit_code, 0);
     EXPECT_EQ(all.out.substr(0, r.out.size()), r.out);
     std::string expected_tail;
-    for (size_t i = 0; i < ksv::api::structure_count; ++i) {
+    for (size_t i = 0; i < ksv::api::structure_count; ++i) {  // the catalogue's ids, then those beyond it
         const uint16_t id = ksv::api::structure_at(i).id;
         const char* name = nullptr;
         if (const auto* c = ksv::rr::find_codec(uint16_t(id))) name = c->name;
@@ -160,6 +159,33 @@ TEST(Ksvdump, PeerRefusesWhatDoesNotDecode) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(contains(r.err, "did not decode"));
     EXPECT_EQ(ksvdump("peer 623 0").exit_code, 2);
+}
+
+// The chooser reads the RR type with bits 1 to 7: an uplink message goes to
+// the peer id whose table binds that type, and one whose type only a six-bit
+// reading would bind is refused rather than shown as its neighbour.
+TEST(Ksvdump, UplinkRrTypesChooseTheirPeerId) {
+    const struct {
+        const char* hex;
+        const char* entry;  // empty: refused
+    } cases[] = {
+        {"062900", "[peer 4602]"},  // ASSIGNMENT COMPLETE
+        {"066900", ""},             // 0x69: not ASSIGNMENT COMPLETE
+        {"062f00", "[peer 4603]"},  // ASSIGNMENT FAILURE
+        {"066f00", ""},             // 0x6F: not ASSIGNMENT FAILURE
+        {"0648122b42", ""},         // DTM ASSIGNMENT FAILURE: not RR-CELL CHANGE ORDER
+        {"0632", "[peer 4598]"},    // CIPHERING MODE COMPLETE
+    };
+    for (const auto& c : cases) {
+        const run_result r = ksvdump(std::string("decode --channel dcch --uplink ") + c.hex);
+        if (*c.entry == 0) {
+            EXPECT_NE(r.exit_code, 0) << c.hex << "\n" << r.out;
+            EXPECT_TRUE(contains(r.err, "did not decode")) << c.hex << "\n" << r.err;
+        } else {
+            EXPECT_EQ(r.exit_code, 0) << c.hex << "\n" << r.err;
+            EXPECT_TRUE(contains(r.out, c.entry)) << c.hex << "\n" << r.out;
+        }
+    }
 }
 
 // A message that ends before its structure decodes with a warning and the

@@ -57,13 +57,6 @@ std::string decode_arguments(const row& r) {
 // Rows whose octets hold what their structure does not: they encode from
 // their JSON to other octets that decode to the same fields.
 const std::map<std::string, const char*> not_exact = {
-    {"490622a0c9585d282cf7eb861705f4df78a200cc8b2b2b",
-     "PAGING REQUEST TYPE 2: the octets after the P2 Rest Octets' first fields are not held"},
-    {"49061b000062f22404d2490301275d40e50400392b2b2b",
-     "SI 3: SI 3 Rest Octets bits of later releases (after the GPRS indicator) are not held"},
-    {"49061bfae102f8100310c8021e1785407900008000029b", "SI 3: SI 3 Rest Octets bits of later releases are not held"},
-    {"49061b761762f2200141c8010a156544b800004e072b2b", "SI 3: SI 3 Rest Octets bits of later releases are not held"},
-    {"01060080005847eb4a93f51a298a16ab2b2b2b2b2b2b2b", "SI 13: SI 13 Rest Octets bits of later releases are not held"},
     {"061d10000000000000000000000000000000",
      "SI 5 without its L2 pseudo length: the decode gives it one, the encoding carries it"},
     {"060510000000000000000000000000000000",

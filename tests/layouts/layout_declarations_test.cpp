@@ -51,14 +51,15 @@ TEST(LayoutDeclarations, CommittedHeadersEqualWhatTheDescriptionsGive) {
     }
 }
 
-// Every id the structure table gives a radio resource or CSN.1 codec has a
+// Every id the structure tables give a radio resource or CSN.1 codec has a
 // declared layout of the codec's size, whether it owns the codec or shares
 // another id's.
 TEST(LayoutDeclarations, EveryFamilyIdHasALayoutOfItsSize) {
     const ksv::layout::family_layouts rr = ksv::layout::lay_out_family(layout_family::rr);
     const ksv::layout::family_layouts csn = ksv::layout::lay_out_family(layout_family::csn);
     size_t checked = 0;
-    for (uint32_t id = ksv::api::first_table_id; id <= ksv::api::last_table_id; ++id) {
+    for (size_t index = 0; index < ksv::api::structure_count; ++index) {  // the catalogue's ids, then those beyond it
+        const uint32_t id = ksv::api::structure_at(index).id;
         const ksv::api::structure_entry* row = ksv::api::find_structure(id);
         using ksv::api::structure_family;
         const bool gen = row->family == structure_family::gen || row->family == structure_family::gen_in_csn_block;
@@ -75,6 +76,7 @@ TEST(LayoutDeclarations, EveryFamilyIdHasALayoutOfItsSize) {
         EXPECT_LE(t.size, top->result_size) << id;
         if (gen) {
             EXPECT_EQ(t.size, top->result_size) << id;
+            EXPECT_EQ(top->result_size, row->size) << id;
         }
         ++checked;
     }

@@ -146,12 +146,12 @@ TEST(BcchEdges, Si4WithSparePaddingScansToNothing) {
     EXPECT_EQ(d.status.word[0], 0u);
     EXPECT_EQ(d.status.word[8], 0u);  // 0x2B is no comprehension-required IEI
     // Rest octets from bit 104: L L L for the three options, L for the second
-    // part and its break indicator bit as it stands (1 in 0x2B at offset 4).
+    // part and L for its break indicator (the 1 of 0x2B at offset 4).
     EXPECT_EQ(s.rest_octets.selection_parameters_present, 0u);
     EXPECT_EQ(s.rest_octets.power_offset_present, 0u);
     EXPECT_EQ(s.rest_octets.gprs_indicator_present, 0u);
     EXPECT_EQ(s.rest_octets.second_part, 0u);
-    EXPECT_EQ(s.rest_octets.alt.break_indicator, 1);
+    EXPECT_EQ(s.rest_octets.alt.break_indicator, 0);
     EXPECT_EQ(d.bits, 104u + 5u);
 }
 

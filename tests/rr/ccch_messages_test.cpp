@@ -5,11 +5,14 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "ccch_test_support.h"
+#include "codec/bits/field_trace.h"
 #include "codec/rr/ccch/ccch.h"
+#include "codec/rr/describe/held_aside.h"
 #include "rr_test_support.h"
 
 namespace {
@@ -55,35 +58,60 @@ TEST_P(CcchBlocks, DecodeWithinTheBlock) {
 
 // The decoded fields encoded again, then spare padding, give the block back;
 // a row whose tail is not spare padding says why.
+// A block decoded with a field trace, and encoded again with what the
+// trace says the structure does not hold handed to the encoder beside it.
+struct traced_block {
+    ksv::field_positions trace;
+    std::optional<decoded> d;
+    std::vector<uint8_t> out = std::vector<uint8_t>(23, 0);
+    uint32_t n = 0;
+    explicit traced_block(const block_row& row, const std::vector<uint8_t>& octets) {
+        trace.message(octets.data(), octets.size());
+        {
+            ksv::field_trace_scope scope(&trace);
+            d.emplace(row.id, octets.data(), 23);
+        }
+        ksv::rr::bits_aside aside;
+        for (const auto& u : trace.not_held()) aside.add(u.name, u.width_bits, u.bits);
+        ksv::rr::bits_aside_scope scope(&aside);
+        n = d->codec()->encode_within(out.data(), d->structure(), 0, 23);
+    }
+};
+
+// A row with a tail carries what its structure has no member for: the
+// decode takes it and tells its trace, and it comes back when handed to the
+// encoder beside the structure.
 TEST_P(CcchBlocks, EncodeGivesTheOctetsBack) {
     const auto& row = GetParam();
     const auto octets = from_hex(row.hex);
-    decoded d(row.id, octets.data(), 23);
-    std::vector<uint8_t> out(23, 0);
-    const uint32_t n = d.codec()->encode_within(out.data(), d.structure(), 0, 23);
+    traced_block t(row, octets);
+    decoded& d = *t.d;
+    const auto& trace = t.trace;
+    EXPECT_EQ(trace.not_held().empty(), row.tail.empty()) << row.tail;
+    auto& out = t.out;
+    const uint32_t n = t.n;
     ASSERT_GT(n, 0u) << row.origin;
     EXPECT_EQ(n, d.bits);
     EXPECT_EQ(rr_test::bit_string(out.data(), n), rr_test::bit_string(octets.data(), n)) << row.origin;
     ccch_test::pad_from(out, n);
-    if (row.tail.empty()) {
-        EXPECT_EQ(rr_test::to_hex(out.data(), out.size()), row.hex) << row.origin;
-    } else {
-        // PAGING REQUEST TYPE 2 has no Mobile Identity 3 member: the P2 Rest
-        // Octets are read from its octets, whose last ones are not decoded.
-        EXPECT_NE(rr_test::to_hex(out.data(), out.size()), row.hex) << row.tail;
-    }
+    EXPECT_EQ(rr_test::to_hex(out.data(), out.size()), row.hex) << row.origin;
+    if (row.tail.empty()) return;
+    // Without them the structure alone still encodes what it holds: the
+    // element left out, a part in its shortest form.
+    std::vector<uint8_t> bare(23, 0);
+    const uint32_t bare_bits = d.codec()->encode_within(bare.data(), d.structure(), 0, 23);
+    EXPECT_GT(bare_bits, 0u);
+    EXPECT_LE(bare_bits, n);
 }
 
 TEST_P(CcchBlocks, DecodeGivesTheStructureBack) {
     const auto& row = GetParam();
     const auto octets = from_hex(row.hex);
-    decoded d(row.id, octets.data(), 23);
-    std::vector<uint8_t> out(23, 0);
-    const uint32_t n = d.codec()->encode_within(out.data(), d.structure(), 0, 23);
-    ccch_test::pad_from(out, n);
-    decoded again(row.id, out.data(), 23);
-    EXPECT_EQ(again.print(), d.print()) << row.origin;
-    EXPECT_EQ(again.bits, d.bits);
+    traced_block t(row, octets);
+    ccch_test::pad_from(t.out, t.n);
+    decoded again(row.id, t.out.data(), 23);
+    EXPECT_EQ(again.print(), t.d->print()) << row.origin;
+    EXPECT_EQ(again.bits, t.d->bits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CcchBlocks, testing::ValuesIn(ccch_test::load_blocks()),
@@ -417,7 +445,8 @@ TEST(CcchEdgeCases, PagingIdentityLengthPlacesTheRestOctets) {
 }
 
 // The IAX Rest Octets are a count octet and that many octets: spare padding
-// reads as a count of 43 whose octets past the block come as 0.
+// reads as a count of 43, of which the block holds 3; no octets past the
+// block are made up, so the structure holds those 3.
 TEST(CcchEdgeCases, ExtendedAssignmentRestOctetsCount) {
     const auto octets = from_hex("2d0639030ce369251234050a812326abcd07002b2b2b2b");
     const auto exact = exact_copy(octets);
@@ -426,16 +455,16 @@ TEST(CcchEdgeCases, ExtendedAssignmentRestOctetsCount) {
     EXPECT_EQ(s.channel_1.tn, 4);
     EXPECT_EQ(s.reference_2.ra, 0x26);
     EXPECT_EQ(s.timing_advance_2, 7);
-    ASSERT_EQ(s.rest_octets_count, 0x2b);
+    ASSERT_EQ(s.rest_octets_count, 3);
     EXPECT_EQ(s.rest_octets_items[2], 0x2b);
-    EXPECT_EQ(s.rest_octets_items[3], 0);
     std::vector<uint8_t> out;
     const uint32_t n = d.encode(out);
-    EXPECT_EQ(n, (20u + 43u) * 8);
-    EXPECT_EQ(rr_test::to_hex(out.data(), 23), rr_test::to_hex(octets.data(), 23));
-    // A block-sized buffer cannot take it; nothing past it is written.
+    EXPECT_EQ(n, (20u + 3u) * 8);
+    EXPECT_EQ(rr_test::to_hex(out.data(), 23), "2d0639030ce369251234050a812326abcd0700032b2b2b");
+    // What was decoded from the block fits in it again; nothing past it is
+    // written.
     std::vector<uint8_t> small(23 + 8, 0xA5);
-    EXPECT_EQ(d.codec()->encode_within(small.data(), d.structure(), 0, 23), 0u);
+    EXPECT_EQ(d.codec()->encode_within(small.data(), d.structure(), 0, 23), 23u * 8);
     for (size_t i = 23; i < small.size(); ++i) EXPECT_EQ(small[i], 0xA5);
 }
 

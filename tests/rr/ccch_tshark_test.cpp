@@ -245,7 +245,9 @@ std::vector<std::pair<std::string, std::string>> fields_of(uint16_t id, const va
         if (!rest) break;
         nln(p, r);
         priorities(p, r, 2);
-        // Ours is a 3-bit field; tshark reads the group call reference.
+        // Ours keeps 3 bits of the group call reference (and takes the rest);
+        // tshark stops at a Group Channel Description it cannot read, so the
+        // indications after it are compared in values_test.cpp.
         if (p.flag("Group Call Information", r + "Group Call information")) break;
         p.add("Packet Page Indication 1", r + "Packet Page Indication 1");
         p.add("Packet Page Indication 2", r + "Packet Page Indication 2");
@@ -320,7 +322,7 @@ TEST(CcchTshark, RealBlocksAgree) {
     if (!rr_test::have_tshark()) GTEST_SKIP() << "tshark or text2pcap not installed";
     std::vector<sample> samples;
     for (const auto& row : ccch_test::load_blocks())
-        samples.push_back({row.id, rr_test::from_hex(row.hex), row.origin, row.tail.empty()});
+        samples.push_back({row.id, rr_test::from_hex(row.hex), row.origin, true});
     compare_with_tshark(samples);
 }
 

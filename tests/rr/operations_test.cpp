@@ -661,3 +661,115 @@ TEST(RrOperations, EncodersStayInsideTheirArraysAndOutput) {
     }
     codec->release(block.data());
 }
+
+namespace ksv::rr {
+namespace {
+
+// A bit string sized by an earlier field, then a part of a bit length or
+// of the rest of the message, whose bit string takes what is left of it.
+struct rest_part {
+    uint8_t head;
+    uint8_t count;
+    uint8_t capacity;
+    uint8_t* bits;
+};
+
+template <class Op>
+void describe(Op& op, rest_part& s) {
+    op.field("head", s.head, 3);
+    op.bits_to_end("rest", s.count, s.capacity, s.bits, 4);
+}
+
+struct bit_strings {
+    uint8_t length;
+    uint8_t sized_count;
+    uint8_t sized_capacity;
+    uint8_t* sized_bits;
+    uint32_t with_length;
+    uint8_t part_length;
+    rest_part part;
+    uint8_t after;
+};
+
+template <class Op>
+void describe(Op& op, bit_strings& s) {
+    op.field("length", s.length, 3);
+    op.bits_sized("sized", s.sized_count, s.sized_capacity, s.sized_bits, s.length, 1, 2);
+    op.bit_length_or_rest("part", s.with_length, s.part_length, 6, [&](auto& o) { o.element(nullptr, s.part); });
+    op.field("after", s.after, 4);
+}
+
+std::vector<uint8_t> octets_of(const std::string& bits) {
+    std::vector<uint8_t> in((bits.size() + 7) / 8, 0);
+    for (size_t i = 0; i < bits.size(); ++i) in[i / 8] |= uint8_t((bits[i] - '0') << (7 - i % 8));
+    return in;
+}
+
+std::string bits_of(const uint8_t* items, uint32_t n) {
+    std::string s;
+    for (uint32_t i = 0; i < n; ++i) s += char('0' + items[i]);
+    return s;
+}
+
+TEST(RrOperations, BitStringsBySizeByLengthAndToTheEnd) {
+    struct bit_case {
+        const char* what;
+        std::string in;  // the message's bits
+        std::string sized, rest;
+        uint32_t with_length, head, after, bits_read;
+        bool encodes_back;  // the same bits for the bits read
+    };
+    const bit_case cases[] = {
+        // length 2: three sized bits; a part of 8 bits: 3 of head, 5 of rest.
+        {"a part of its length", "010" "101" "1" "001000" "110" "10011" "1010", "101", "10011", 1, 6, 10, 25, true},
+        // A part shorter than its head: the head's last bit reads 0, the
+        // rest has no bit, and the next field starts where the length ends.
+        {"a length shorter than the part", "000" "1" "1" "000010" "11" "0110", "1", "", 1, 6, 6, 17, false},
+        // The rest of the message: every bit after the head, to the end of
+        // the budget (three octets, the last two bits 0); the field after it
+        // is past the end.
+        {"the rest of the message", "001" "01" "0" "111" "1010101010101", "01", "101010101010100", 0, 7, 0, 28, false},
+        // A sized string longer than the budget: only the five bits there
+        // are held, and what follows is read where the length ends (past
+        // the budget, as 0).
+        {"a sized string beyond the budget", "111" "10100", "10100", "", 0, 0, 0, 19, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto in = octets_of(c.in);
+        local<bit_strings> m;
+        decode_status st;
+        EXPECT_EQ(m.decode(in, st), c.bits_read);
+        EXPECT_EQ(bits_of(m.s.sized_bits, m.s.sized_count), c.sized);
+        EXPECT_EQ(m.s.with_length, c.with_length);
+        EXPECT_EQ(m.s.part.head, c.head);
+        EXPECT_EQ(bits_of(m.s.part.bits, m.s.part.count), c.rest);
+        EXPECT_EQ(m.s.after, c.after);
+        std::vector<uint8_t> out;
+        const uint32_t n = m.encode(out);
+        if (c.encodes_back) {
+            EXPECT_EQ(n, c.bits_read);
+            EXPECT_EQ(rr_test::bit_string(out.data(), n), c.in);
+        }
+    }
+}
+
+// The encoder keeps the wire form whatever the arrays hold: a sized string
+// with fewer bits than its length says is completed with 0 bits, and a part
+// longer than its length field is cut where the length ends.
+TEST(RrOperations, BitStringsEncodeToTheirLengthFields) {
+    local<bit_strings> m;
+    decode_status st;
+    ASSERT_EQ(m.decode(octets_of("011" "1010" "1" "000100" "010" "1" "0011"), st), 22u);
+    ASSERT_EQ(m.s.sized_count, 4);
+    m.s.sized_count = 2;  // fewer than length + 1
+    m.s.part_length = 2;  // shorter than the part's head and rest
+    m.s.after = 9;
+    std::vector<uint8_t> out;
+    const uint32_t n = m.encode(out);
+    EXPECT_EQ(n, 3u + 4 + 1 + 6 + 2 + 4);
+    EXPECT_EQ(rr_test::bit_string(out.data(), n), "011" "1000" "1" "000010" "01" "1001");
+}
+
+}  // namespace
+}  // namespace ksv::rr

@@ -1,7 +1,8 @@
 // Uplink RLC/MAC messages of types 8 to 16 against references of their own:
-// the messages tshark does not dissect, laid out bit by bit from the
-// standard's field list (TS 44.060 11.2.30a, 11.2.35, 11.2.38, 11.2.6d), and
-// the two forms of the EGPRS Ack/Nack Description (12.3.1).
+// the messages tshark does not dissect or reads otherwise, laid out bit by
+// bit from the standard's field list (TS 44.060 11.2.30a, 11.2.35, 11.2.38,
+// 11.2.6d, 11.2.17b), and the two forms of the EGPRS Ack/Nack Description
+// (12.3.1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +18,10 @@ using rr_test::decoded;
 using rr_test::from_hex;
 
 struct wire_field {
-    const char* path;  // as the printer names it
+    const char* path;  // as the printer names it; null: laid out, not looked up
     uint32_t value;
     uint32_t width;
+    uint32_t shown_plus = 0;  // a count sent less one shows one more
 };
 
 struct reference_case {
@@ -78,6 +80,23 @@ const std::vector<reference_case>& reference_cases() {
         std::vector<wire_field> urbb = bit_items((an + "UNCOMPRESSED_RECEIVED_BLOCK_BITMAP").c_str(), "111011101111111",
                                                  names);
         for (size_t i = 0; i < urbb.size(); ++i) urbb[i].path = names[names.size() - urbb.size() + i].c_str();
+        // PACKET SI STATUS with every MESS_REC form, which tshark reads
+        // otherwise (11.2.17b: 10 carries SIX_CHANGE_MARK, SIX_COUNT and
+        // SIX_COUNT + 1 instance bits, 11 SIX_CHANGE_MARK).
+        const std::string si = "Received SI Message List/";
+        static const std::vector<std::string> q = {
+            si + "[0]/SI_MESSAGE_TYPE",
+            si + "[0]/MESS_REC/tag",
+            si + "[1]/SI_MESSAGE_TYPE",
+            si + "[1]/MESS_REC/tag",
+            si + "[1]/MESS_REC/partially received/SIX_CHANGE_MARK",
+            si + "[1]/MESS_REC/partially received/Instance bitmap#count",
+            si + "[2]/SI_MESSAGE_TYPE",
+            si + "[2]/MESS_REC/tag",
+            si + "[2]/MESS_REC/completely received/SIX_CHANGE_MARK",
+            si + "[1]/MESS_REC/partially received/Instance bitmap[1]",
+            si + "[1]/MESS_REC/partially received/Instance bitmap[7]",
+        };
         return std::vector<reference_case>{
             {18161, "402713dc09418bc8803e86df2b2b2b2b2b2b2b2b2b2b2b",
              header(9) + std::vector<wire_field>{{"TLLI", 0xC4F70250, 32},
@@ -87,6 +106,35 @@ const std::vector<reference_case>& reference_cases() {
                                                  {"RAI[3]", 0x0F, 8},
                                                  {"RAI[4]", 0xA1, 8},
                                                  {"RAI[5]", 0xB7, 8}}},
+            {18165, "40363b1960f275180789ebab2b2b2b2b2b2b2b2b2b2b2b",
+             header(13) + std::vector<wire_field>{{"Global TFI/Global TFI/tag", 1, 1},
+                                                  {"Global TFI/Global TFI/Downlink/DOWNLINK_TFI", 3, 5},
+                                                  {"BCCH_CHANGE_MARK", 5, 3},
+                                                  {nullptr, 1, 1},
+                                                  {q[0].c_str(), 0x19, 8},
+                                                  {q[1].c_str(), 1, 2},
+                                                  {nullptr, 1, 1},
+                                                  {q[2].c_str(), 0x07, 8},
+                                                  {q[3].c_str(), 2, 2},
+                                                  {q[4].c_str(), 2, 3},
+                                                  {q[5].c_str(), 7, 4, 1},
+                                                  {nullptr, 0, 1},
+                                                  {q[9].c_str(), 1, 1},
+                                                  {nullptr, 0x08, 5},
+                                                  {q[10].c_str(), 1, 1},
+                                                  {nullptr, 1, 1},
+                                                  {q[6].c_str(), 0x00, 8},
+                                                  {q[7].c_str(), 3, 2},
+                                                  {q[8].c_str(), 6, 3},
+                                                  {nullptr, 0, 1},
+                                                  {"ADDITIONAL_MSG_TYPE", 0, 1},
+                                                  {nullptr, 1, 1},
+                                                  {"Received Unknown SI Message List/SI_MESSAGE_TYPE", 0x3D, 8},
+                                                  {nullptr, 0, 1},
+                                                  {nullptr, 1, 1},  // the second ADDITIONAL_MSG_TYPE
+                                                  {"Additions for Rel-6/present", 1, 1},
+                                                  {"Additions for Rel-6/PSCSI_SUPPORT", 1, 1},
+                                                  {"Additions for Rel-6/PS_REL_REQ", 0, 1}}},
             {18166, "403a9e0b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b",
              header(14) + std::vector<wire_field>{{"Global TFI/Global TFI/tag", 1, 1},
                                                   {"Global TFI/Global TFI/Downlink/DOWNLINK_TFI", 9, 5},
@@ -152,9 +200,10 @@ TEST(RlcmacUlReference, FieldsLaidOutBitByBit) {
         EXPECT_EQ(d.bits, at);
         const auto values = d.values();
         for (const wire_field& f : c.fields) {
+            if (f.path == nullptr) continue;
             const auto v = values.find(f.path);
             ASSERT_NE(v, values.end()) << f.path << "\n" << d.print();
-            EXPECT_EQ(v->second, f.value) << f.path;
+            EXPECT_EQ(v->second, f.value + f.shown_plus) << f.path;
         }
         std::vector<uint8_t> out;
         const uint32_t n = d.encode(out);
@@ -261,6 +310,33 @@ TEST(RlcmacUlReference, EgprsAckNackDescriptionLengthOutOfShape) {
         EXPECT_EQ(v.at(prefix + "STARTING_SEQUENCE_NUMBER"), c.ssn);
         EXPECT_EQ(v.at(prefix + "UNCOMPRESSED_RECEIVED_BLOCK_BITMAP#count"), c.urbb_bits);
         EXPECT_EQ(d.bits, c.bits_read);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Bitmap type reporting has one { 0 | 1 REPORTING_QUANTITY } for each cell
+// of lists the message does not carry: it runs to the end of the message,
+// kept as its bits, and the message ends with it.
+TEST(RlcmacUlReference, BitmapTypeReportingRunsToTheEnd) {
+    const auto octets = from_hex("402b13dc0943a9cad8002b2b2b2b2b2b2b2b2b2b2b2b2b");
+    for (uint32_t budget : {23u, 12u}) {
+        SCOPED_TRACE(budget);
+        decoded d(18162, octets.data(), budget);
+        const auto v = d.values();
+        EXPECT_EQ(v.at("Bitmap type reporting/tag"), 1u);
+        // 56 bits before it: the header and type, TLLI, and the NC report.
+        EXPECT_EQ(v.at("Bitmap type reporting/REPORTING_QUANTITY bitmap/bits#count"), budget * 8 - 56);
+        std::string first;
+        for (int i = 0; i < 16; ++i)
+            first += char('0' + v.at("Bitmap type reporting/REPORTING_QUANTITY bitmap/bits[" + std::to_string(i) + "]"));
+        EXPECT_EQ(first, "1100101" "0" "1101100" "0");
+        EXPECT_EQ(d.bits, budget * 8);
+        std::vector<uint8_t> out;
+        EXPECT_EQ(d.encode(out), budget * 8);
+        EXPECT_EQ(rr_test::bit_string(out.data(), budget * 8), rr_test::bit_string(octets.data(), budget * 8));
     }
 }
 

@@ -154,5 +154,81 @@ TEST(OverflowReport, WritesOneLineToStandardOutput) {
     }
 }
 
+// While an arena is current the allocate entry carves 8-aligned blocks from
+// it until its room is used up and then goes to the heap; release and
+// reallocate leave carved blocks alone (a free of one would corrupt the
+// heap) and treat every other block as before. Outside the scope nothing of
+// the arena is known any more.
+TEST(ResultArena, CarvesWhileItHasRoomAndLeavesCarvedBlocksAlone) {
+    alignas(8) uint8_t room[64] = {};
+    result_arena arena{room, room, room + sizeof room, 0};
+    struct step {
+        size_t size;
+        bool carved;
+    };
+    const step steps[] = {{5, true}, {8, true}, {17, true}, {24, true}, {1, false}, {0, false}};
+    std::vector<void*> blocks;
+    {
+        arena_scope scope(arena);
+        for (const step& s : steps) {
+            SCOPED_TRACE(s.size);
+            void* b = services.allocate(s.size);
+            ASSERT_NE(b, nullptr);
+            const auto* p = static_cast<uint8_t*>(b);
+            EXPECT_EQ(p >= room && p < room + sizeof room, s.carved);
+            if (s.carved) {
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u);
+            }
+            blocks.push_back(b);
+        }
+        EXPECT_EQ(arena.next, room + 64);  // 8 + 8 + 24 + 24
+        EXPECT_EQ(arena.wanted, 64u + 8u);  // the heap ones counted too
+        // A carved block grows into a heap block, its contents kept.
+        std::memset(blocks[2], 0x5A, 17);
+        auto* grown = static_cast<uint8_t*>(services.reallocate(blocks[2], 40, 17));
+        ASSERT_NE(grown, nullptr);
+        EXPECT_FALSE(grown >= room && grown < room + sizeof room);
+        for (int i = 0; i < 17; ++i) EXPECT_EQ(grown[i], 0x5A) << i;
+        EXPECT_EQ(room[16], 0x5A);  // the carved block was not handed to free
+        services.release(grown);
+        for (void* b : blocks) services.release(b);  // carved: nothing; heap: freed
+    }
+    // Outside its scope a heap block is freed as always (the leak checker
+    // and the allocator's own checks see a wrong free or a leak).
+    void* plain = services.allocate(16);
+    EXPECT_FALSE(static_cast<uint8_t*>(plain) >= room && static_cast<uint8_t*>(plain) < room + sizeof room);
+    services.release(plain);
+}
+
+// Nested scopes: the inner arena is current inside, the outer one again
+// after it.
+TEST(ResultArena, ScopesNest) {
+    alignas(8) uint8_t outer_room[16] = {};
+    alignas(8) uint8_t inner_room[16] = {};
+    result_arena outer{outer_room, outer_room, outer_room + 16, 0};
+    result_arena inner{inner_room, inner_room, inner_room + 16, 0};
+    arena_scope a(outer);
+    {
+        arena_scope b(inner);
+        EXPECT_EQ(services.allocate(8), inner_room);
+    }
+    EXPECT_EQ(services.allocate(8), outer_room);
+    EXPECT_EQ(inner.wanted, 8u);
+    EXPECT_EQ(outer.wanted, 8u);
+}
+
+// An arena without room only adds up what was asked of it: the sizing run
+// of an init function.
+TEST(ResultArena, AnArenaWithoutRoomCountsWhatWasAsked) {
+    result_arena sizing;
+    std::vector<void*> blocks;
+    {
+        arena_scope scope(sizing);
+        for (size_t size : {1u, 8u, 9u, 64u}) blocks.push_back(services.allocate(size));
+        for (void* b : blocks) services.release(b);
+    }
+    EXPECT_EQ(sizing.wanted, 8u + 8u + 16u + 64u);
+}
+
 }  // namespace
 }  // namespace ksv

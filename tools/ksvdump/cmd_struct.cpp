@@ -30,24 +30,25 @@ struct print_options {
     bool bits = false;
 };
 
-// The positions of a decode kept when they are shown: always in JSON, in
-// the text with --bits.
+// The positions of a decode, shown always in JSON and in the text with
+// --bits; kept in any case for what the structure does not hold.
 std::unique_ptr<ksv::field_positions> wanted_positions(const print_options& options) {
-    if (!options.json && !options.bits) return nullptr;
-    return std::make_unique<ksv::field_positions>();
+    return std::make_unique<ksv::field_positions>(options.json || options.bits);
 }
 
 // Prints and releases a decoded result; a result without a printer is still
 // released before the error goes out. For a byte-code structure `message`
 // is what it was decoded from: what the message lacked, or held beyond the
 // structure, is said too.
-// `salvage`: what was taken out of a message the library refused (the
-// decode is then `held`, released by its owner).
+// `notes` of the decode (what was taken out of a message the library
+// refused, how far it reached); a `held` decode is released by its owner.
 void print_result(uint16_t id, void* structure, const print_options& options,
                   const std::vector<uint8_t>* message = nullptr, const ksv::field_positions* positions = nullptr,
-                  const ksvdump::salvaged* salvage = nullptr, bool held = false) {
+                  const ksvdump::decode_notes* notes = nullptr, bool held = false) {
     const std::string name = ksvdump::structure_name(id, "structure");
-    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all, positions, salvage);
+    const bool shown = options.json || options.bits;
+    ksvdump::rendered r = ksvdump::render(id, structure, message, options.json, options.all,
+                                          shown ? positions : nullptr, notes, positions);
     std::string output;
     if (options.json) {
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
@@ -113,8 +114,9 @@ void decode_peer(const std::string& message_id_text, const std::string& hex, con
     const ksvdump::decoded d = ksvdump::decode_peer_message(message_id, pdu, options.json || options.bits);
     if (!d.ok() || d.structure == nullptr)
         throw std::runtime_error("peer message " + message_id_text + " did not decode");
+    const ksvdump::decode_notes notes{d.salvage.get(), d.reached_bits};
     print_result(d.id, const_cast<void*>(d.structure), options, d.layer3.empty() ? &pdu : &d.layer3,
-                 d.positions.get(), d.salvage.get(), true);
+                 d.positions.get(), &notes, true);
 }
 
 // Each message the argument names in turn; a message that does not decode

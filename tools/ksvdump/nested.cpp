@@ -163,6 +163,8 @@ struct layer {
     const char* message = nullptr;  // set for a layer of several parts
     const char* part_name = nullptr;  // the group each part is printed in
     std::vector<layer_part> parts;
+    // Why the octets stayed raw (or, with parts, why they end early).
+    std::string why;
 };
 
 // What the printer has seen of the structure so far that an inner layer
@@ -208,7 +210,10 @@ int32_t bytecode_part(const char* name, const uint8_t* data, size_t count, const
 
 bool single_bytecode(const char* name, const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     layer_part p;
-    if (bytecode_part(name, data, count, c, 0, p) < 0) return false;
+    if (bytecode_part(name, data, count, c, 0, p) < 0) {
+        l.why = std::string("they do not decode as ") + (name != nullptr ? name : "a structure");
+        return false;
+    }
     l.parts.push_back(std::move(p));
     return true;
 }
@@ -219,7 +224,12 @@ bool rp_message(const uint8_t* data, size_t count, const layer_context& c, layer
     static const char* const by_type[8] = {"sms_rp_mo_data_struct", "sms_rp_mt_data_struct", "sms_rp_ack_struct",
                                            "sms_rp_ack_struct",     "sms_rp_error_struct",   "sms_rp_error_struct",
                                            "sms_rp_smma_struct",    nullptr};
-    return count > 0 && single_bytecode(by_type[data[0] & 7], data, count, c, l);
+    if (count == 0) return false;
+    if (by_type[data[0] & 7] == nullptr) {
+        l.why = "RP message type indicator " + std::to_string(data[0] & 7) + " is reserved";
+        return false;
+    }
+    return single_bytecode(by_type[data[0] & 7], data, count, c, l);
 }
 
 // A TPDU through msg_peer_unpack under the peer message id of its kind.
@@ -236,8 +246,10 @@ bool tpdu_part(uint32_t peer_id, const uint8_t* data, size_t count, const layer_
     {
         ksv::field_trace_scope scope(p.positions.get());
         if (ksv::api::msg_peer_unpack_with_length(peer_id, buffer.data(), &id, &out, uint32_t(buffer.size())) != 1 ||
-            out == nullptr)
+            out == nullptr) {
+            l.why = "they do not decode as a TPDU (peer message " + std::to_string(peer_id) + ")";
             return false;
+        }
     }
     p.held.hold(id, out);
     p.held.id = id;
@@ -255,11 +267,17 @@ bool tpdu_from_network(const uint8_t* data, size_t count, const layer_context& c
         case 0: return tpdu_part(KSV_PEER_SMS_DELIVER, data, count, c, l);
         case 2: return tpdu_part(KSV_PEER_SMS_STATUS_REPORT, data, count, c, l);
     }
+    l.why = "TP-MTI " + std::to_string(data[0] & 3) + " is no TPDU the network sends";
     return false;
 }
 
 bool tpdu_from_mobile(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
-    return count > 0 && (data[0] & 3) == 1 && tpdu_part(KSV_PEER_SMS_SUBMIT, data, count, c, l);
+    if (count == 0) return false;
+    if ((data[0] & 3) != 1) {
+        l.why = "TP-MTI " + std::to_string(data[0] & 3) + " is no TPDU the mobile station sends";
+        return false;
+    }
+    return tpdu_part(KSV_PEER_SMS_SUBMIT, data, count, c, l);
 }
 
 // The octets of the BER element at `data` (identifier, length, contents),
@@ -299,23 +317,42 @@ bool components(const uint8_t* data, size_t count, const layer_context& c, layer
     while (at < count && l.parts.size() < most) {
         const size_t octets = ber_element_octets(data + at, count - at);
         layer_part p;
-        if (octets == 0 || bytecode_part("Component", data + at, octets, c, at, p) < 0) break;
+        if (octets == 0) {
+            l.why = "the octets from " + std::to_string(at) + " on are no BER element that fits";
+            break;
+        }
+        if (bytecode_part("Component", data + at, octets, c, at, p) < 0) {
+            l.why = "the element at octet " + std::to_string(at) + " does not decode as a Component";
+            break;
+        }
         at += octets;
         l.parts.push_back(std::move(p));
     }
+    if (at < count && l.why.empty()) l.why = "the octets from " + std::to_string(at) + " on are more than " +
+                                             std::to_string(most) + " components";
     return !l.parts.empty();
 }
 
 // An Invoke's argument and a Return Result's result, by the operation code
 // printed before them.
+// Why an argument or result of the operation printed before stays raw,
+// when no structure is known for it.
+bool no_operation(const layer_context& c, const char* what, layer& l) {
+    l.why = c.have_operation ? "operation " + std::to_string(c.operation) + " has no " + what + " structure here"
+                             : std::string("no local operation code comes before it");
+    return false;
+}
+
 bool argument(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     const operation* o = c.have_operation ? find_operation(c.operation) : nullptr;
-    return o != nullptr && single_bytecode(o->argument, data, count, c, l);
+    if (o == nullptr || o->argument == nullptr) return no_operation(c, "argument", l);
+    return single_bytecode(o->argument, data, count, c, l);
 }
 
 bool result(const uint8_t* data, size_t count, const layer_context& c, layer& l) {
     const operation* o = c.have_operation ? find_operation(c.operation) : nullptr;
-    return o != nullptr && single_bytecode(o->result, data, count, c, l);
+    if (o == nullptr || o->result == nullptr) return no_operation(c, "result", l);
+    return single_bytecode(o->result, data, count, c, l);
 }
 
 // Which octets hold which layer: the structure printed (null: any), the
@@ -373,6 +410,7 @@ public:
         out_.value_at(stored, name, v, width_bits);
         read_value(name, v);
     }
+    void not_held(const char* name) override { out_.not_held(name); }
 
     void octets(const char* name, const uint8_t* data, size_t count) override {
         out_.octets(name, data, count);
@@ -395,7 +433,10 @@ public:
             c.placed = at.has_value() && at->bit_offset % 8 == 0;
             c.first_octet = c.placed ? at->bit_offset / 8 : 0;
             layer l;
-            if (b.decode(data, count, c, l)) print_layer(l);
+            const bool decoded = b.decode(data, count, c, l);
+            // A layer that stayed raw, or ends early, says why.
+            if (!l.why.empty()) layers_.reading("not decoded as a layer: " + l.why);
+            if (decoded) print_layer(l);
             return;
         }
     }

@@ -1,11 +1,13 @@
 #include "tools/ksvdump/output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "codec/bits/field_key.h"
+#include "codec/rr/describe/held_aside.h"
 #include "tools/ksvdump/command.h"
 #include "tools/ksvdump/interpret.h"
 #include "tools/ksvdump/structures.h"
@@ -320,6 +322,56 @@ const ksv::field_positions* text_sink::use_positions(const ksv::field_positions*
     return before;
 }
 
+namespace {
+// The next record of bits not held under `name`, from `next` on.
+const ksv::unheld_bits* next_not_held(const ksv::field_positions* from, size_t& next, const char* name) {
+    if (from == nullptr || name == nullptr) return nullptr;
+    const std::vector<ksv::unheld_bits>& all = from->not_held();
+    for (size_t i = next; i < all.size(); ++i) {
+        if (std::strcmp(all[i].name, name) != 0) continue;
+        next = i + 1;
+        return &all[i];
+    }
+    return nullptr;
+}
+// What bits the structure does not hold are: bits after its last field,
+// or an element it has no member for (a mobile identity shown decoded).
+std::string not_held_reading(const char* name, const ksv::unheld_bits& u) {
+    if (std::strcmp(name, ksv::rr::not_decoded_name) == 0) return "bits the structure does not hold (a later release)";
+    std::string r = "not held by the structure";
+    const std::string& key = json_key(name);
+    if (key.rfind("mobile_identity", 0) == 0 && u.bits.size() > 2) {
+        const size_t length = std::min<size_t>(u.bits[1], u.bits.size() - 2);
+        const std::string identity = mobile_identity_text(u.bits.data() + 2, length);
+        if (!identity.empty()) r += ": " + identity;
+    }
+    return r;
+}
+}  // namespace
+
+void text_sink::not_held(const char* name) {
+    const ksv::unheld_bits* u = next_not_held(not_held_, not_held_next_, name);
+    if (u == nullptr) return;
+    if (!levels_.empty()) levels_.back().first = false;
+    if (positions_ != nullptr) next_ = ksv::field_position{u->bit_offset, u->width_bits};
+    label_into(name);
+    out_ += ':';
+    if (u->width_bits % 8 == 0) {
+        for (const uint8_t o : u->bits) {
+            out_ += ' ';
+            append_hex(out_, o, 2);
+        }
+    } else {
+        out_ += ' ';
+        for (uint32_t i = 0; i < u->width_bits; ++i) out_ += char('0' + ((u->bits[i / 8] >> (7 - i % 8)) & 1));
+    }
+    out_ += " (";
+    append_decimal(out_, u->width_bits);
+    out_ += u->width_bits == 1 ? " bit)" : " bits)";
+    out_ += '\n';
+    append_reading(not_held_reading(name, *u));
+}
+
 void text_sink::reading(const std::string& text) {
     std::string line;
     line.reserve(text.size());
@@ -420,6 +472,20 @@ void json_sink::end_layer() {
     if (stack_.size() > 1) stack_.pop_back();
     last_leaf_ = nullptr;
     leave_layer(reader_, outer_readers_);
+}
+
+void json_sink::not_held(const char* name) {
+    const ksv::unheld_bits* u = next_not_held(not_held_, not_held_next_, name);
+    if (u == nullptr) return;
+    nlohmann::ordered_json leaf = nlohmann::ordered_json::object();
+    leaf["value"] = hex_string(u->bits.data(), u->bits.size());
+    leaf["bits"] = nlohmann::ordered_json::array({u->bit_offset, u->width_bits});
+    leaf["text"] = not_held_reading(name, *u);
+    nlohmann::ordered_json group = nlohmann::ordered_json::object();
+    group["width"] = u->width_bits;
+    group["octets"] = std::move(leaf);
+    add(name, std::move(group));
+    last_leaf_ = nullptr;
 }
 
 const ksv::field_positions* json_sink::use_positions(const ksv::field_positions* positions) {

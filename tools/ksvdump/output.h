@@ -57,6 +57,10 @@ public:
     void end_layer() override;
     void reading(const std::string& text) override;
     const ksv::field_positions* use_positions(const ksv::field_positions* positions) override;
+    void not_held(const char* name) override;
+    // Where the bits the structure does not hold are taken from (the
+    // decode's trace); none shown without it.
+    void show_not_held(const ksv::field_positions* from) { not_held_ = from; }
     const std::string& text() const { return out_; }
     // Readings follow the fields of the structure `id` (set before printing).
     void read_as(uint16_t id) { reader_.set_structure(id); }
@@ -89,6 +93,8 @@ private:
     std::string out_;
     bool show_absent_;
     const ksv::field_positions* positions_;
+    const ksv::field_positions* not_held_ = nullptr;
+    size_t not_held_next_ = 0;
     std::optional<ksv::field_position> next_;
     field_reader reader_;
     std::vector<field_reader> outer_readers_;  // of the layers around this one
@@ -118,6 +124,10 @@ public:
     void end_layer() override;
     void reading(const std::string& text) override;
     const ksv::field_positions* use_positions(const ksv::field_positions* positions) override;
+    // A group of the bits' "width" and "octets" (whose leaf has their
+    // "bits" in the message and the reading), which encode puts back.
+    void not_held(const char* name) override;
+    void show_not_held(const ksv::field_positions* from) { not_held_ = from; }
     const nlohmann::ordered_json& document() const { return root_; }
     // The document moved out, when the sink is done with: a frame's fields
     // are not copied into the frame's object.
@@ -133,6 +143,8 @@ private:
     // value and its bits when the field came from the message.
     nlohmann::ordered_json positioned(nlohmann::ordered_json value, const void* stored) const;
     const ksv::field_positions* positions_;
+    const ksv::field_positions* not_held_ = nullptr;
+    size_t not_held_next_ = 0;
     nlohmann::ordered_json root_;
     std::vector<nlohmann::ordered_json*> stack_;
     nlohmann::ordered_json* last_leaf_ = nullptr;

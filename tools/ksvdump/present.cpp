@@ -114,7 +114,9 @@ presented present(const decoded& d, const frame_context& frame, output_form form
     presented p;
     const std::string name = structure_name(d.id, "structure");
     const std::vector<uint8_t>* message = d.layer3.empty() ? nullptr : &d.layer3;
-    rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get(), d.salvage.get());
+    const decode_notes notes{d.salvage.get(), d.reached_bits};
+    rendered r = render(d.id, d.structure, message, form != output_form::text, all, d.positions.get(), &notes,
+                        d.not_held.get());
     p.warning = r.warning;
     if (!r.printed) return present_note(frame, "decoded " + name + ", but its family has no printer", form);
     switch (form) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "api/sms_tpdu.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/layout.h"
 #include "tools/ksvdump/output.h"
@@ -219,6 +220,42 @@ reception examine(uint16_t structure_id, const void* structure, const std::vecto
     return r;
 }
 
+tpdu_reception examine_tpdu(uint16_t structure_id, const void* result, const std::vector<uint8_t>& message) {
+    tpdu_reception t;
+    t.r.given_bits = uint32_t(8 * message.size());
+    uint8_t packed[ksv::api::sms_encode_capacity];
+    const int32_t bits = ksv::api::sms_encode(structure_id, result, packed, sizeof packed);
+    if (bits < 0) {
+        // How much more it announces is not known: the decode with ones is
+        // given room for any TPDU.
+        t.ends_inside_a_field = true;
+        t.r.needed_bits = t.r.given_bits + 8 * ksv::api::sms_encode_capacity;
+        return t;
+    }
+    t.r.needed_bits = uint32_t(bits);
+    if (!t.r.truncated()) return t;
+    size_t k = 0;
+    while (k < message.size() && message[k] == packed[k]) ++k;
+    if (k < message.size()) t.r.skipped.push_back(passed(message, k, 0));
+    return t;
+}
+
+void note_tpdu_remainder(tpdu_reception& t, const std::vector<uint8_t>& message, int32_t reached_bits) {
+    if (!t.r.truncated() || reached_bits < 0) return;
+    t.r.skipped.clear();
+    const size_t at = (size_t(reached_bits) + 7) / 8;
+    if (at < message.size()) t.r.skipped.push_back(passed(message, at, 0));
+}
+
+tpdu_result::tpdu_result(uint16_t structure_id, const std::vector<uint8_t>& message, uint32_t bits) : id_(structure_id) {
+    const std::vector<uint8_t> ones = extended_with_ones(message, bits);
+    result_ = ksv::api::sms_unpack(structure_id, ones.data(), uint32_t(ones.size()));
+}
+
+tpdu_result::~tpdu_result() {
+    if (result_ != nullptr) ksv::api::sms_release(id_, result_, true);
+}
+
 std::vector<uint8_t> extended_with_ones(const std::vector<uint8_t>& message, uint32_t bits) {
     std::vector<uint8_t> m = message;
     m.resize((bits + 7) / 8, 0xFF);
@@ -275,11 +312,17 @@ bool mark_not_received(std::string& text, const std::string& zeros_text, const s
     const std::vector<std::string> lines = lines_of(text);
     const std::vector<std::string> zeros = lines_of(zeros_text);
     const std::vector<std::string> ones = lines_of(ones_text);
-    if (zeros.size() != ones.size() || lines.size() != zeros.size()) return false;
+    if (lines.size() != zeros.size()) return false;
+    // The decode with ones may have more lines or fewer (a length of ones
+    // announces content): what is not received lies at the message's end,
+    // so from the first line that differs on every line is marked.
     std::string marked;
+    bool differs = false;
     for (size_t i = 0; i < zeros.size(); ++i) {
         marked += lines[i];
-        if (zeros[i] != ones[i]) marked += "  (not received)";
+        differs = differs || i >= ones.size() || zeros[i] != ones[i];
+        if (differs && zeros.size() != ones.size()) marked += "  (not received)";
+        else if (i < ones.size() && zeros[i] != ones[i]) marked += "  (not received)";
         marked += '\n';
     }
     text = marked;

@@ -78,6 +78,9 @@ public:
     void field(const void* destination, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override;
     void moved(const void* from, size_t bytes, const void* to) override;
     void input_copied(const uint8_t* from, size_t octets, const uint8_t* to) override;
+    void not_held(const char* name, const uint8_t* input, uint32_t bit_offset, uint32_t width_bits) override {
+        if (inner_ != nullptr) inner_->not_held(name, input, bit_offset, width_bits);
+    }
     uint32_t reached_bits() const { return reached_; }
 
 private:
@@ -95,8 +98,9 @@ reception examine(uint16_t structure_id, const void* structure, const std::vecto
 
 // The same message decoded with its missing bits as ones instead of zeros:
 // what differs between the two was not received. Text lines of `text` that
-// differ from those of `ones_text` are marked; false when the two have
-// different shapes and no line can be marked.
+// differ from those of `ones_text` are marked; when the two have different
+// shapes (a length of ones announces more), every line from the first that
+// differs (what is missing is the message's end).
 bool mark_not_received(std::string& text, const std::string& ones_text);
 // The same for a `text` whose lines are those of `zeros_text` with more on
 // them (positions): its lines are marked where zeros_text and ones_text
@@ -104,6 +108,45 @@ bool mark_not_received(std::string& text, const std::string& ones_text);
 bool mark_not_received(std::string& text, const std::string& zeros_text, const std::string& ones_text);
 // The paths of JSON leaves that differ, "a/b/[0]/c".
 std::vector<std::string> differing_paths(const nlohmann::ordered_json& zeros, const nlohmann::ordered_json& ones);
+
+// The same for an SMS TPDU result (the TPDU decoders read the fields that
+// do not fit their PDU as absent): a re-encoding longer than the PDU means
+// it ended before its fields; one that fails, that it ended inside a field
+// it announces (a validity period or user data shorter than the TPDU's
+// header gives; its needed bits are then a bound, not a count).
+struct tpdu_reception {
+    reception r;
+    bool ends_inside_a_field = false;
+};
+tpdu_reception examine_tpdu(uint16_t structure_id, const void* result, const std::vector<uint8_t>& message);
+
+// What a decode told beyond its structure.
+struct decode_notes {
+    const salvaged* salvage = nullptr;  // the message was salvaged (see salvaged)
+    int32_t reached_bits = -1;          // the furthest bit a stored field came from, -1 not known
+};
+
+// A TPDU that ended before its fields: the octets from the end of its last
+// decoded field on were received but not decoded (the decoders take a
+// field that does not fit as absent). With the reach not known, from the
+// first octet where the re-encoding parts from the message.
+void note_tpdu_remainder(tpdu_reception& t, const std::vector<uint8_t>& message, int32_t reached_bits);
+
+// A TPDU result decoded from the message extended with one bits to `bits`;
+// released with the holder.
+class tpdu_result {
+public:
+    tpdu_result() = default;
+    tpdu_result(uint16_t structure_id, const std::vector<uint8_t>& message, uint32_t bits);
+    tpdu_result(const tpdu_result&) = delete;
+    tpdu_result& operator=(const tpdu_result&) = delete;
+    ~tpdu_result();
+    const void* get() const { return result_; }
+
+private:
+    uint16_t id_ = 0;
+    void* result_ = nullptr;
+};
 
 // The message extended to `bits` with one bits.
 std::vector<uint8_t> extended_with_ones(const std::vector<uint8_t>& message, uint32_t bits);

@@ -1,7 +1,9 @@
 #include "tools/ksvdump/render.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "api/sms_tpdu.h"
 #include "codec/bytecode/bytecode.h"
 #include "tools/ksvdump/nested.h"
 #include "tools/ksvdump/output.h"
@@ -32,28 +34,45 @@ void merge_salvage(reception& r, const salvaged& s) {
 }  // namespace
 
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json, bool all,
-                const ksv::field_positions* positions, const salvaged* salvage) {
+                const ksv::field_positions* positions, const decode_notes* notes,
+                const ksv::field_positions* not_held) {
+    if (positions != nullptr) not_held = positions;
     rendered r;
+    const salvaged* salvage = notes != nullptr ? notes->salvage : nullptr;
     reception received;
     std::vector<uint32_t> ones;
+    std::optional<tpdu_result> ones_tpdu;
+    const void* with_ones = nullptr;  // the structure decoded with its missing bits as ones
+    bool ends_inside_a_field = false;
     if (message != nullptr && is_bytecode_id(id)) {
         received = examine(id, structure, *message);
         if (received.truncated()) ones = decode_with_ones(id, *message, received.needed_bits);
+        if (!ones.empty()) with_ones = ones.data();
         if (salvage != nullptr) merge_salvage(received, *salvage);
+    } else if (message != nullptr && ksv::api::is_sms_structure(id)) {
+        tpdu_reception t = examine_tpdu(id, structure, *message);
+        note_tpdu_remainder(t, *message, notes != nullptr ? notes->reached_bits : -1);
+        received = std::move(t.r);
+        ends_inside_a_field = t.ends_inside_a_field;
+        if (received.truncated()) {
+            ones_tpdu.emplace(id, *message, received.needed_bits);
+            with_ones = ones_tpdu->get();
+        }
     }
     if (json) {
         json_sink sink(positions);
+        sink.show_not_held(not_held);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.json["fields"] = sink.take_document();
         if (received.truncated()) {
             nlohmann::ordered_json t = nlohmann::ordered_json::object();
             t["message_bits"] = received.given_bits;
-            t["structure_bits"] = received.needed_bits;
-            if (!ones.empty()) {
+            if (!ends_inside_a_field) t["structure_bits"] = received.needed_bits;
+            if (with_ones != nullptr) {
                 json_sink other;
                 other.read_as(id);
-                print_with_layers(id, ones.data(), other, other);
+                print_with_layers(id, with_ones, other, other);
                 t["not_received"] = differing_paths(r.json["fields"], other.document());
             }
             r.json["truncated"] = t;
@@ -62,15 +81,16 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
         if (received.differs_from >= 0) r.json["re_encoding_differs_from_octet"] = received.differs_from;
     } else {
         text_sink sink(all, positions);
+        sink.show_not_held(not_held);
         sink.read_as(id);
         r.printed = print_with_layers(id, structure, sink, sink);
         r.text = sink.text();
-        if (!ones.empty()) {
+        if (with_ones != nullptr) {
             // Compared without positions: a group spans other bits in the
             // decode with ones when part of it was not received.
             text_sink other(all);
             other.read_as(id);
-            print_with_layers(id, ones.data(), other, other);
+            print_with_layers(id, with_ones, other, other);
             if (positions == nullptr) {
                 mark_not_received(r.text, other.text());
             } else {
@@ -85,7 +105,10 @@ rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* 
     if (salvage != nullptr)
         r.warning = "the library refuses this message as it stands; it is decoded without what cannot be part of it, "
                     "which is listed as not decoded";
-    if (received.truncated())
+    if (ends_inside_a_field)
+        r.warning = "the message ends at bit " + std::to_string(received.given_bits) +
+                    ", inside a field it announces; what was not received is marked";
+    else if (received.truncated())
         r.warning = "the message ends at bit " + std::to_string(received.given_bits) +
                     ", before its structure does (it needs " + std::to_string(received.needed_bits) +
                     " bits); what was not received is marked";

@@ -24,10 +24,13 @@ struct rendered {
 // Absent optional elements are left out of the text unless `all`. With
 // `positions` (of the decode that made the structure) every field from the
 // message shows where it lies: in the text a column of "[offset+width]", in
-// the JSON its "bits". With `salvage` the message is one the library
-// refused, taken without what the salvage lists (shown as not decoded).
+// the JSON its "bits". `notes` of the decode: a salvaged message is one the
+// library refused, taken without what the salvage lists (shown as not
+// decoded); its reach places what a TPDU cut short did not decode. What the
+// decode took without the structure holding it is shown where it was taken,
+// from `positions` or else `not_held`.
 rendered render(uint16_t id, const void* structure, const std::vector<uint8_t>* message, bool json,
                 bool all = false, const ksv::field_positions* positions = nullptr,
-                const salvaged* salvage = nullptr);
+                const decode_notes* notes = nullptr, const ksv::field_positions* not_held = nullptr);
 
 }  // namespace ksvdump

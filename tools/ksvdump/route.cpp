@@ -7,6 +7,7 @@
 #include "api/dispatch.h"
 #include "api/header_probe.h"
 #include "api/message_tables.h"
+#include "api/sms_tpdu.h"
 #include "codec/rr/rr_registry.h"
 #include "codec/bytecode/bytecode.h"
 #include "ksvdll/buffers.h"
@@ -50,24 +51,32 @@ void place_message(const uint8_t* first_octet, size_t octets) {
         kept_positions->input_copied(kept_salvage->original + p.from, p.octets, first_octet + p.to);
 }
 
+// `call` with a reach trace in scope (passing every field on to the trace
+// in scope before it).
+template <class Call>
+decoded reaching(reach_trace& reach, const std::vector<uint8_t>& pdu, Call call) {
+    struct keeping {
+        explicit keeping(reach_trace* r) { kept_reach = r; }
+        ~keeping() { kept_reach = nullptr; }
+    } keep(&reach);
+    ksv::field_trace_scope scope(&reach);
+    return call(pdu);
+}
+
 // Decodes `pdu` with `call` (which places the message it hands over); when
 // the library refuses a byte-code message, it is decoded again without what
 // cannot be part of it (salvage_candidates), the first way that decodes
-// whole. A message that decodes costs one decode and a reach trace; a
-// refused one a decode per way tried.
+// whole. A message that decodes costs one decode, traced for its reach only
+// with `reach_wanted` (a trace slows a decode by a fifth); a refused one is
+// decoded once more with the trace, to find where it stopped, and once per
+// way tried.
 template <class Call>
-decoded salvaging(int32_t structure_id, const std::vector<uint8_t>& pdu, Call call) {
+decoded salvaging(int32_t structure_id, const std::vector<uint8_t>& pdu, bool reach_wanted, Call call) {
     reach_trace reach;
-    decoded d;
-    {
-        struct keeping {
-            explicit keeping(reach_trace* r) { kept_reach = r; }
-            ~keeping() { kept_reach = nullptr; }
-        } keep(&reach);
-        ksv::field_trace_scope scope(&reach);
-        d = call(pdu);
-    }
+    decoded d = reach_wanted ? reaching(reach, pdu, call) : call(pdu);
+    if (d.ok() && reach_wanted) d.reached_bits = int32_t(reach.reached_bits());
     if (d.ok() || structure_id < 0 || !is_bytecode_id(uint32_t(structure_id))) return d;
+    if (!reach_wanted) reaching(reach, pdu, call);
     const std::vector<uint8_t> anchor(pdu.size());
     for (salvaged& s : salvage_candidates(uint16_t(structure_id), pdu, reach.reached_bits())) {
         const salvage_placing placing{&s, anchor.data(), pdu.size()};
@@ -146,11 +155,13 @@ decoded peer(uint32_t peer_id, const std::vector<uint8_t>& pdu, int lead = 0) {
         place_message(buffer.data() + 8 + lead, size_t(int(octets.size()) - lead));
         decoded d = peer_buffer_call(peer_id, buffer, "peer " + std::to_string(peer_id),
                                      "peer message " + std::to_string(peer_id) + " did not decode");
-        if (d.ok() && is_bytecode_id(d.id)) d.layer3 = octets;
+        if (d.ok() && (is_bytecode_id(d.id) || ksv::api::is_sms_structure(d.id))) d.layer3 = octets;
         return d;
     };
     if (lead != 0) return call(pdu);
-    return salvaging(ksv::bytecode::find_structure_id(peer_id, pdu.data(), uint32_t(8 * pdu.size())), pdu, call);
+    // A TPDU cut short is placed by its reach.
+    const bool tpdu = ksv::api::sms_structure_for_peer(peer_id) != KSV_ID_NONE;
+    return salvaging(ksv::bytecode::find_structure_id(peer_id, pdu.data(), uint32_t(8 * pdu.size())), pdu, tpdu, call);
 }
 
 // The raw form of the peer buffer: the tag, then the block right behind it.
@@ -206,7 +217,7 @@ decoded by_structure_once(uint16_t id, const std::vector<uint8_t>& octets) {
 
 decoded by_structure(uint16_t id, const std::vector<uint8_t>& octets) {
     if (!is_bytecode_id(id)) return by_structure_once(id, octets);
-    return salvaging(id, octets, [id](const std::vector<uint8_t>& m) { return by_structure_once(id, m); });
+    return salvaging(id, octets, false, [id](const std::vector<uint8_t>& m) { return by_structure_once(id, m); });
 }
 
 // Supplementary services have no peer message identifier: their structures
@@ -328,6 +339,7 @@ decoded& decoded::operator=(decoded&& o) noexcept {
         layer3 = std::move(o.layer3);
         positions = std::move(o.positions);
         salvage = std::move(o.salvage);
+        reached_bits = o.reached_bits;
         result_id_ = o.result_id_;
         result_ = o.result_;
         o.result_ = nullptr;
@@ -353,8 +365,8 @@ decoded decode_as_host(const message& m);
 
 template <class Call>
 decoded with_positions(bool positions, Call call) {
-    if (!positions) return call();
-    auto kept = std::make_unique<ksv::field_positions>();
+    // Kept without positions too: what the structure does not hold.
+    auto kept = std::make_unique<ksv::field_positions>(positions);
     decoded d;
     {
         struct keeping {
@@ -364,7 +376,7 @@ decoded with_positions(bool positions, Call call) {
         ksv::field_trace_scope scope(kept.get());
         d = call();
     }
-    if (d.ok()) d.positions = std::move(kept);
+    if (d.ok()) (positions ? d.positions : d.not_held) = std::move(kept);
     return d;
 }
 }  // namespace

@@ -44,12 +44,18 @@ public:
     std::string why;    // why nothing was decoded
     uint16_t id = 65535;              // the structure shown
     const void* structure = nullptr;  // (for a local result, the message inside it)
-    std::vector<uint8_t> layer3;      // the PDU a byte-code structure came from
+    std::vector<uint8_t> layer3;      // the PDU a byte-code structure or SMS TPDU came from
     // Where the structure's fields lie in the message (decode with positions).
     std::unique_ptr<ksv::field_positions> positions;
+    // A decode without positions keeps only what its decoders took without
+    // holding it (field_positions::not_held), so that it can be shown.
+    std::unique_ptr<ksv::field_positions> not_held;
     // Set when the library refused the message and `layer3` is the message
     // without what cannot be part of it: what was taken out.
     std::shared_ptr<const salvaged> salvage;
+    // The furthest bit of the message a stored field came from (-1: not
+    // traced).
+    int32_t reached_bits = -1;
 
     void hold(uint16_t result_id, void* result);
     void release();
@@ -65,7 +71,8 @@ private:
 // downlink; this is how such a message still decodes as what it is.
 bool layer3_direction(const std::vector<uint8_t>& pdu, bool uplink);
 
-// With `positions` the decode keeps where each field lies in m.octets.
+// With `positions` the decode keeps where each field lies in m.octets; in
+// either case what the structure does not hold is kept (not_held).
 decoded decode(const message& m, bool positions = false);
 
 // A PDU decoded by msg_peer_unpack under `peer_id`, as a host calls it; a

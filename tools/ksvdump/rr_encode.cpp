@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "codec/rr/describe/held_aside.h"
 #include "codec/rr/rr_groups.h"
 #include "codec/rr/rr_registry.h"
 #include "tools/ksvdump/command.h"
@@ -88,6 +89,10 @@ encoded_message rr_encode(uint16_t id, const nlohmann::json& fields, uint32_t oc
     if (c == nullptr || c->build == nullptr) throw usage_error(std::to_string(id) + " is not a radio resource message");
     if (octets > most_octets) throw usage_error("the window holds at most " + std::to_string(most_octets) + " octets");
     built_structure s(*c);
+    // What the decode took without the structure holding it (an element it
+    // has no member for, bits of later releases) comes back where it was.
+    ksv::rr::bits_aside aside;
+    ksv::rr::bits_aside_scope aside_scope(&aside);
     json_source source(fields, "fields");
     if (!c->build(s.get(), source)) throw std::runtime_error("out of memory");
     source.finish();

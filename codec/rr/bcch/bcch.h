@@ -5,8 +5,9 @@
 // LSA ID information, and for SI 13 the Rel-99 SGSNR with the Rel-4 GPRS
 // Cell Options extension; later fields (SI 3's 3G early classmark sending
 // restriction and SI2quater indicator, SI 4's CBQ3, SI 13's SI_STATUS_IND
-// and beyond) are not decoded, and a re-encoded block has spare padding
-// there.
+// and beyond) are not decoded: the decoder tells its field trace where they
+// lie (rest_not_held), and a re-encoded block has spare padding there
+// unless they are handed back to the encoder (held_aside.h).
 #pragma once
 
 #include "codec/rr/elements/elements.h"
@@ -219,8 +220,10 @@ void describe(Op& op, si4_rest_octets& s) {
     op.optional_lh("GPRS Indicator", s.gprs_indicator_present, [&](auto& o) { o.element(nullptr, s.gprs); });
     op.choice_lh(
         "SI 4 rest octets second part", s.second_part,
-        [&](auto& o) { o.field("Break indicator", s.alt.break_indicator, 1); },
+        // <Break Indicator> ::= L | H (TS 44.018 10.5.2.35).
+        [&](auto& o) { o.lh_bit("Break indicator", s.alt.break_indicator); },
         [&](auto& o) { o.element("SI 4 Rest Octets_S", s.alt.s); });
+    op.rest_not_held();  // CBQ3 and SI13alt Position of later releases
 }
 
 // ------------------------------------------------------------ messages
@@ -235,6 +238,7 @@ template <class Op>
 void describe(Op& op, si1_rest_octets& s) {
     op.optional_lh("NCH position", s.nch_position_present,
                    [&](auto& o) { o.field("NCH position", s.nch_position, 5); });
+    op.rest_not_held();  // the Band indicator and later
 }
 
 struct system_information_1 {
@@ -342,6 +346,7 @@ void describe(Op& op, si3_rest_octets& s) {
     op.lh_bit("Early classmark sending control", s.early_classmark_sending_control);
     op.optional_lh("Scheduling if and where", s.where_present, [&](auto& o) { o.field("WHERE", s.where, 3); });
     op.optional_lh("GPRS Indicator", s.gprs_indicator_present, [&](auto& o) { o.element(nullptr, s.gprs); });
+    op.rest_not_held();  // 3G Early Classmark Sending Restriction and later
 }
 
 struct system_information_3 {
@@ -580,6 +585,7 @@ void describe(Op& op, gprs_cell_options_extension& s) {
     op.field("BSS_PAGING_COORDINATION", s.bss_paging_coordination, 1);
     op.field("CCN_ACTIVE", s.ccn_active, 1);
     op.field("NW_EXT_UTBF", s.nw_ext_utbf, 1);
+    op.rest_not_held();  // fields of later releases, up to the extension's length
 }
 
 // GPRS Cell Options (TS 44.060 12.24). The extension length counts the
@@ -731,6 +737,7 @@ void describe(Op& op, si13_rest_octets& s) {
                   o.element("PBCCH Description", a.pbcch);
               }));
     op.optional_lh("Release 99 additions", s.release_99_present, [&](auto& o) { o.field("SGSNR", s.sgsnr, 1); });
+    op.rest_not_held();  // SI_STATUS_IND (Rel-4) and later
 }
 
 struct system_information_13 {
@@ -764,6 +771,7 @@ void describe(Op& op, system_information_16& s) {
     describe_bcch_header(op, s.header);
     op.constant("LSA parameters present", 1, 1);  // H at the first bit of an octet
     op.element("LSA Parameters", s.lsa);
+    op.rest_not_held();  // the LSA ID information
 }
 
 struct non_gsm_message {

@@ -1,6 +1,6 @@
-// SYSTEM INFORMATION TYPE 21 (TS 44.018 9.1.43m): the Extended Access
-// Barring parameters of a cell, with the SI 21 Rest Octets (10.5.2.37m) and
-// the Release 11 network sharing additions.
+// SYSTEM INFORMATION TYPE 21: the Extended Access Barring parameters of a
+// cell, in the SI 21 Rest Octets (TS 44.018 10.5.2.37m) with the Release 11
+// network sharing additions.
 #pragma once
 
 #include "codec/rr/elements/elements.h"

@@ -5,7 +5,8 @@
 // assignments inside the IA Rest Octets, TS 44.060 Rel-4. Later additions
 // (Rel-6 and on: Extended RA of the Packet Uplink Assignment, PFI, the
 // extended timing advance, ...) sit in what these releases call spare
-// padding and are not decoded.
+// padding and are not decoded; the decoder tells its field trace where
+// they lie (rest_not_held).
 #pragma once
 
 #include "codec/rr/elements/elements.h"
@@ -423,6 +424,7 @@ void describe(Op& op, ia_rest_octets& s) {
                           [&](auto& o) { o.element_guarded(nullptr, s.alt.downlink, 4); }),
               alternative(0b111, 3, "Second Part Packet Assignment", nothing));
     op.length_check(ia_rest_octets_type_code);
+    op.rest_not_held();  // additions of R99 and later
 }
 
 // ------------------------------------------------------ the messages
@@ -627,6 +629,40 @@ void describe(Op& op, nln_pch& s) {
     op.field("NLN status(PCH)", s.status, 1);
 }
 
+// What follows the first 3 bits of the Group Call Reference in the P1 Rest
+// Octets' Group Call information (TS 44.018 10.5.2.23), which the layout
+// has no members for: the Reference's other 33 bits and the optional Group
+// Channel Description. Only decoded to find where the part ends.
+struct group_call_information_rest {
+    uint8_t reference_high;
+    uint32_t reference_low;
+    uint32_t channel_present;
+    uint32_t channel_description;
+    uint32_t hopping_present;
+    uint32_t hopping;  // 0 Mobile Allocation, 1 Frequency Short List
+    uint8_t mobile_allocation_count;
+    uint8_t mobile_allocation_capacity;
+    uint8_t* mobile_allocation_items;
+    uint8_t frequency_short_list[8];
+};
+
+template <class Op>
+void describe(Op& op, group_call_information_rest& s) {
+    op.field("Group Call Reference", s.reference_high, 1);
+    op.field("Group Call Reference", s.reference_low, 32);
+    op.optional("Group Channel Description", s.channel_present, [&](auto& o) {
+        o.field("Channel Description", s.channel_description, 24);
+        o.optional("Hopping", s.hopping_present, [&](auto& p) {
+            p.choice("Frequencies", s.hopping, 1, alternative(0, 1, "Mobile Allocation", [&](auto& q) {
+                         q.counted_string("Mobile Allocation", s.mobile_allocation_count,
+                                          s.mobile_allocation_capacity, s.mobile_allocation_items, 8, 8);
+                     }),
+                     alternative(1, 1, "Frequency Short List",
+                                 [&](auto& q) { q.fields("Frequency Short List", s.frequency_short_list, 8); }));
+        });
+    });
+}
+
 struct p1_rest_octets {
     uint32_t nln_present;
     nln_pch nln;
@@ -647,10 +683,16 @@ void describe(Op& op, p1_rest_octets& s) {
     op.optional_lh("NLN(PCH)", s.nln_present, [&](auto& o) { o.element(nullptr, s.nln); });
     op.optional_lh("Priority 1", s.priority_1_present, [&](auto& o) { o.field("Priority 1", s.priority_1, 3); });
     op.optional_lh("Priority 2", s.priority_2_present, [&](auto& o) { o.field("Priority 2", s.priority_2, 3); });
-    op.optional_lh("Group Call information", s.group_call_information_present,
-                   [&](auto& o) { o.field("Group Call information", s.group_call_information, 3); });
+    // The member holds the first 3 bits of the Group Call information; the
+    // rest is taken, so that the Packet Page Indications are where they are.
+    op.optional_lh("Group Call information", s.group_call_information_present, [&](auto& o) {
+        o.field("Group Call information", s.group_call_information, 3);
+        group_call_information_rest rest;
+        o.part_not_held("Group Call information, further bits", rest);
+    });
     op.lh_bit("Packet Page Indication 1", s.packet_page_indication_1);
     op.lh_bit("Packet Page Indication 2", s.packet_page_indication_2);
+    op.rest_not_held();  // additions of Rel-6 and later
 }
 
 struct p2_rest_octets {
@@ -677,6 +719,7 @@ void describe(Op& op, p2_rest_octets& s) {
     op.optional_lh("Priority 2", s.priority_2_present, [&](auto& o) { o.field("Priority 2", s.priority_2, 3); });
     op.optional_lh("Priority 3", s.priority_3_present, [&](auto& o) { o.field("Priority 3", s.priority_3, 3); });
     op.lh_bit("Packet Page Indication 3", s.packet_page_indication_3);
+    op.rest_not_held();  // additions of Rel-6 and later
 }
 
 struct optional_priority {
@@ -702,6 +745,7 @@ void describe(Op& op, p3_rest_octets& s) {
     op.optional_lh("NLN(PCH)", s.nln_present, [&](auto& o) { o.element(nullptr, s.nln); });
     for (int i = 0; i < 4; ++i)
         op.optional_lh(names[i], s.priority[i].present, [&](auto& o) { o.field(names[i], s.priority[i].value, 3); });
+    op.rest_not_held();  // additions of Rel-10 and later
 }
 
 // Mobile Identity of PAGING REQUEST TYPE 1, room for seven octets after the
@@ -733,8 +777,10 @@ void describe(Op& op, paging_mobile_identity& s) {
     op.field("Page Mode spare", (s).page_mode_spare, 2);                   \
     op.field("Page Mode", (s).page_mode, 2)
 
-// PAGING REQUEST TYPE 1: no Mobile Identity 2 member; the octets after
-// Mobile Identity 1 are the P1 Rest Octets.
+// PAGING REQUEST TYPE 1. The layout has no Mobile Identity 2 member: the
+// optional element (IEI 0x17, TS 44.018 9.1.22), sent inside the L2 pseudo
+// length, is taken without being kept, so that the P1 Rest Octets start
+// after it.
 struct paging_request_type_1 {
     ccch_header header;
     uint8_t channel_needed_second;
@@ -753,10 +799,13 @@ void describe(Op& op, paging_request_type_1& s) {
     describe_ccch_header(op, s.header);
     KSV_RR_PAGING_MODE_FIELDS(op, s);
     op.element("Mobile Identity 1", s.mobile_identity_1);
+    op.element_not_held("Mobile Identity 2", 0x17, uint32_t(s.header.l2_pseudo_length) + 1);
     op.element("P1 Rest Octets", s.rest_octets);
 }
 
-// PAGING REQUEST TYPE 2: two TMSI/P-TMSI values; no Mobile Identity 3 member.
+// PAGING REQUEST TYPE 2: two TMSI/P-TMSI values. The layout has no Mobile
+// Identity 3 member: the optional element (IEI 0x17, TS 44.018 9.1.23)
+// inside the L2 pseudo length is taken without being kept.
 struct paging_request_type_2 {
     ccch_header header;
     uint8_t channel_needed_second;
@@ -777,6 +826,7 @@ void describe(Op& op, paging_request_type_2& s) {
     KSV_RR_PAGING_MODE_FIELDS(op, s);
     op.field("Mobile Identity 1", s.mobile_identity_1, 32);
     op.field("Mobile Identity 2", s.mobile_identity_2, 32);
+    op.element_not_held("Mobile Identity 3", 0x17, uint32_t(s.header.l2_pseudo_length) + 1);
     op.element("P2 Rest Octets", s.rest_octets);
 }
 

@@ -430,11 +430,12 @@ void describe(Op& op, channel_release& s) {
     describe_dcch_header(op, s.header);
     op.field("RR Cause", s.rr_cause, 8);
     // BA Range: the length, the Number of Ranges octet, the ranges of 20
-    // bits each, spare bits to the end of the last octet.
+    // bits each, spare bits to the end of the last octet. Ranges are taken
+    // only as far as the element (and the message) has their bits.
     op.ies(ie_tlv(0x73, "BA range", s.ba_range_present,
                   [&](auto& o) {
-                      o.length_prefixed(nullptr, 8, [&](auto& v) {
-                          v.counted_array("Ranges", s.ba_range_count, s.ba_range_capacity, s.ba_range_items, 8, 9,
+                      o.length_bounded(nullptr, 8, [&](auto& v) {
+                          v.counted_array_bounded("Ranges", s.ba_range_count, s.ba_range_capacity, s.ba_range_items, 8, 9,
                                           [](auto& p, ba_range& r) { p.element(nullptr, r); });
                           v.spare_to_octet("spare");
                       });

@@ -1,7 +1,10 @@
-// The DTM messages a network sends on the main DCCH (TS 44.018 9.1.12): DTM
-// INFORMATION and DTM REJECT.
+// The DTM messages a network sends on the main DCCH (TS 44.018): DTM
+// INFORMATION and DTM REJECT; and PACKET NOTIFICATION, by which it tells a
+// mobile in dedicated mode of a packet paging.
 #pragma once
 
+#include "codec/rr/ccch/ccch.h"
+#include "codec/rr/dcch/dcch.h"
 #include "codec/rr/elements/elements.h"
 
 namespace ksv::rr {
@@ -53,7 +56,7 @@ void describe(Op& op, dtm_information_details& s) {
     });
 }
 
-// DTM INFORMATION (9.1.12h): the routeing area and the cell's DTM details.
+// DTM INFORMATION: the routeing area and the cell's DTM details.
 struct dtm_information {
     dcch_header header;
     routeing_area_identification rai;
@@ -70,7 +73,7 @@ void describe(Op& op, dtm_information& s) {
     op.length_check(dtm_information_type_code);
 }
 
-// DTM REJECT (9.1.12g): the wait indication (T3142, in seconds).
+// DTM REJECT: the wait indication (T3142, in seconds).
 struct dtm_reject {
     dcch_header header;
     uint8_t wait_indication;
@@ -82,6 +85,26 @@ void describe(Op& op, dtm_reject& s) {
     describe_dcch_header(op, s.header);
     op.field("Wait Indication", s.wait_indication, 8);
     op.length_check(dtm_reject_type_code);
+}
+
+// PACKET NOTIFICATION: the P-TMSI or the Mobile Identity the packet paging
+// was for, as optional elements.
+struct packet_notification {
+    dcch_header header;
+    uint8_t p_tmsi_present;
+    uint8_t mobile_identity_present;
+    uint32_t p_tmsi;
+    paging_mobile_identity mobile_identity;
+};
+static_assert(sizeof(packet_notification) == 24 && offsetof(packet_notification, p_tmsi_present) == 3 &&
+              offsetof(packet_notification, mobile_identity_present) == 4 && offsetof(packet_notification, p_tmsi) == 8 &&
+              offsetof(packet_notification, mobile_identity) == 12);
+
+template <class Op>
+void describe(Op& op, packet_notification& s) {
+    describe_dcch_header(op, s.header);
+    op.ies(ie_tv(0x10, 4, "P-TMSI", s.p_tmsi_present, value_field(s.p_tmsi, 32)),
+           ie_tlv(0x11, "Mobile Identity", s.mobile_identity_present, value_element(s.mobile_identity)));
 }
 
 }  // namespace ksv::rr

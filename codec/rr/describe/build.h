@@ -150,6 +150,10 @@ public:
         source_.end_group();
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }
@@ -211,8 +215,37 @@ public:
         ie(i);
     }
     void length_check(uint32_t) {}
+    // Bits the structure does not hold, where the source has them: handed to
+    // the encoder beside the structure (see held_aside.h), as a group of
+    // their width and octets.
+    void element_not_held(const char* name, uint32_t, uint32_t) { put_aside(name); }
+    void rest_not_held() { put_aside(not_decoded_name); }
+    template <class T>
+    void part_not_held(const char* name, T&) {
+        put_aside(name);
+    }
+    template <class C, class T, class F>
+    void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
+                               uint32_t chunk, F&& item, bool minus_one = false) {
+        counted_array(name, count, capacity, items, count_width, chunk, item, minus_one);
+    }
+    template <class M>
+    void optional_field_unflagged(const char* name, M& member, uint32_t width) {
+        field(name, member, width);
+    }
 
 private:
+    void put_aside(const char* name) {
+        if (!source_.begin_group(name)) return;
+        const uint32_t width = source_.value("width", 16);
+        size_t given = 0;
+        const uint8_t* data = source_.octets("octets", &given);
+        const uint32_t needed = (width + 7) / 8;
+        if (given != needed) source_.refuse("octets", source_refusal::count_differs, uint32_t(given), needed);
+        if (bits_aside* const aside = active_bits_aside(); aside != nullptr)
+            aside->add(name, width, std::vector<uint8_t>(data, data + (given < needed ? given : needed)));
+        source_.end_group();
+    }
     // Inside a list of fields the value is the item, whatever the field's
     // name: the printer writes such items without one.
     uint32_t take(const char* name, uint32_t width) {

@@ -27,6 +27,7 @@
 #include "codec/bits/field_trace.h"
 #include "codec/bits/runtime_services.h"
 #include "codec/bits/struct_layout.h"
+#include "codec/rr/describe/held_aside.h"
 
 namespace ksv::rr {
 
@@ -333,6 +334,22 @@ public:
         part(*this);
         if (pos_ < end) pos_ = end;
     }
+    // As length_prefixed, but the part has no bits beyond the length: what
+    // it reads there is 0, and a count bounded by the bits present
+    // (counted_array_bounded) stops at its end.
+    template <class F>
+    void length_bounded(const char*, uint32_t length_width, F&& part) {
+        const uint32_t length = read(length_width);
+        const uint32_t end = pos_ + 8 * length;
+        const uint32_t outer = run_.bit_end;
+        const uint32_t outer_word_end = word_end_;
+        if (end < outer) run_.bit_end = end;
+        word_end_ = word_end();
+        part(*this);
+        run_.bit_end = outer;
+        word_end_ = outer_word_end;
+        if (pos_ < end) pos_ = end;
+    }
     // A length in octets, then a value part bounded by it (an LV element
     // whose value is bit-coded): bits the part reads past the length are 0
     // (a sender may end it early), what it leaves unread is passed over.
@@ -367,18 +384,28 @@ public:
         pos_ = end;
     }
     // A bit string held one bit an octet, of as many bits as an earlier
-    // field gives, plus `plus`.
+    // field gives, plus `plus`. Only the bits present (up to the end of the
+    // part a length field gave, or of the budget) are held: none is
+    // invented, and what follows starts where the length says.
     template <class C, class T, class W>
     void bits_sized(const char*, C& count, C& capacity, T*& items, const W& length_field, uint32_t plus, uint32_t) {
-        take_octets(count, capacity, items, uint32_t(length_field) + plus, 1);
+        const uint32_t n = uint32_t(length_field) + plus;
+        const uint32_t left = bits_left();
+        take_octets(count, capacity, items, n < left ? n : left, 1);
+        if (n > left) pos_ += n - left;
     }
     // A bit string held one bit an octet that takes every bit left: up to the
     // end of the part a length field gave, else up to the end of the budget.
     template <class C, class T>
     void bits_to_end(const char*, C& count, C& capacity, T*& items, uint32_t) {
+        take_octets(count, capacity, items, bits_left(), 1);
+    }
+    // The bits up to the end of the part a length field gave, or of the
+    // budget, whichever comes first.
+    uint32_t bits_left() const {
         const uint32_t budget_end = end_ * 8;
         const uint32_t end = run_.bit_end < budget_end ? run_.bit_end : budget_end;
-        take_octets(count, capacity, items, end > pos_ ? end - pos_ : 0, 1);
+        return end > pos_ ? end - pos_ : 0;
     }
     // { 0 < part > | 1 < length : bit (width) > < bit (val(length)) & < part > > }:
     // the part fills the rest of the message, or exactly the bits its length
@@ -424,7 +451,9 @@ public:
         count = 0;
         if (length == 0) return;
         const uint32_t first_octet = pos_ / 8;
+        const uint32_t present = uint64_t(end_) * 8 < run_.bit_end ? end_ * 8 : run_.bit_end;
         for (;;) {
+            if (pos_ >= present) return;  // no item is made of bits the message does not have
             if ((count >= capacity || capacity == 0) &&
                 !grow(capacity, items, chunk))
                 return;
@@ -505,6 +534,98 @@ public:
         if (start_ % 8 + bits_read() > r_ * 8) decode_status_fail(run_.status, type_code);
     }
 
+    // An element the structure has no member for: the octet `iei`, a length
+    // octet and that many octets, where it starts before octet `end_octet`
+    // of the type. It is taken, so that what follows starts after it, and
+    // the trace is told what it was; one that claims more octets than lie
+    // before `end_octet` (or in the budget) is taken up to there.
+    void element_not_held(const char* name, uint32_t iei, uint32_t end_octet) {
+        if (pos_ % 8 != 0) return;
+        const uint32_t octet = pos_ / 8;
+        uint32_t limit = start_ / 8 + end_octet;
+        if (limit > end_) limit = end_;
+        if (limit > run_.bit_end / 8) limit = run_.bit_end / 8;
+        if (octet + 2 > limit || run_.base[octet] != iei) return;
+        uint32_t octets = 2 + uint32_t(run_.base[octet + 1]);
+        if (octet + octets > limit) octets = limit - octet;
+        if constexpr (Traced) run_.trace->not_held(name, run_.base, pos_, 8 * octets);
+        pos_ += 8 * octets;
+    }
+    // The bits from here to the end of the budget (or of a part whose
+    // length its sender gives) that the layout does not hold: the trace is
+    // told of them, less the filler at their end (spare padding, or inside
+    // such a part the 0 bits an encoder fills it with). Nothing is read.
+    void rest_not_held() {
+        if constexpr (Traced) {
+            uint32_t end = uint64_t(end_) * 8 < run_.bit_end ? end_ * 8 : run_.bit_end;
+            const bool in_part = run_.bit_end != 0xFFFFFFFFu;
+            while (end > pos_) {
+                const uint32_t b = end - 1;
+                const uint32_t bit = (uint32_t(run_.base[b / 8]) >> (7 - b % 8)) & 1u;
+                if (bit != (in_part ? 0u : padding_bit(b % 8))) break;
+                end = b;
+            }
+            if (end > pos_) run_.trace->not_held(not_decoded_name, run_.base, pos_, end - pos_);
+        }
+    }
+    // A part the layout has no members for, whose extent only its own
+    // fields give: decoded into `scratch` (a description of the part that
+    // the structure does not keep) to find where it ends, taken, and told
+    // to the trace as far as the message has its bits.
+    template <class T>
+    void part_not_held(const char* name, T& scratch) {
+        init_structure(scratch);
+        const uint32_t budget = r_ > bits_read() / 8 ? r_ - bits_read() / 8 : 0;
+        basic_decoder<false> sub(run_, pos_, budget);
+        describe(sub, scratch);
+        const uint32_t n = sub.result();
+        free_structure(scratch);
+        if constexpr (Traced) {
+            const uint32_t present = uint64_t(end_) * 8 < run_.bit_end ? end_ * 8 : run_.bit_end;
+            const uint32_t shown = pos_ >= present ? 0 : present - pos_ < n ? present - pos_ : n;
+            if (shown != 0) run_.trace->not_held(name, run_.base, pos_, shown);
+        } else {
+            (void)name;
+        }
+        pos_ += n;
+    }
+    // { 0 | 1 <x> } where the layout has a member for x but none for the
+    // flag: x is 0 when absent (so an absent x and an x of 0 look alike).
+    template <class M>
+    void optional_field_unflagged(const char*, M& member, uint32_t width) {
+        if (read(1) == 1) {
+            traced(member, width);
+            member = M(read(width));
+        } else {
+            member = M(0);
+        }
+    }
+    // A counted array whose count is bounded by the bits present: an item
+    // that would not lie wholly inside the budget (or a part whose length
+    // its sender gives) is neither stored nor counted, and the read
+    // position stays where it would have begun.
+    template <class C, class T, class F>
+    void counted_array_bounded(const char*, C& count, C& capacity, T*& items, uint32_t count_width, uint32_t chunk,
+                               F&& item, bool minus_one = false) {
+        const uint32_t n = read(count_width) + (minus_one ? 1 : 0);
+        const uint32_t present = uint64_t(end_) * 8 < run_.bit_end ? end_ * 8 : run_.bit_end;
+        count = 0;
+        for (uint32_t i = 0; i < n && pos_ < present; ++i) {
+            if ((count >= capacity || capacity == 0) &&
+                !grow(capacity, items, chunk))
+                return;
+            const uint32_t before = pos_;
+            item(*this, items[count]);
+            if (pos_ > present) {
+                pos_ = before;
+                detail::free_slot(items[count]);
+                detail::init_slot(items[count]);
+                return;
+            }
+            ++count;
+        }
+    }
+
 private:
     // The first `n` members, read one after the other: octets kept one per
     // member are one run of octets, other members a field each.
@@ -543,6 +664,13 @@ private:
     // not fit (or has no buffer yet).
     template <class C, class T>
     void take_octets(C& count, C& capacity, T*& items, uint32_t n, uint32_t item_width) {
+        // Octets the message does not have are not made up: the count holds
+        // those present, and the read position moves as the sender's count
+        // says, so that a type with a length check reports it.
+        const uint32_t present_end = uint64_t(end_) * 8 < run_.bit_end ? end_ * 8 : run_.bit_end;
+        const uint32_t present = pos_ < present_end && item_width != 0 ? (present_end - pos_) / item_width : 0;
+        const uint32_t sent = n;
+        if (n > present) n = present;
         if (n > uint32_t(C(~C(0)))) n = uint32_t(C(~C(0)));
         if (n >= capacity || capacity == 0) {
             void* block = services.reallocate(items, n, capacity);
@@ -568,6 +696,7 @@ private:
             pos_ += 8 * n;
         }
         for (; i < n; ++i) items[i] = T(read(item_width));
+        pos_ += (sent - n) * item_width;
     }
     uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
     // The position up to which a field of up to 25 bits is one four-octet
@@ -900,6 +1029,10 @@ public:
         while (pos_ % 8 != 0 && !run_.overflow) write(1, padding_bit(pos_ % 8));
         put_at(length_pos, length_width, (pos_ - first) / 8);
     }
+    template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
     // The value part, its last octet filled with spare 0 bits, and its
     // length in octets.
     template <class F>
@@ -1001,7 +1134,49 @@ public:
 
     void length_check(uint32_t) {}
 
+    // Bits the structure does not hold go out only where they were handed
+    // over beside it (see held_aside.h).
+    void element_not_held(const char* name, uint32_t, uint32_t) { put_aside(name); }
+    void rest_not_held() { put_aside(not_decoded_name); }
+    // Without the bits handed over, the part goes out in its shortest form
+    // of zeros, so that what follows it is read where it is written.
+    template <class T>
+    void part_not_held(const char* name, T& scratch) {
+        if (put_aside(name)) return;
+        init_structure(scratch);
+        element(name, scratch);
+        free_structure(scratch);
+    }
+    template <class C, class T, class F>
+    void counted_array_bounded(const char* name, const C& count, const C& capacity, T* const& items,
+                               uint32_t count_width, uint32_t chunk, F&& item, bool minus_one = false) {
+        counted_array(name, count, capacity, items, count_width, chunk, item, minus_one);
+    }
+    // A value of 0 goes out as absent.
+    template <class M>
+    void optional_field_unflagged(const char*, const M& member, uint32_t width) {
+        if (uint32_t(member) & bit_mask(width)) {
+            write(1, 1);
+            write(width, uint32_t(member));
+        } else {
+            write(1, 0);
+        }
+    }
+
 private:
+    // True when bits of that name were handed over (and written).
+    bool put_aside(const char* name) {
+        bits_aside* const aside = active_bits_aside();
+        if (aside == nullptr) [[likely]]
+            return false;
+        const aside_bits* const b = aside->take(name);
+        if (b == nullptr) return false;
+        for (uint32_t i = 0; i < b->width_bits && !run_.overflow; i += 8) {
+            const uint32_t n = b->width_bits - i < 8 ? b->width_bits - i : 8;
+            write(n, uint32_t(b->bits[i / 8]) >> (8 - n));
+        }
+        return true;
+    }
     // `n` items of `width` bits (0 for a null array), as many at once as
     // fill 32 bits while they fit before the output's and the part's end;
     // the rest, and any that reach those ends, one by one.
@@ -1254,6 +1429,10 @@ public:
         part(*this);
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }
@@ -1293,6 +1472,19 @@ public:
         ies(ie);
     }
     void length_check(uint32_t) {}
+    void element_not_held(const char*, uint32_t, uint32_t) {}
+    void rest_not_held() {}
+    template <class T>
+    void part_not_held(const char*, T&) {}
+    template <class C, class T, class F>
+    void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
+                               uint32_t chunk, F&& item, bool minus_one = false) {
+        counted_array(name, count, capacity, items, count_width, chunk, item, minus_one);
+    }
+    template <class M>
+    void optional_field_unflagged(const char* name, M& member, uint32_t width) {
+        field(name, member, width);
+    }
 
     template <class C, class T>
     static void setup(C& count, C& capacity, T*& items, uint32_t chunk) {
@@ -1381,6 +1573,10 @@ public:
         part(*this);
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }
@@ -1420,6 +1616,19 @@ public:
         ies(ie);
     }
     void length_check(uint32_t) {}
+    void element_not_held(const char*, uint32_t, uint32_t) {}
+    void rest_not_held() {}
+    template <class T>
+    void part_not_held(const char*, T&) {}
+    template <class C, class T, class F>
+    void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
+                               uint32_t chunk, F&& item, bool minus_one = false) {
+        counted_array(name, count, capacity, items, count_width, chunk, item, minus_one);
+    }
+    template <class M>
+    void optional_field_unflagged(const char* name, M& member, uint32_t width) {
+        field(name, member, width);
+    }
 
 private:
     // Slots beyond the capacity do not exist, whatever the count says.
@@ -1559,6 +1768,10 @@ public:
         group(name, part);
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }
@@ -1608,6 +1821,23 @@ public:
         ies(ie);
     }
     void length_check(uint32_t) {}
+    // The sink is told where the structure holds nothing of what the
+    // decoder took; one that kept the decode's trace can show it.
+    void element_not_held(const char* name, uint32_t, uint32_t) { sink_.not_held(name); }
+    void rest_not_held() { sink_.not_held(not_decoded_name); }
+    template <class T>
+    void part_not_held(const char* name, const T&) {
+        sink_.not_held(name);
+    }
+    template <class C, class T, class F>
+    void counted_array_bounded(const char* name, const C& count, const C& capacity, T* const& items,
+                               uint32_t count_width, uint32_t chunk, F&& item, bool minus_one = false) {
+        counted_array(name, count, capacity, items, count_width, chunk, item, minus_one);
+    }
+    template <class M>
+    void optional_field_unflagged(const char* name, const M& member, uint32_t width) {
+        field(name, member, width);
+    }
 
 private:
     template <class M, class F>
@@ -1752,6 +1982,10 @@ public:
         r_.part(named(name), [&] { part(*this); });
     }
     template <class F>
+    void length_bounded(const char* name, uint32_t length_width, F&& part) {
+        length_prefixed(name, length_width, part);
+    }
+    template <class F>
     void length_value_part(const char* name, uint32_t width, F&& part) {
         length_prefixed(name, width, part);
     }
@@ -1795,6 +2029,19 @@ public:
         ie(i);
     }
     void length_check(uint32_t) {}
+    void element_not_held(const char*, uint32_t, uint32_t) {}
+    void rest_not_held() {}
+    template <class T>
+    void part_not_held(const char*, T&) {}
+    template <class C, class T, class F>
+    void counted_array_bounded(const char* name, C& count, C& capacity, T*& items, uint32_t count_width,
+                               uint32_t chunk, F&& item, bool minus_one = false) {
+        counted_array(name, count, capacity, items, count_width, chunk, item, minus_one);
+    }
+    template <class M>
+    void optional_field_unflagged(const char* name, M& member, uint32_t width) {
+        field(name, member, width);
+    }
 
 private:
     template <class F>

@@ -169,7 +169,9 @@ struct egprs_packet_downlink_ack_nack {
     channel_request_description channel_request;
     uint32_t pfi_present;
     uint8_t pfi;
-    // The EPD A/N Extension Info, kept as the bits its length index counts.
+    // The EPD A/N Extension Info, kept as its bits: as many as its length
+    // field says plus one, as the Extension Bits IE (12.26) that it took the
+    // place of counts them, so that receivers of either release skip it alike.
     uint32_t extension_present;
     uint8_t extension_length;
     uint8_t extension_count;
@@ -190,7 +192,7 @@ void describe(Op& op, egprs_packet_downlink_ack_nack& s) {
     op.element("MAC header", s.header);
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.field("DOWNLINK_TFI", s.downlink_tfi, 5);
-    op.field("MS OUT OF MEMORY", s.ms_out_of_memory, 1);
+    op.field("MS_OUT_OF_MEMORY", s.ms_out_of_memory, 1);
     op.optional("EGPRS Channel Quality Report", s.channel_quality_present,
                 [&](auto& o) { o.element(nullptr, s.channel_quality); });
     op.optional("Channel Request Description", s.channel_request_present,
@@ -199,7 +201,7 @@ void describe(Op& op, egprs_packet_downlink_ack_nack& s) {
     op.optional("EPD A/N Extension", s.extension_present, [&](auto& o) {
         o.field("EPD A/N Extension length index", s.extension_length, 6);
         o.bits_sized("EPD A/N Extension Info", s.extension_count, s.extension_capacity, s.extension_items,
-                     s.extension_length, 0, 8);
+                     s.extension_length, 1, 8);
     });
     op.element("EGPRS Ack/Nack Description", s.ack_nack);
 }

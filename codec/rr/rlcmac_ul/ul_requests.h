@@ -600,10 +600,8 @@ void describe(Op& op, invalid_bsic_information& s) {
     op.field("RXLEV-NCELL", s.rxlev_ncell, 6);
 }
 
-// NC Measurement Report struct of PACKET ENHANCED MEASUREMENT REPORT. The
-// bitmap type reporting, { 0 | 1 REPORTING_QUANTITY } for each cell of
-// lists the message does not carry, runs to the end of the message: it is
-// kept as its bits.
+// NC Measurement Report struct of PACKET ENHANCED MEASUREMENT REPORT, up to
+// its bitmap type reporting (which the message holds, see there).
 struct enhanced_nc_measurement_report {
     uint8_t nc_mode;
     uint32_t ba_choice;  // 0 BA_USED and 3G_BA_USED, 1 PSI3_CHANGE_MARK
@@ -622,10 +620,6 @@ struct enhanced_nc_measurement_report {
     uint32_t invalid_bsic_count;
     uint32_t invalid_bsic_capacity;
     invalid_bsic_information* invalid_bsic_items;
-    uint32_t bitmap_present;
-    uint8_t bitmap_count;
-    uint8_t bitmap_capacity;
-    uint8_t* bitmap_items;
 };
 
 template <class Op>
@@ -647,9 +641,6 @@ void describe(Op& op, enhanced_nc_measurement_report& s) {
     op.continuation_list("Repeated Invalid_BSIC_Information", s.invalid_bsic_count, s.invalid_bsic_capacity,
                          s.invalid_bsic_items, 8,
                          [](auto& o, invalid_bsic_information& i) { o.element(nullptr, i); });
-    op.optional("Bitmap type reporting", s.bitmap_present, [&](auto& o) {
-        o.bits_to_end("REPORTING_QUANTITY bitmap", s.bitmap_count, s.bitmap_capacity, s.bitmap_items, 16);
-    });
 }
 
 struct optional_reporting_quantity {
@@ -733,13 +724,31 @@ void describe(Op& op, pemr_rel5& s) {
     op.optional("Additions in Rel-8", s.rel8_present, [&](auto& o) { o.element(nullptr, s.rel8); });
 }
 
+struct pemr_without_bitmap {
+    uint32_t rel5_present;
+    pemr_rel5 rel5;
+};
+
+template <class Op>
+void describe(Op& op, pemr_without_bitmap& s) {
+    op.optional("Additions in Rel-5", s.rel5_present, [&](auto& o) { o.element(nullptr, s.rel5); });
+}
+
+// The NC Measurement Report's last part, { 0 | 1 { 0 | 1 REPORTING_QUANTITY
+// : bit (6) } ** }, has one item for each cell of neighbour lists the
+// message does not carry, and so runs to the end of the message: with it
+// the message ends, and it is kept as its bits; without it the additions of
+// later releases follow.
 struct packet_enhanced_measurement_report {
     mac_header_uplink header;
     uint8_t message_type;
     uint32_t tlli;
     enhanced_nc_measurement_report nc_report;
-    uint32_t rel5_present;
-    pemr_rel5 rel5;
+    uint32_t bitmap_type_reporting;  // 0 none (the additions follow), 1 the bitmap
+    union {
+        pemr_without_bitmap none;
+        escaped_bits bitmap;
+    } rest;
 };
 static_assert(offsetof(packet_enhanced_measurement_report, nc_report) == 8);
 
@@ -749,7 +758,9 @@ void describe(Op& op, packet_enhanced_measurement_report& s) {
     op.field("MESSAGE_TYPE", s.message_type, 6);
     op.field("TLLI / G-RNTI", s.tlli, 32);
     op.element("NC Measurement Report", s.nc_report);
-    op.optional("Additions in Rel-5", s.rel5_present, [&](auto& o) { o.element(nullptr, s.rel5); });
+    op.choice("Bitmap type reporting", s.bitmap_type_reporting, 1,
+              alternative(0, 1, "none", [&](auto& o) { o.element(nullptr, s.rest.none); }),
+              alternative(1, 1, "REPORTING_QUANTITY bitmap", [&](auto& o) { o.element(nullptr, s.rest.bitmap); }));
 }
 
 }  // namespace ksv::rr

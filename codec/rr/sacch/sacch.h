@@ -37,11 +37,14 @@ struct pch_nch_info {
     uint8_t call_priority;
     uint8_t nln_status_sacch;
 };
+// The Call priority comes behind a presence bit (TS 44.018 10.5.2.35a); the
+// layout has no member for it, so an absent priority is held as 0 and a
+// priority of 0 is sent as absent.
 template <class Op>
 void describe(Op& op, pch_nch_info& s) {
     op.field("Paging channel restructuring", s.paging_channel_restructuring, 1);
     op.field("NLN(SACCH)", s.nln_sacch, 2);
-    op.field("Call priority", s.call_priority, 3);
+    op.optional_field_unflagged("Call priority", s.call_priority, 3);
     op.field("NLN status(SACCH)", s.nln_status_sacch, 1);
 }
 
@@ -59,6 +62,7 @@ void describe(Op& op, si6_rest_octets& s) {
                    [&](auto& o) { o.element(nullptr, s.pch_nch); });
     op.optional_lh("VBS/VGCS options", s.vbs_vgcs_options_present,
                    [&](auto& o) { o.field("VBS/VGCS options", s.vbs_vgcs_options, 2); });
+    op.rest_not_held();  // DTM support, band indicator and later
 }
 
 struct system_information_6 {

@@ -378,6 +378,9 @@ constexpr value_range rlcmac_uplink_message_types_ranges[] = {
     {11, 11, "ADDITIONAL MS RADIO ACCESS CAPABILITIES"},
     {12, 12, "PACKET CELL CHANGE NOTIFICATION"},
     {13, 13, "PACKET SI STATUS"},
+    {14, 14, "PACKET CS REQUEST"},
+    {15, 15, "MBMS SERVICE REQUEST"},
+    {16, 16, "MBMS DOWNLINK ACK/NACK"},
 };
 
 constexpr value_range rp_message_types_ranges[] = {

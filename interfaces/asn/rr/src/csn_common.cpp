@@ -85,13 +85,38 @@ void* csn_zalloc(void** pointer, uint32_t size) {
 
 void csn_free_clear(void** pointer) {
     if (*pointer == nullptr) return;
-    std::free(*pointer);
+    if (!arena_holds(*pointer)) std::free(*pointer);
     *pointer = nullptr;
 }
+
+namespace {
+// A block carved from the room behind the result a decoder fills (the
+// dispatchers make that room current for the run) goes with the result's
+// own allocation: it takes no slot, and its size sits in the 8 octets in
+// front of it, for a resize.
+constexpr uint32_t carved_prefix = 8;
+
+void* carve(void** pointer, uint32_t size) {
+    auto* block = static_cast<uint8_t*>(arena_carve(size + carved_prefix));
+    if (block == nullptr) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    *pointer = block + carved_prefix;
+    return *pointer;
+}
+
+uint32_t carved_size(const void* block) {
+    uint32_t size;
+    std::memcpy(&size, static_cast<const uint8_t*>(block) - carved_prefix, sizeof size);
+    return size;
+}
+}  // namespace
 
 void* csn_alloc(csn_context* context, void** pointer, uint32_t size) {
     csn_memory_list* list = context->memoryList;
     if (list == nullptr) csn_fail(context, csn_common_file, csn_site_alloc_without_list);
+    if (size != 0 && size <= zeroing_alloc_limit) {
+        if (void* block = carve(pointer, size)) return block;
+    }
     if (reinterpret_cast<void*>(list->next_free) == reinterpret_cast<void*>(list->block_end)) {
         auto* chunk = static_cast<csn_memory_chunk*>(zeroing_alloc(sizeof(csn_memory_chunk)));
         if (chunk == nullptr) csn_fail(context, csn_common_file, __LINE__);
@@ -121,6 +146,16 @@ void** csn_find_slot(csn_context* context, void* const* block) {
 
 void* csn_realloc(csn_context* context, void** pointer, uint32_t new_size) {
     void* old_block = *pointer;
+    // A carved block moves to a new block (carved again while there is
+    // room, else a recorded heap block); the old octets stay where they are.
+    if (arena_holds(old_block)) {
+        const uint32_t old_size = carved_size(old_block);
+        void* block = nullptr;
+        csn_alloc(context, &block, new_size);
+        if (block != nullptr) std::memcpy(block, old_block, old_size < new_size ? old_size : new_size);
+        *pointer = block;
+        return block;
+    }
     // Blocks are no larger than the zero-filling allocator gives.
     void* block = new_size <= zeroing_alloc_limit ? std::realloc(old_block, new_size == 0 ? 1 : new_size) : nullptr;
     if (block == nullptr) csn_fail(context, csn_common_file, __LINE__);  // the old block stays recorded
@@ -137,7 +172,7 @@ void csn_forget(csn_context* context, void* const* block) {
 
 void csn_discard(csn_context* context, void* block) {
     csn_forget(context, &block);
-    std::free(block);
+    if (!arena_holds(block)) std::free(block);
 }
 
 void csn_fail(csn_context* context, const char*, int) { std::longjmp(context->failurePoint, 1); }
