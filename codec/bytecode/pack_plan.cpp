@@ -179,8 +179,15 @@ struct pack_walk {
                 }
                 case step_kind::optional:
                     // Present: its identifier, then its body; absent: nothing.
-                    if (block[s->offset] != 0) {
-                        if (!out.put(s->value, s->width) || !walk(s + 1, s + 1 + s->skip, block)) return false;
+                    // The elements one right behind the other's body (linked
+                    // by `next`, never out of the body being walked) go in this
+                    // loop, an absent one a flag test.
+                    for (;;) {
+                        if (block[s->offset] != 0) {
+                            if (!out.put(s->value, s->width) || !walk(s + 1, s + 1 + s->skip, block)) return false;
+                        }
+                        if (s->next == 0) break;
+                        s += s->next;
                     }
                     s += s->skip;
                     break;

@@ -10,6 +10,7 @@
 // interpreter's relocations would have left it.
 #include "codec/bytecode/unpack_plan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -142,13 +143,19 @@ private:
     }
 
     // Each optional element with a fixed identifier learns where the next
-    // one follows right behind its body.
+    // one follows right behind its body, inside the body that holds both:
+    // a walk of a body never follows a link out of it.
     static void link_elements(std::vector<plan_step>& own) {
+        std::vector<size_t> inside(own.size(), own.size());  // end of the innermost body holding the step
+        for (size_t b = 0; b < own.size(); ++b)
+            if (body_kind(own[b].kind))
+                for (size_t i = b + 1; i <= b + own[b].skip && i < own.size(); ++i)
+                    inside[i] = std::min(inside[i], b + own[b].skip + 1);
         for (size_t i = 0; i < own.size(); ++i) {
             plan_step& s = own[i];
             if (s.kind != step_kind::optional || s.mask == 0) continue;
             const size_t n = i + s.skip + 1;
-            if (n < own.size() && own[n].kind == step_kind::optional && own[n].mask != 0 && n - i < 0x10000)
+            if (n < inside[i] && own[n].kind == step_kind::optional && own[n].mask != 0 && n - i < 0x10000)
                 s.next = uint16_t(n - i);
         }
     }
