@@ -137,6 +137,14 @@ struct pack_walk {
     const plan_tables& t;
     bit_output out;
 
+    // The structure a pointer step leads to.
+    bool pointed(const plan_step& s, const uint8_t* block) {
+        const uint8_t* target = pointer_at(block, s.slot);
+        if (target == nullptr) return false;
+        const structure_plan& sub = t.plans[s.value];
+        return walk(t.steps + sub.first_step, t.steps + sub.first_step + sub.step_count, target);
+    }
+
     bool walk(const plan_step* s, const plan_step* end, const uint8_t* block) {
         for (; s < end; ++s) {
             switch (s->kind) {
@@ -169,14 +177,9 @@ struct pack_walk {
                     break;
                 }
                 case step_kind::pointer:
-                case step_kind::pointer_octets: {
-                    const uint8_t* target = pointer_at(block, s->slot);
-                    if (target == nullptr) return false;
-                    const structure_plan& sub = t.plans[s->value];
-                    if (!walk(t.steps + sub.first_step, t.steps + sub.first_step + sub.step_count, target))
-                        return false;
+                case step_kind::pointer_octets:
+                    if (!pointed(*s, block)) return false;
                     break;
-                }
                 case step_kind::optional:
                     // Present: its identifier, then its body; absent: nothing.
                     // The elements one right behind the other's body (linked
@@ -184,7 +187,15 @@ struct pack_walk {
                     // loop, an absent one a flag test.
                     for (;;) {
                         if (block[s->offset] != 0) {
-                            if (!out.put(s->value, s->width) || !walk(s + 1, s + 1 + s->skip, block)) return false;
+                            if (!out.put(s->value, s->width)) return false;
+                            // A body that is one pointer (most elements): its
+                            // structure walked from here.
+                            if (s->skip == 1 &&
+                                (s[1].kind == step_kind::pointer || s[1].kind == step_kind::pointer_octets)) {
+                                if (!pointed(s[1], block)) return false;
+                            } else if (!walk(s + 1, s + 1 + s->skip, block)) {
+                                return false;
+                            }
                         }
                         if (s->next == 0) break;
                         s += s->next;
