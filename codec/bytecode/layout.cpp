@@ -324,10 +324,11 @@ private:
         if (is_closing_mark(op)) return next;
         switch (static_cast<opcode>(op)) {
             case opcode::bits:
-                integer(scope_index, "bits", p[1], pc);
+                integer(scope_index, "bits", small_operand(p), pc);
                 return next;
             case opcode::bits_array:
-                for (uint32_t i = 0; i < p[2]; ++i) integer(scope_index, "bits", p[1], pc);
+                for (uint32_t i = 0, count = value_operand(p, n); i < count; ++i)
+                    integer(scope_index, "bits", small_operand(p), pc);
                 return next;
             case opcode::lh_bit:
                 integer(scope_index, "bit", 1, pc);
@@ -335,13 +336,13 @@ private:
             case opcode::octets:
             case opcode::ber_numeric_string:
             case opcode::ber_octet_string: {
-                const uint32_t count = operand_32(p + 1);
+                const uint32_t count = value_operand(p, n);
                 const int32_t i = add(scope_index, "octets", field_kind::octet_array, count, 1, pc);
                 fields_[static_cast<size_t>(i)].info.count = count;
                 return next;
             }
             case opcode::words: {
-                const uint32_t count = 2 * operand_32(p + 1);
+                const uint32_t count = 2 * value_operand(p, n);
                 const int32_t i = add(scope_index, "octets", field_kind::octet_array, count, 2, pc);
                 fields_[static_cast<size_t>(i)].info.count = count;
                 return next;
@@ -351,14 +352,14 @@ private:
                 integer(scope_index, "value", 32, pc);
                 return next;
             case opcode::var_octets:
-                octet_block(scope_index, p[1], operand_32(p + 2), 1, pc);
+                octet_block(scope_index, small_operand(p), value_operand(p, n), 1, pc);
                 return next;
             case opcode::var_words:
-                octet_block(scope_index, p[1], 2 * operand_32(p + 2), 2, pc);
+                octet_block(scope_index, small_operand(p), 2 * value_operand(p, n), 2, pc);
                 return next;
             case opcode::ber_ia5_string:
             case opcode::ber_var_octet_string:
-                octet_block(scope_index, 32, operand_32(p + 1), 1, pc);
+                octet_block(scope_index, 32, value_operand(p, n), 1, pc);
                 return next;
             case opcode::ber_object_id:
                 octet_block(scope_index, 32, 0, 1, pc);
@@ -374,11 +375,11 @@ private:
                 integer(scope_index, "value", 8, pc);
                 return next;
             case opcode::pointer:
-                structure_pointer(scope_index, operand_16(p + 1), pc);
+                structure_pointer(scope_index, structure_operand(p), pc);
                 return next;
             case opcode::pointer_array: {
-                const uint16_t target = operand_16(p + 1);
-                const uint32_t count = operand_16(p + 5);
+                const uint16_t target = structure_operand(p);
+                const uint32_t count = value_operand(p, n);
                 const int32_t i = add(scope_index, "items", field_kind::structure_list, pointer_size * count,
                                       pointer_alignment, pc);
                 auto& info = fields_[static_cast<size_t>(i)].info;
@@ -388,25 +389,25 @@ private:
                 return next;
             }
             case opcode::length_list:
-                structure_list(scope_index, operand_16(p + 1), 16, operand_32(p + 4), 1, pc);
+                structure_list(scope_index, structure_operand(p), 16, value_operand(p, n), 1, pc);
                 return next;
             case opcode::ber_sequence_of:
-                structure_list(scope_index, operand_16(p + 1), 32, operand_32(p + 3), 4, pc);
+                structure_list(scope_index, structure_operand(p), 32, value_operand(p, n), 4, pc);
                 return next;
             case opcode::repeat: {
                 const int32_t i = slot(scope_index, "first", field_kind::chain, pc);
-                fields_[static_cast<size_t>(i)].info.target = operand_16(p + 1);
+                fields_[static_cast<size_t>(i)].info.target = structure_operand(p);
                 return next;
             }
             case opcode::inline_struct: {
-                const uint16_t target = operand_16(p + 2);
-                fill_ = round_up(fill_, class_alignment[p[1] & 3]);
+                const uint16_t target = structure_operand(p);
+                fill_ = round_up(fill_, class_alignment[small_operand(p) & 3]);
                 const char* name = structure_name(target);
                 structure(target, inline_group(scope_index, name != nullptr ? name : "inline"), depth + 1);
                 return next;
             }
             case opcode::ber_set: {
-                const uint16_t target = operand_16(p + 2);
+                const uint16_t target = structure_operand(p);
                 const char* name = structure_name(target);
                 structure(target, inline_group(scope_index, name != nullptr ? name : "set"), depth + 1);
                 return next;
@@ -419,13 +420,13 @@ private:
             case opcode::ber_implicit_tag:
                 return one(next, scope_index, depth + 1);
             case opcode::optional_ie: {
-                const uint32_t iei = operand_32(p + 2);
-                const uint32_t g = open_group(scope_index, tagged("ie_", iei), flag_kind::optional_element, true, p[1], iei);
+                const uint32_t iei = value_operand(p, n);
+                const uint32_t g = open_group(scope_index, tagged("ie_", iei), flag_kind::optional_element, true, small_operand(p), iei);
                 flag_field(g, "present", pc);
                 return skip_mark(one(next, g, depth + 1), mark_optional_ie_end);
             }
             case opcode::ber_optional: {
-                const uint32_t tag = operand_32(p + n - 4);
+                const uint32_t tag = value_operand(p, n);
                 const uint32_t g = open_group(scope_index, tagged("opt_", tag), flag_kind::ber_optional, true, 8, tag);
                 flag_field(g, "present", pc);
                 return skip_mark(one(next, g, depth + 1), mark_ber_optional_end);
@@ -436,19 +437,19 @@ private:
                 return one(next, g, depth + 1);
             }
             case opcode::octet_match: {
-                const uint32_t v = operand_32(p + 1);
+                const uint32_t v = value_operand(p, n);
                 const uint32_t g = open_group(scope_index, tagged("match_", v), flag_kind::octet_match, true, 8, v);
                 flag_field(g, "match", pc);
                 return one(next, g, depth + 1);
             }
             case opcode::alternative: {
-                const uint32_t v = operand_32(p + 2);
-                const uint32_t g = open_group(scope_index, tagged("alt_", v), flag_kind::alternative, true, p[1], v);
+                const uint32_t v = value_operand(p, n);
+                const uint32_t g = open_group(scope_index, tagged("alt_", v), flag_kind::alternative, true, small_operand(p), v);
                 flag_field(g, "selected", pc);
                 return body_to_end_alternative(next, g, depth + 1);
             }
             case opcode::ber_alternative: {
-                const uint32_t tag = operand_32(p + 2);
+                const uint32_t tag = value_operand(p, n);
                 const uint32_t g = open_group(scope_index, tagged("alt_", tag), flag_kind::ber_alternative, true, 8, tag);
                 flag_field(g, "selected", pc);
                 return body_to_end_alternative(next, g, depth + 1);

@@ -83,7 +83,8 @@ enum class quiet_kind : uint8_t { no, yes, with_structure };
 // Per opcode: its name, its operand bytes (for the fixed-size ones: op_ie_list
 // takes 1 + 2k and op_ber_optional either form, see instruction_size), where a
 // structure reference lies among the operands (0: none; counted from the
-// opcode byte), what body it owns, and whether it is quiet.
+// opcode byte), what body it owns, whether it is quiet, and where its 1-byte
+// operand and its value operand lie (operand bytes none of these cover are 0).
 struct opcode_info {
     opcode op;
     const char* name;
@@ -91,6 +92,9 @@ struct opcode_info {
     uint8_t structure_at;
     body_kind body;
     quiet_kind quiet;
+    uint8_t small_at;     // the 1-byte operand (a width or class); 0: none
+    uint8_t value_at;     // the value operand (a count, maximum, IEI or tag); 0: none
+    uint8_t value_bytes;  // its size: 1, 2 or 4
 };
 
 // The quiet BER and choice instructions: with neither reading nor storing,
@@ -105,49 +109,49 @@ struct opcode_info {
 // used. So an untaken alternative or an absent component whose structure
 // consists of these costs its null pointer slot, not a walk.
 inline constexpr opcode_info opcode_table[opcode_count] = {
-    {opcode::end, "op_end", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::nop, "op_nop", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::bits, "op_bits", 1, 0, body_kind::none, quiet_kind::yes},
-    {opcode::bits_array, "op_bits_array", 2, 0, body_kind::none, quiet_kind::yes},
-    {opcode::octets, "op_octets", 4, 0, body_kind::none, quiet_kind::yes},
-    {opcode::words, "op_words", 4, 0, body_kind::none, quiet_kind::yes},
-    {opcode::length_value, "op_length_value", 2, 0, body_kind::none, quiet_kind::yes},
-    {opcode::var_octets, "op_var_octets", 5, 0, body_kind::none, quiet_kind::yes},
-    {opcode::var_words, "op_var_words", 5, 0, body_kind::none, quiet_kind::yes},
-    {opcode::choice, "op_choice", 0, 0, body_kind::to_end_choice, quiet_kind::yes},
-    {opcode::pointer, "op_pointer", 2, 1, body_kind::none, quiet_kind::with_structure},
-    {opcode::inline_struct, "op_inline", 3, 2, body_kind::none, quiet_kind::with_structure},
-    {opcode::optional_ie, "op_optional_ie", 5, 0, body_kind::one_and_mark, quiet_kind::no},
-    {opcode::pointer_array, "op_pointer_array", 6, 1, body_kind::none, quiet_kind::no},
-    {opcode::length_list, "op_length_list", 7, 1, body_kind::none, quiet_kind::no},
-    {opcode::alternative, "op_alternative", 5, 0, body_kind::to_end_alternative, quiet_kind::yes},
-    {opcode::back_octet, "op_back_octet", 0, 0, body_kind::none, quiet_kind::no},
-    {opcode::octet_match, "op_octet_match", 4, 0, body_kind::one, quiet_kind::no},
-    {opcode::end_alternative, "op_end_alternative", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::end_choice, "op_end_choice", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_numeric_string, "op_ber_numeric_string", 4, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_octet_string, "op_ber_octet_string", 4, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_ia5_string, "op_ber_ia5_string", 4, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_object_id, "op_ber_object_id", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_integer, "op_ber_integer", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_boolean, "op_ber_boolean", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_enumerated, "op_ber_enumerated", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_var_octet_string, "op_ber_var_octet_string", 4, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_sequence, "op_ber_sequence", 0, 0, body_kind::to_sequence_mark, quiet_kind::yes},
-    {opcode::ber_set, "op_ber_set", 3, 2, body_kind::none, quiet_kind::with_structure},
-    {opcode::ber_null, "op_ber_null", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ber_implicit_tag, "op_ber_implicit_tag", 5, 0, body_kind::one, quiet_kind::yes},
-    {opcode::ber_optional, "op_ber_optional", 5, 0, body_kind::one_and_mark, quiet_kind::yes},
-    {opcode::ber_sequence_of, "op_ber_sequence_of", 6, 1, body_kind::none, quiet_kind::yes},
-    {opcode::optional_any, "op_optional_any", 0, 0, body_kind::one, quiet_kind::yes},
-    {opcode::ber_alternative, "op_ber_alternative", 5, 0, body_kind::to_end_alternative, quiet_kind::yes},
-    {opcode::alternative_any, "op_alternative_any", 0, 0, body_kind::to_end_alternative, quiet_kind::yes},
-    {opcode::rest_octets, "op_rest_octets", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::ie_list, "op_ie_list", 1, 0, body_kind::none, quiet_kind::no},
-    {opcode::repeat, "op_repeat", 2, 1, body_kind::none, quiet_kind::no},
-    {opcode::align, "op_align", 0, 0, body_kind::none, quiet_kind::yes},
-    {opcode::constant, "op_constant", 5, 0, body_kind::none, quiet_kind::yes},
-    {opcode::lh_bit, "op_lh_bit", 0, 0, body_kind::none, quiet_kind::yes},
+    {opcode::end, "op_end", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::nop, "op_nop", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::bits, "op_bits", 1, 0, body_kind::none, quiet_kind::yes, 1, 0, 0},
+    {opcode::bits_array, "op_bits_array", 2, 0, body_kind::none, quiet_kind::yes, 1, 2, 1},
+    {opcode::octets, "op_octets", 4, 0, body_kind::none, quiet_kind::yes, 0, 1, 4},
+    {opcode::words, "op_words", 4, 0, body_kind::none, quiet_kind::yes, 0, 1, 4},
+    {opcode::length_value, "op_length_value", 2, 0, body_kind::none, quiet_kind::yes, 1, 0, 0},
+    {opcode::var_octets, "op_var_octets", 5, 0, body_kind::none, quiet_kind::yes, 1, 2, 4},
+    {opcode::var_words, "op_var_words", 5, 0, body_kind::none, quiet_kind::yes, 1, 2, 4},
+    {opcode::choice, "op_choice", 0, 0, body_kind::to_end_choice, quiet_kind::yes, 0, 0, 0},
+    {opcode::pointer, "op_pointer", 2, 1, body_kind::none, quiet_kind::with_structure, 0, 0, 0},
+    {opcode::inline_struct, "op_inline", 3, 2, body_kind::none, quiet_kind::with_structure, 1, 0, 0},
+    {opcode::optional_ie, "op_optional_ie", 5, 0, body_kind::one_and_mark, quiet_kind::no, 1, 2, 4},
+    {opcode::pointer_array, "op_pointer_array", 6, 1, body_kind::none, quiet_kind::no, 0, 5, 2},
+    {opcode::length_list, "op_length_list", 7, 1, body_kind::none, quiet_kind::no, 3, 4, 4},
+    {opcode::alternative, "op_alternative", 5, 0, body_kind::to_end_alternative, quiet_kind::yes, 1, 2, 4},
+    {opcode::back_octet, "op_back_octet", 0, 0, body_kind::none, quiet_kind::no, 0, 0, 0},
+    {opcode::octet_match, "op_octet_match", 4, 0, body_kind::one, quiet_kind::no, 0, 1, 4},
+    {opcode::end_alternative, "op_end_alternative", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::end_choice, "op_end_choice", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_numeric_string, "op_ber_numeric_string", 4, 0, body_kind::none, quiet_kind::yes, 0, 1, 4},
+    {opcode::ber_octet_string, "op_ber_octet_string", 4, 0, body_kind::none, quiet_kind::yes, 0, 1, 4},
+    {opcode::ber_ia5_string, "op_ber_ia5_string", 4, 0, body_kind::none, quiet_kind::yes, 0, 1, 4},
+    {opcode::ber_object_id, "op_ber_object_id", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_integer, "op_ber_integer", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_boolean, "op_ber_boolean", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_enumerated, "op_ber_enumerated", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_var_octet_string, "op_ber_var_octet_string", 4, 0, body_kind::none, quiet_kind::yes, 0, 1, 4},
+    {opcode::ber_sequence, "op_ber_sequence", 0, 0, body_kind::to_sequence_mark, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_set, "op_ber_set", 3, 2, body_kind::none, quiet_kind::with_structure, 1, 0, 0},
+    {opcode::ber_null, "op_ber_null", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_implicit_tag, "op_ber_implicit_tag", 5, 0, body_kind::one, quiet_kind::yes, 1, 2, 4},
+    {opcode::ber_optional, "op_ber_optional", 5, 0, body_kind::one_and_mark, quiet_kind::yes, 1, 2, 4},
+    {opcode::ber_sequence_of, "op_ber_sequence_of", 6, 1, body_kind::none, quiet_kind::yes, 0, 3, 4},
+    {opcode::optional_any, "op_optional_any", 0, 0, body_kind::one, quiet_kind::yes, 0, 0, 0},
+    {opcode::ber_alternative, "op_ber_alternative", 5, 0, body_kind::to_end_alternative, quiet_kind::yes, 1, 2, 4},
+    {opcode::alternative_any, "op_alternative_any", 0, 0, body_kind::to_end_alternative, quiet_kind::yes, 0, 0, 0},
+    {opcode::rest_octets, "op_rest_octets", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::ie_list, "op_ie_list", 1, 0, body_kind::none, quiet_kind::no, 1, 0, 0},
+    {opcode::repeat, "op_repeat", 2, 1, body_kind::none, quiet_kind::no, 0, 0, 0},
+    {opcode::align, "op_align", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
+    {opcode::constant, "op_constant", 5, 0, body_kind::none, quiet_kind::yes, 1, 2, 4},
+    {opcode::lh_bit, "op_lh_bit", 0, 0, body_kind::none, quiet_kind::yes, 0, 0, 0},
 };
 
 constexpr bool opcode_table_in_order() {
@@ -156,6 +160,21 @@ constexpr bool opcode_table_in_order() {
         if (static_cast<uint8_t>(e.op) != i) return false;
         // A structure reference is a 2-byte operand inside the operands.
         if (e.structure_at != 0 && e.structure_at + 1u > e.operand_bytes) return false;
+        if (e.operand_bytes > 8 || e.small_at > e.operand_bytes) return false;
+        if ((e.value_at == 0) != (e.value_bytes == 0)) return false;
+        if (e.value_bytes != 0 && e.value_bytes != 1 && e.value_bytes != 2 && e.value_bytes != 4) return false;
+        if (e.value_at != 0 && e.value_at + e.value_bytes - 1u > e.operand_bytes) return false;
+        // The operands do not overlap.
+        uint32_t used = 0;
+        auto claim = [&used](uint32_t at, uint32_t n) {
+            const uint32_t m = ((1u << n) - 1u) << at;
+            const bool clear = (used & m) == 0;
+            used |= m;
+            return clear;
+        };
+        if (e.structure_at != 0 && !claim(e.structure_at, 2)) return false;
+        if (e.small_at != 0 && !claim(e.small_at, 1)) return false;
+        if (e.value_at != 0 && !claim(e.value_at, e.value_bytes)) return false;
     }
     return true;
 }
@@ -199,5 +218,18 @@ constexpr uint32_t operand_32(const uint8_t* p) {
 }
 
 constexpr uint16_t structure_operand(const uint8_t* code) { return operand_16(code + opcode_table[code[0]].structure_at); }
+
+// The 1-byte operand of the instruction at `code` (its width or class).
+constexpr uint8_t small_operand(const uint8_t* code) { return code[opcode_table[code[0]].small_at]; }
+
+// The value operand of the instruction at `code`, `size` bytes long (as
+// instruction_size gives it). op_ber_optional's tag is its last four bytes
+// in either form.
+constexpr uint32_t value_operand(const uint8_t* code, uint32_t size) {
+    const opcode_info& e = opcode_table[code[0]];
+    if (code[0] == static_cast<uint8_t>(opcode::ber_optional)) return operand_32(code + size - 4);
+    const uint8_t* p = code + e.value_at;
+    return e.value_bytes == 4 ? operand_32(p) : e.value_bytes == 2 ? operand_16(p) : p[0];
+}
 
 }  // namespace ksv::bytecode

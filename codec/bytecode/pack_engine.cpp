@@ -17,6 +17,10 @@ namespace ksv::bytecode {
 
 namespace {
 
+// Sizes of the two instructions a run of fields goes through.
+constexpr uint32_t bits_size = 1u + info_of(opcode::bits).operand_bytes;
+constexpr uint32_t inline_size = 1u + info_of(opcode::inline_struct).operand_bytes;
+
 uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 // The instruction at pc (execute_pack, kept within this unit so that the
@@ -75,14 +79,14 @@ bool write_field_run(pack_run& run) {
     uint16_t returns[8];
     uint32_t depth = 0;
     uint32_t pc = start_pc;
-    while (pc + 4 <= program_size) {
+    while (pc + inline_size <= program_size) {
         const uint8_t* const at = codec_program + pc;
         if (at[0] == uint8_t(opcode::bits)) {
-            const uint32_t width = at[1];
+            const uint32_t width = small_operand(at);
             if (width == 0) {
                 // Nothing written, one byte of the source passed.
                 ++source;
-                pc += 2;
+                pc += bits_size;
                 continue;
             }
             // A field that would not fit the held bits beside the octet's
@@ -103,7 +107,7 @@ bool write_field_run(pack_run& run) {
                 std::memcpy(&value, source, 4);
                 source += 4;
             }
-            pc += 2;
+            pc += bits_size;
             if (pending + width > 32) {
                 // Whole octets out; at most seven bits stay.
                 for (; pending >= 8; pending -= 8, word <<= 8, --room) *out++ = uint8_t(word >> 24);
@@ -111,11 +115,11 @@ bool write_field_run(pack_run& run) {
             pending += width;
             word |= (value & bit_mask(width)) << (32 - pending);
         } else if (at[0] == uint8_t(opcode::inline_struct) && depth < std::size(returns) &&
-                   run.shortcuts->fields_only_structure(operand_16(at + 2))) {
-            const uint32_t alignment = class_alignment[at[1] & 3];
+                   run.shortcuts->fields_only_structure(structure_operand(at))) {
+            const uint32_t alignment = class_alignment[small_operand(at) & 3];
             source += (alignment - (address(source) & (alignment - 1))) & (alignment - 1);
-            returns[depth++] = uint16_t(pc + 4);
-            pc = operand_16(at + 2);
+            returns[depth++] = uint16_t(pc + inline_size);
+            pc = structure_operand(at);
         } else if (at[0] == uint8_t(opcode::end) && depth > 0) {
             pc = returns[--depth];
         } else {
@@ -256,8 +260,9 @@ bool pack_pointer(pack_run& run, uint32_t mode) {
 }
 
 bool pack_inline(pack_run& run, uint32_t mode) {
-    if (writing(mode) && run.shortcuts != nullptr && run.context->pc + 3u <= run.program_size &&
-        run.shortcuts->fields_only_structure(operand_16(run.program + run.context->pc + 1)) && start_field_run(run))
+    if (writing(mode) && run.shortcuts != nullptr && run.context->pc - 1u + inline_size <= run.program_size &&
+        run.shortcuts->fields_only_structure(structure_operand(run.program + run.context->pc - 1)) &&
+        start_field_run(run))
         return true;
     const uint8_t width_class_operand = fetch_8(run);
     const uint16_t id = fetch_16(run);
@@ -548,9 +553,9 @@ bool classify_fields_only(uint8_t* state, uint32_t id) {
             yes = pc > id;
             break;
         }
-        if (p[0] == uint8_t(opcode::bits) ? p[1] > max_field_width
+        if (p[0] == uint8_t(opcode::bits) ? small_operand(p) > max_field_width
                                           : p[0] != uint8_t(opcode::inline_struct) ||
-                                                !classify_fields_only(state, operand_16(p + 2)))
+                                                !classify_fields_only(state, structure_operand(p)))
             break;
         pc += size;
     }

@@ -327,64 +327,20 @@ constexpr void emit_instruction(writer& w, const name_table& names, const item& 
         return;
     }
     w.byte(it.op);
-    if (is_closing_mark(it.op)) return;
-    switch (static_cast<opcode>(it.op)) {
-        case opcode::bits:
-            w.byte(it.small);
-            break;
-        case opcode::bits_array:
-            w.byte(it.small);
-            w.byte(it.value);
-            break;
-        case opcode::octets:
-        case opcode::words:
-        case opcode::octet_match:
-        case opcode::ber_numeric_string:
-        case opcode::ber_octet_string:
-        case opcode::ber_ia5_string:
-        case opcode::ber_var_octet_string:
-            w.u32(it.value);
-            break;
-        case opcode::length_value:
-            w.byte(it.small);
-            w.byte(0);
-            break;
-        case opcode::var_octets:
-        case opcode::var_words:
-        case opcode::optional_ie:
-        case opcode::alternative:
-        case opcode::ber_implicit_tag:
-        case opcode::ber_optional:
-        case opcode::ber_alternative:
-        case opcode::constant:
-            w.byte(it.small);
-            w.u32(it.value);
-            break;
-        case opcode::pointer:
-        case opcode::repeat:
+    if (is_closing_mark(it.op) || it.op >= opcode_count) return;
+    // The operands where the opcode table places them; bytes none covers are 0.
+    const opcode_info& e = opcode_table[it.op];
+    uint8_t operands[8] = {};
+    if (e.small_at != 0) operands[e.small_at - 1] = it.small;
+    for (uint32_t k = 0; k < e.value_bytes; ++k)
+        operands[e.value_at - 1 + k] = static_cast<uint8_t>(it.value >> (8 * (e.value_bytes - 1 - k)));
+    for (uint32_t k = 1; k <= e.operand_bytes; ++k) {
+        if (e.structure_at != 0 && k == e.structure_at) {
             emit_reference(w, names, it.name);
-            break;
-        case opcode::inline_struct:
-        case opcode::ber_set:
-            w.byte(it.small);
-            emit_reference(w, names, it.name);
-            break;
-        case opcode::pointer_array:
-            emit_reference(w, names, it.name);
-            w.u16(0);
-            w.u16(it.value);
-            break;
-        case opcode::length_list:
-            emit_reference(w, names, it.name);
-            w.byte(it.small);
-            w.u32(it.value);
-            break;
-        case opcode::ber_sequence_of:
-            emit_reference(w, names, it.name);
-            w.u32(it.value);
-            break;
-        default:
-            break;  // no operands
+            ++k;
+        } else {
+            w.byte(operands[k - 1]);
+        }
     }
 }
 

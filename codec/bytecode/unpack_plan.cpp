@@ -230,13 +230,14 @@ private:
             case opcode::nop:
                 break;
             case opcode::bits:
-                out.push_back(bits_step(p[1], b));
+                out.push_back(bits_step(small_operand(p), b));
                 break;
             case opcode::bits_array:
-                for (uint32_t i = 0; i < p[2]; ++i) out.push_back(bits_step(p[1], b));
+                for (uint32_t i = 0, count = value_operand(p, size); i < count; ++i)
+                    out.push_back(bits_step(small_operand(p), b));
                 break;
             case opcode::octets: {
-                const uint32_t n = operand_32(p + 1);
+                const uint32_t n = value_operand(p, size);
                 if (n >= 0x10000) return false;
                 b.reserve(n);
                 out.push_back(step(step_kind::octets, 0, b.fill, n));
@@ -245,8 +246,8 @@ private:
             }
             case opcode::var_octets: {
                 // A maximum of 16 bits keeps a string's block size in 32 bits.
-                if (operand_32(p + 2) >= 0x10000) return false;
-                plan_step s = step(step_kind::var_octets, p[1], b.field(width_class(p[1])), operand_32(p + 2));
+                if (value_operand(p, size) >= 0x10000) return false;
+                plan_step s = step(step_kind::var_octets, small_operand(p), b.field(width_class(small_operand(p))), value_operand(p, size));
                 s.slot = uint16_t(b.field(class_pointer));
                 out.push_back(s);
                 break;
@@ -256,7 +257,7 @@ private:
                 s.slot = uint16_t(b.field(class_pointer));
                 // A structure without a plan is the interpreter's once its
                 // block would be opened; absent, its null slot is all it takes.
-                const int32_t sub = plan(operand_16(p + 1));
+                const int32_t sub = plan(structure_operand(p));
                 s.value = sub < 0 ? no_plan : uint32_t(sub);
                 if (sub >= 0 && plans[size_t(sub)].step_count == 1 &&
                     steps[plans[size_t(sub)].first_step].kind == step_kind::var_octets) {
@@ -275,15 +276,15 @@ private:
             }
             case opcode::inline_struct:
                 b.reserve(8);
-                b.align(class_alignment[p[1] > 3 ? 3 : p[1]]);
-                if (!structure(operand_16(p + 2), b, out, depth + 1)) return false;
+                b.align(class_alignment[small_operand(p) > 3 ? 3 : small_operand(p)]);
+                if (!structure(structure_operand(p), b, out, depth + 1)) return false;
                 break;
             case opcode::optional_ie: {
                 const size_t at = out.size();
-                plan_step element = step(step_kind::optional, p[1], b.field(class_byte), operand_32(p + 2));
-                if ((p[1] == 8 || p[1] == 4) && element.value < (1u << p[1])) {
-                    element.mask = p[1] == 8 ? 0xFF : 0xF0;
-                    element.key = uint8_t(element.value << (8 - p[1]));
+                plan_step element = step(step_kind::optional, small_operand(p), b.field(class_byte), value_operand(p, size));
+                if ((small_operand(p) == 8 || small_operand(p) == 4) && element.value < (1u << small_operand(p))) {
+                    element.mask = small_operand(p) == 8 ? 0xFF : 0xF0;
+                    element.key = uint8_t(element.value << (8 - small_operand(p)));
                 }
                 out.push_back(element);
                 pc = next;
@@ -298,9 +299,9 @@ private:
                 return fits(b);
             }
             case opcode::ie_list: {
-                const int32_t table = list_table(pc + 2, p[1]);
+                const int32_t table = list_table(pc + 2, small_operand(p));
                 if (table < 0) return false;
-                plan_step s = step(step_kind::ie_list, p[1], 0, pc + 2);
+                plan_step s = step(step_kind::ie_list, small_operand(p), 0, pc + 2);
                 s.slot = uint16_t(table);
                 out.push_back(s);
                 break;
@@ -309,7 +310,7 @@ private:
                 out.push_back(step(step_kind::align));
                 break;
             case opcode::constant:
-                out.push_back(step(step_kind::constant, p[1], 0, operand_32(p + 2)));
+                out.push_back(step(step_kind::constant, small_operand(p), 0, value_operand(p, size)));
                 break;
             case opcode::ber_integer:
             case opcode::ber_enumerated: {
@@ -322,7 +323,7 @@ private:
             case opcode::ber_numeric_string:
             case opcode::ber_octet_string: {
                 const bool numeric = p[0] == static_cast<uint8_t>(opcode::ber_numeric_string);
-                const uint32_t n = operand_32(p + 1);
+                const uint32_t n = value_operand(p, size);
                 if (n >= 0x10000) return false;
                 b.reserve(n);
                 plan_step s = step(step_kind::ber_fixed, 0, b.fill, n);
@@ -358,13 +359,13 @@ private:
                 plan_step s = step(step_kind::ber_set);
                 s.key = uint8_t(ber::tag_set);
                 out.push_back(s);
-                if (!structure(operand_16(p + 2), b, out, depth + 1)) return false;
+                if (!structure(structure_operand(p), b, out, depth + 1)) return false;
                 if (!close_body(out, at)) return false;
                 break;
             }
             case opcode::ber_sequence_of: {
-                const int32_t sub = plan(operand_16(p + 1));
-                const uint32_t max = operand_32(p + 3) & 0xFFFF;
+                const int32_t sub = plan(structure_operand(p));
+                const uint32_t max = value_operand(p, size) & 0xFFFF;
                 if (sub < 0 || max >= 0x10000) return false;
                 plan_step s = step(step_kind::ber_sequence_of, 0, b.field(width_class(32)), uint32_t(sub));
                 s.key = uint8_t(ber::tag_sequence);
@@ -382,7 +383,7 @@ private:
             case opcode::ber_var_octet_string: {
                 const auto op = static_cast<opcode>(p[0]);
                 plan_step s = step(step_kind::ber_counted, op == opcode::ber_var_octet_string,
-                                   b.field(width_class(32)), op == opcode::ber_object_id ? 0 : operand_32(p + 1));
+                                   b.field(width_class(32)), op == opcode::ber_object_id ? 0 : value_operand(p, size));
                 s.slot = uint16_t(b.field(class_pointer));
                 const uint32_t tag = op == opcode::ber_object_id ? ber::tag_object_id
                                      : op == opcode::ber_ia5_string ? ber::tag_ia5_string
@@ -403,10 +404,10 @@ private:
                 return close_body(out, at) && fits(b);
             }
             case opcode::ber_optional: {
-                if (p[1] != 8 || operand_32(p + 2) > 0xFF) return false;
+                if (small_operand(p) != 8 || value_operand(p, size) > 0xFF) return false;
                 const size_t at = out.size();
                 plan_step s = step(step_kind::ber_optional, 8, b.field(class_byte));
-                s.key = uint8_t(operand_32(p + 2));
+                s.key = uint8_t(value_operand(p, size));
                 out.push_back(s);
                 pc = next;
                 if (pc >= program_size || codec_program[pc] == static_cast<uint8_t>(opcode::nop) ||
@@ -428,7 +429,7 @@ private:
                 break;
             case opcode::octet_match: {
                 const size_t at = out.size();
-                out.push_back(step(step_kind::octet_match, 0, b.field(class_byte), operand_32(p + 1)));
+                out.push_back(step(step_kind::octet_match, 0, b.field(class_byte), value_operand(p, size)));
                 pc = next;
                 if (!instruction(pc, b, out, depth)) return false;
                 return close_body(out, at) && fits(b);
@@ -469,18 +470,20 @@ private:
         out.push_back(step(step_kind::choice));
         while (pc < program_size && codec_program[pc] != static_cast<uint8_t>(opcode::end_choice)) {
             const uint8_t* a = codec_program + pc;
+            const uint32_t size = instruction_size(codec_program, pc, program_size);
             const size_t alternative = out.size();
+            if (size == 0) return false;
             if (a[0] == static_cast<uint8_t>(opcode::ber_alternative)) {
-                if (pc + 6 > program_size || a[1] != 8 || operand_32(a + 2) > 0xFF) return false;
+                if (small_operand(a) != 8 || value_operand(a, size) > 0xFF) return false;
                 plan_step s = step(step_kind::ber_alternative, 8, b.field(class_byte));
-                s.key = uint8_t(operand_32(a + 2));
+                s.key = uint8_t(value_operand(a, size));
                 out.push_back(s);
-                pc += 6;
+                pc += size;
                 if (pc < program_size && codec_program[pc] == static_cast<uint8_t>(opcode::nop)) return false;
             } else if (a[0] == static_cast<uint8_t>(opcode::alternative_any)) {
                 b.reserve(1);
                 out.push_back(step(step_kind::alternative_any, 0, b.field(class_byte)));
-                pc += 1;
+                pc += size;
             } else {
                 return false;
             }
