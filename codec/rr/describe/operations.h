@@ -229,6 +229,12 @@ public:
     }
     // Bits whose value is fixed: read and passed over.
     void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     // Spare bits (0) up to the next octet boundary.
     void spare_to_octet(const char*) { pos_ = (pos_ + 7) / 8 * 8; }
     template <class M>
@@ -903,6 +909,12 @@ public:
         for (uint32_t i = 0; i < sent && !run_.overflow; ++i) write(width, i < N ? uint32_t(members[i]) : 0);
     }
     void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {
         if (pos_ % 8 != 0) write(8 - pos_ % 8, 0);
     }
@@ -1368,6 +1380,12 @@ public:
         for (auto& m : members) m = 0;
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M& member) {
@@ -1512,6 +1530,12 @@ public:
     template <class M, size_t N, class W>
     void fields_sized(const char*, M (&)[N], uint32_t, const W&, uint32_t) {}
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M&) {}
@@ -1687,6 +1711,12 @@ public:
         sink_.value_at(&member, named(name), uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     // An unnamed element (an IE's value, a list item) adds no group level.
     template <class T>
@@ -1912,6 +1942,12 @@ public:
         r_.add_array(named(name), members, width);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char* name, M& member) {
