@@ -45,18 +45,24 @@
 //   sub_window(key, name, length, width, unit, part)
 //                                              a length field, then a part
 //                                              that the length bounds
+//   length_check(type_code)                    the element ends inside the
+//                                              room it was given; a radio
+//                                              resource decode fails with
+//                                              `type_code` otherwise (a
+//                                              CSN.1 decode fails at the
+//                                              read that runs past)
 //   the list forms, each with a count member and the items: the repetition
 //   { 1 < item > } ** 0 (continuation), the recursive form, a count field
 //   followed by the items, a list to the end of the window; their result
 //   memory is the family's (csn::csn_list, or count/capacity/items arrays).
 //
-// Not every verb is implemented by every family yet: the radio resource
+// Not every verb is implemented by every family yet: named_field is the
+// CSN.1 family's and fields the radio resource family's only; the radio resource
 // family writes a table choice as choice(name, tag, widest,
 // alternative(code, width, name, part)...) with the code as the tag, and the
 // CSN.1 family has no optional_inverted / optional_lh (its lh_choice keeps a
 // three-valued word). A description shared by both uses only the verbs both
-// implement: field, fields, named_field, constant, spare, structure and
-// optional.
+// implement: field, constant, spare, structure, optional and length_check.
 #pragma once
 
 #include <cstdint>

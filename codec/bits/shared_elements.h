@@ -30,4 +30,24 @@ void describe(Op& op, gprs_power_control_parameters& s) {
     op.field("N_AVG_I", s.n_avg_i, 4);
 }
 
+// P0 and PR_MODE of a dynamic allocation: IA Rest Octets (TS 44.018
+// 10.5.2.16) and Packet Uplink Assignment (TS 44.060 11.2.29).
+struct p0_pr_mode {
+    uint8_t p0;
+    uint8_t pr_mode;
+};
+static_assert(sizeof(p0_pr_mode) == 2 && alignof(p0_pr_mode) == 1);
+
+// The failure code a radio resource decode gives when the element runs past
+// the room it has (one of the IA Rest Octets codes); a CSN.1 decode fails at
+// the read itself.
+inline constexpr uint32_t p0_pr_mode_type_code = 10;
+
+template <class Op>
+void describe(Op& op, p0_pr_mode& s) {
+    op.field("P0", s.p0, 4);
+    op.field("PR_MODE", s.pr_mode, 1);
+    op.length_check(p0_pr_mode_type_code);
+}
+
 }  // namespace ksv::bits

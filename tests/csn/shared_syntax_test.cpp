@@ -195,4 +195,27 @@ TEST(SharedSyntax, GprsPowerControlParametersReadAlikeInBothFamilies) {
     EXPECT_EQ(d.rr_printed(), d.csn_printed());
 }
 
+// P0 and PR_MODE: 4 bits, 1 bit; the 3 bits after them are not theirs.
+TEST(SharedSyntax, P0PrModeReadsAlikeInBothFamilies) {
+    struct row {
+        const char* bits;
+        uint8_t p0, pr_mode;
+    };
+    for (const row& r : {row{"a8", 10, 1}, row{"80", 8, 0}, row{"07", 0, 0}, row{"0f", 0, 1}, row{"fc", 15, 1}}) {
+        SCOPED_TRACE(r.bits);
+        both_families<p0_pr_mode> d(csn_test::from_hex(r.bits));
+        ASSERT_FALSE(d.csn_failed);
+        for (const p0_pr_mode* p : {&d.rr, &d.csn}) {
+            EXPECT_EQ(p->p0, r.p0);
+            EXPECT_EQ(p->pr_mode, r.pr_mode);
+        }
+        EXPECT_EQ(d.rr_bits, 5u);
+        EXPECT_EQ(d.csn_bits, 5u);
+        const std::string written = d.rr_encoded(1);
+        EXPECT_EQ(written, d.csn_encoded(1));
+        EXPECT_EQ(csn_test::from_hex(written)[0], csn_test::from_hex(r.bits)[0] & 0xF8);
+        EXPECT_EQ(d.rr_printed(), d.csn_printed());
+    }
+}
+
 }  // namespace ksv::bits::shared_syntax_test

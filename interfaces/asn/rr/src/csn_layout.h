@@ -38,6 +38,9 @@ public:
     // The same, as the verbs shared with the radio resource family name them.
     void constant(const char*, uint32_t value, uint32_t width) { fixed(value, width); }
     void spare(const char*, uint32_t width) { spare(width); }
+    // A read past the window fails where it happens: no check at the end of
+    // an element.
+    void length_check(uint32_t) {}
     template <class S>
     void structure(const char* name, S& s) {
         r_.add_element(name, s, [&] { describe(*this, s); });
