@@ -56,13 +56,17 @@
 //   followed by the items, a list to the end of the window; their result
 //   memory is the family's (csn::csn_list, or count/capacity/items arrays).
 //
-// Not every verb is implemented by every family yet: named_field is the
-// CSN.1 family's and fields the radio resource family's only; the radio resource
-// family writes a table choice as choice(name, tag, widest,
-// alternative(code, width, name, part)...) with the code as the tag, and the
-// CSN.1 family has no optional_inverted / optional_lh (its lh_choice keeps a
-// three-valued word). A description shared by both uses only the verbs both
-// implement: field, constant, spare, structure, optional and length_check.
+// Not every verb is implemented by every family yet: named_field and
+// sub_window are the CSN.1 family's only (the radio resource family has
+// bits_prefixed for a sub-window), fields is the radio resource family's
+// only; the radio resource family writes a table choice as
+// choice(name, tag, widest, alternative(code, width, name, part)...) with
+// the code as the tag; the CSN.1 family has no optional_inverted or
+// optional_lh (its lh_choice keeps a three-valued word). Where both have a
+// verb, the CSN.1 decoder holds a constant to its value and the radio
+// resource decoder takes it as it is. A description shared by both uses
+// only the verbs both implement: field, constant, spare, structure,
+// optional and length_check.
 #pragma once
 
 #include <cstdint>
