@@ -256,6 +256,12 @@ public:
     }
     // True when the type was given a guard and its budget is used up exactly.
     bool budget_used_up() const { return guard_ != no_guard && bits_read() == r_ * 8 - guard_; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
 
     template <class M, class F>
     void optional(const char*, M& flag, F&& part) {
@@ -968,6 +974,12 @@ public:
         for (const auto& e : items) element(name, e);
     }
     bool budget_used_up() const { return guarded_ && uint64_t(pos_) == uint64_t(run_.limit_octets) * 8; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
 
     template <class M, class F>
     void optional(const char*, const M& flag, F&& part) {
@@ -1418,6 +1430,11 @@ public:
         for (auto& e : items) init_structure(e);
     }
     bool budget_used_up() const { return false; }
+    // Members behind a message escape are set up and released as any.
+    template <class F>
+    void unless_escaped(bool, F&& part) {
+        part(*this);
+    }
     // Parts behind a flag or tag are set up by the decoder when selected.
     template <class M, class F>
     void optional(const char*, M& flag, F&&) {
@@ -1560,6 +1577,11 @@ public:
         for (auto& e : items) free_structure(e);
     }
     bool budget_used_up() const { return false; }
+    // Members behind a message escape are set up and released as any.
+    template <class F>
+    void unless_escaped(bool, F&& part) {
+        part(*this);
+    }
     template <class M, class F>
     void optional(const char*, M& flag, F&& part) {
         if (flag == 1) part(*this);
@@ -1744,6 +1766,12 @@ public:
         sink_.end_list();
     }
     bool budget_used_up() const { return false; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
     // An optional part prints as a group with its flag, then its fields
     // when the flag selects them.
     template <class M, class F>
@@ -1963,6 +1991,11 @@ public:
         r_.add_element_array(named(name), items, [&](T& e) { describe(*this, e); });
     }
     bool budget_used_up() const { return false; }
+    // Members behind a message escape are set up and released as any.
+    template <class F>
+    void unless_escaped(bool, F&& part) {
+        part(*this);
+    }
     template <class M, class F>
     void optional(const char* name, M& flag, F&& part) {
         flagged(name, flag, part);
