@@ -114,7 +114,7 @@ int32_t struct_dealloc(uint16_t structure_id, void* structure, uint32_t free_blo
     if (structure == nullptr) return 0;
     const bool free_it = free_block != 0;
     if (is_bytecode_id(id)) {
-        if (free_it) std::free(structure);
+        if (free_it) bytecode::release_block(structure);
         return 1;
     }
     if (is_sms_structure(id)) {

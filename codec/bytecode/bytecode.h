@@ -68,6 +68,14 @@ int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_oct
 // structure, and a decode clears every block it opens.
 void* unpack_to_new_block(uint16_t structure_id, uint32_t block_octets, uint8_t* input, uint32_t input_bits);
 
+// The release of a block unpack_to_new_block gave (or any other block of the
+// standard allocator): one block of at least `kept_block_octets` usable
+// octets per thread is kept for that thread's next new block instead of
+// going back to the allocator, the allocator's cost being most of a short
+// message's decode; freed when the thread ends. Null is ignored.
+constexpr uint32_t kept_block_octets = 4096;
+void release_block(void* block);
+
 // Prints a decoded structure field by field (names from the layout walker).
 bool print(uint16_t structure_id, const void* structure, field_sink& sink);
 

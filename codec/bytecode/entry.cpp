@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>  // malloc_usable_size, _msize
+
 #include "codec/bits/field_trace.h"
 #include "codec/bytecode/bytecode.h"
 #include "codec/bytecode/pack_engine.h"
@@ -54,8 +56,10 @@ int32_t unpack_with(decode_engine engine, uint16_t structure_id, void* output, u
     return unpack(structure_id, output, output_octets, input, input_bits);
 }
 
-int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
-                        uint32_t input_bits) {
+namespace {
+
+[[gnu::always_inline]] inline int32_t decode_unzeroed(uint16_t structure_id, void* output, uint32_t output_octets,
+                                                      uint8_t* input, uint32_t input_bits) {
     const bool traced = active_field_trace() != nullptr;
     int32_t result;
     if (!traced && unpacking::decode_planned(structure_id, output, output_octets, input, input_bits, &result))
@@ -66,11 +70,78 @@ int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_oct
     return interpret_after_plans(structure_id, output, output_octets, input, input_bits, traced);
 }
 
+// The block a thread released last, for its next result. The slot itself is
+// trivial, so that reading it needs no per-thread initialization check; the
+// release at thread exit is armed the first time a block is kept.
+// Initial-exec where the platform has it: one segment-relative load instead
+// of a __tls_get_addr call (about 25 instructions each on i386) for a few
+// octets of the static TLS surplus a loaded library may take.
+#if defined(__ELF__)
+#define KSV_KEPT_TLS [[gnu::tls_model("initial-exec")]]
+#else
+#define KSV_KEPT_TLS
+#endif
+KSV_KEPT_TLS thread_local void* kept = nullptr;
+enum class slot_state : uint8_t { unarmed, armed, released };
+KSV_KEPT_TLS thread_local slot_state kept_state = slot_state::unarmed;
+
+struct kept_release {
+    ~kept_release() {
+        std::free(kept);
+        kept = nullptr;
+        // Releases later in the thread's exit free their blocks at once.
+        kept_state = slot_state::released;
+    }
+};
+
+[[gnu::noinline]] void arm_release() {
+    thread_local kept_release release;
+    (void)release;
+    kept_state = slot_state::armed;
+}
+
+size_t usable_octets(void* block) {
+#ifdef _WIN32
+    return _msize(block);
+#else
+    return malloc_usable_size(block);
+#endif
+}
+
+void* new_block(uint32_t block_octets) {
+    if (block_octets <= kept_block_octets) {
+        if (void* block = kept) {
+            kept = nullptr;
+            return block;
+        }
+    }
+    return std::malloc(block_octets);
+}
+
+}  // namespace
+
+int32_t unpack_unzeroed(uint16_t structure_id, void* output, uint32_t output_octets, uint8_t* input,
+                        uint32_t input_bits) {
+    return decode_unzeroed(structure_id, output, output_octets, input, input_bits);
+}
+
+void release_block(void* block) {
+    if (block == nullptr) return;
+    // A block already kept is not kept twice; one of another size, which
+    // the host may have allocated itself, goes back to the allocator.
+    if (kept == nullptr && kept_state != slot_state::released && usable_octets(block) >= kept_block_octets) {
+        if (kept_state == slot_state::unarmed) arm_release();
+        kept = block;
+        return;
+    }
+    if (kept != block) std::free(block);
+}
+
 void* unpack_to_new_block(uint16_t structure_id, uint32_t block_octets, uint8_t* input, uint32_t input_bits) {
-    void* block = std::malloc(block_octets);
+    void* block = new_block(block_octets);
     if (block == nullptr) return nullptr;
-    if (unpack_unzeroed(structure_id, block, block_octets, input, input_bits) == failed) {
-        std::free(block);
+    if (decode_unzeroed(structure_id, block, block_octets, input, input_bits) == failed) {
+        release_block(block);
         return nullptr;
     }
     return block;

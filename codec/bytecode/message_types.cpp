@@ -97,13 +97,19 @@ constexpr uint16_t no_structure_id = 0xFFFF;
 struct direct_table {
     std::array<uint8_t, 256> row_of_low_octet{};
     std::array<uint16_t, host_message_id_count * 256> structures{};
+    // Per row, the bits of the octet that are the type (the send sequence
+    // number's two taken off where the identifier carries one).
+    std::array<uint8_t, host_message_id_count> type_mask{};
 };
 
 constexpr direct_table make_direct_table() {
     direct_table t{};
     for (uint8_t& r : t.row_of_low_octet) r = no_row;
     for (uint16_t& id : t.structures) id = no_structure_id;
-    for (size_t i = 0; i < host_message_id_count; ++i) t.row_of_low_octet[host_message_ids[i] % 256] = uint8_t(i);
+    for (size_t i = 0; i < host_message_id_count; ++i) {
+        t.row_of_low_octet[host_message_ids[i] % 256] = uint8_t(i);
+        t.type_mask[i] = message_type_for_lookup(host_message_ids[i], 0xFF);
+    }
     for (const message_type_entry& e : message_type_entries)
         t.structures[t.row_of_low_octet[e.message_id % 256] * 256u + e.message_type] = e.structure_id;
     return t;
@@ -156,7 +162,7 @@ int32_t find_structure_id(uint32_t message_id, const uint8_t* pdu, uint32_t pdu_
     // The message type is the second octet; the first (protocol
     // discriminator and transaction or skip indicator) is not examined.
     if (pdu_bits < 16 || pdu == nullptr) return not_found;
-    const uint8_t type = message_type_for_lookup(message_id, pdu[1]);
+    const uint8_t type = pdu[1] & direct.type_mask[row];
     const uint16_t id = direct.structures[row * 256u + type];
     return id == no_structure_id ? not_found : id;
 }

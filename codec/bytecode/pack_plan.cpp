@@ -25,6 +25,12 @@ struct bit_output {
     uint32_t used = 0;
 
     bool put(uint32_t value, uint32_t width) {
+        // Identifiers and lengths: a whole octet at an octet boundary.
+        if (used == 0 && width == 8) {
+            if (at >= limit) return false;
+            *at++ = uint8_t(value);
+            return true;
+        }
         // Up to 25 bits end within four octets of the one begun.
         if (width > 25) return put(value >> 8, width - 8) && put(value & 0xFF, 8);
         if (width == 0) return true;
@@ -53,22 +59,22 @@ struct bit_output {
     }
 };
 
+// A field as its width class stores it (widths 0 to 8 one octet, 9 to 16
+// two, the rest four), compared directly: two table loads a field cost more.
 uint32_t field(const uint8_t* block, uint32_t offset, uint32_t width) {
+    static_assert(width_class(8) == class_byte && width_class(9) == class_half && width_class(16) == class_half &&
+                  width_class(17) == class_word && class_size[class_byte] == 1 && class_size[class_half] == 2 &&
+                  class_size[class_word] == 4);
     const uint8_t* p = block + offset;
-    switch (class_size[width_class(width)]) {
-        case 1:
-            return p[0];
-        case 2: {
-            uint16_t v;
-            std::memcpy(&v, p, 2);
-            return v;
-        }
-        default: {
-            uint32_t v;
-            std::memcpy(&v, p, 4);
-            return v;
-        }
+    if (width <= 8) return p[0];
+    if (width <= 16) {
+        uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
     }
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
 }
 
 const uint8_t* pointer_at(const uint8_t* block, uint32_t offset) {
@@ -131,13 +137,32 @@ struct pack_walk {
     const plan_tables& t;
     bit_output out;
 
+    // The structure a pointer step leads to.
+    bool pointed(const plan_step& s, const uint8_t* block) {
+        const uint8_t* target = pointer_at(block, s.slot);
+        if (target == nullptr) return false;
+        const structure_plan& sub = t.plans[s.value];
+        return walk(t.steps + sub.first_step, t.steps + sub.first_step + sub.step_count, target);
+    }
+
     bool walk(const plan_step* s, const plan_step* end, const uint8_t* block) {
         for (; s < end; ++s) {
             switch (s->kind) {
                 case step_kind::bits:
-                case step_kind::bit_group:
                     if (!out.put(field(block, s->offset, s->width), s->width)) return false;
                     break;
+                case step_kind::bit_group: {
+                    // The group's fields (24 bits at most) in one write.
+                    const uint32_t bits = s->value;
+                    const plan_step* const last = s + s->skip;
+                    uint32_t v = 0;
+                    for (;; ++s) {
+                        v = (v << s->width) | (field(block, s->offset, s->width) & ((1u << s->width) - 1));
+                        if (s == last) break;
+                    }
+                    if (!out.put(v, bits)) return false;
+                    break;
+                }
                 case step_kind::octets:
                     if (!out.octets(block + s->offset, s->value)) return false;
                     break;
@@ -152,18 +177,28 @@ struct pack_walk {
                     break;
                 }
                 case step_kind::pointer:
-                case step_kind::pointer_octets: {
-                    const uint8_t* target = pointer_at(block, s->slot);
-                    if (target == nullptr) return false;
-                    const structure_plan& sub = t.plans[s->value];
-                    if (!walk(t.steps + sub.first_step, t.steps + sub.first_step + sub.step_count, target))
-                        return false;
+                case step_kind::pointer_octets:
+                    if (!pointed(*s, block)) return false;
                     break;
-                }
                 case step_kind::optional:
                     // Present: its identifier, then its body; absent: nothing.
-                    if (block[s->offset] != 0) {
-                        if (!out.put(s->value, s->width) || !walk(s + 1, s + 1 + s->skip, block)) return false;
+                    // The elements one right behind the other's body (linked
+                    // by `next`, never out of the body being walked) go in this
+                    // loop, an absent one a flag test.
+                    for (;;) {
+                        if (block[s->offset] != 0) {
+                            if (!out.put(s->value, s->width)) return false;
+                            // A body that is one pointer (most elements): its
+                            // structure walked from here.
+                            if (s->skip == 1 &&
+                                (s[1].kind == step_kind::pointer || s[1].kind == step_kind::pointer_octets)) {
+                                if (!pointed(s[1], block)) return false;
+                            } else if (!walk(s + 1, s + 1 + s->skip, block)) {
+                                return false;
+                            }
+                        }
+                        if (s->next == 0) break;
+                        s += s->next;
                     }
                     s += s->skip;
                     break;

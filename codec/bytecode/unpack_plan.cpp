@@ -10,6 +10,7 @@
 // interpreter's relocations would have left it.
 #include "codec/bytecode/unpack_plan.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -142,13 +143,19 @@ private:
     }
 
     // Each optional element with a fixed identifier learns where the next
-    // one follows right behind its body.
+    // one follows right behind its body, inside the body that holds both:
+    // a walk of a body never follows a link out of it.
     static void link_elements(std::vector<plan_step>& own) {
+        std::vector<size_t> inside(own.size(), own.size());  // end of the innermost body holding the step
+        for (size_t b = 0; b < own.size(); ++b)
+            if (body_kind(own[b].kind))
+                for (size_t i = b + 1; i <= b + own[b].skip && i < own.size(); ++i)
+                    inside[i] = std::min(inside[i], b + own[b].skip + 1);
         for (size_t i = 0; i < own.size(); ++i) {
             plan_step& s = own[i];
             if (s.kind != step_kind::optional || s.mask == 0) continue;
             const size_t n = i + s.skip + 1;
-            if (n < own.size() && own[n].kind == step_kind::optional && own[n].mask != 0 && n - i < 0x10000)
+            if (n < inside[i] && own[n].kind == step_kind::optional && own[n].mask != 0 && n - i < 0x10000)
                 s.next = uint16_t(n - i);
         }
     }
@@ -529,6 +536,23 @@ inline const plan_table& plans() {
 }
 
 inline void store_word(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
+
+// A bit group of `bits` bits where fewer than four octets are left: the
+// octets that are, as a bit group's word, when they hold the whole group (a
+// short message's header is all of it). Out of line: the walk's own code
+// stays as it is for the common case.
+[[gnu::noinline]] bool tail_word(const unpack_run& run, uint32_t bits, uint32_t* word) {
+    const codec_context& c = *run.context;
+    const uintptr_t from = address(c.position);
+    const uintptr_t limit = address(run.input_limit) < address(c.end) ? address(run.input_limit) : address(c.end);
+    const uintptr_t held = from >= address(run.input_start) && from < limit ? limit - from : 0;
+    if (held == 0 || (c.bit_offset + bits + 7) / 8 > held) return false;
+    uint32_t w = uint32_t(c.position[0]) << 24;
+    if (held > 1) w |= uint32_t(c.position[1]) << 16;
+    if (held > 2) w |= uint32_t(c.position[2]) << 8;
+    *word = w;
+    return true;
+}
 
 // One decode along a plan.
 struct plan_walk {
@@ -964,30 +988,32 @@ bool plan_walk::walk(const plan_step* s, const plan_step* end, uint8_t* __restri
         switch (s->kind) {
             case step_kind::bit_group: {
                 const uintptr_t from = address(c.position);
+                uint32_t word;
                 // One load where the input and the content hold four octets
                 // (a field that starts at the content's end reads 0 and stays).
                 if (from >= address(run.input_start) && from + 4 <= address(run.input_limit) && from + 4 > from &&
-                    from + 4 <= address(c.end)) {
-                    uint32_t word;
+                    from + 4 <= address(c.end)) [[likely]] {
                     std::memcpy(&word, c.position, 4);
-                    word = __builtin_bswap32(word) << c.bit_offset;
-                    const uint32_t bits = c.bit_offset + s->value;
-                    const plan_step* last = s + s->skip;
-                    // Every field's class holds its value, and the fields of a
-                    // block are stored in the order of their offsets, in room
-                    // reserved 8 octets at a time: a four-octet store puts the
-                    // field and zeros into what a later field or padding owns.
-                    for (;; ++s) {
-                        const uint32_t v = (word >> 1) >> s->mask;  // 31 - width
-                        std::memcpy(block + s->offset, &v, 4);
-                        word <<= s->width;
-                        if (s == last) break;
-                    }
-                    c.position += bits / 8;
-                    c.bit_offset = uint8_t(bits % 8);
+                    word = __builtin_bswap32(word);
+                } else if (!tail_word(run, s->value, &word)) {
+                    write_field(block + s->offset, read_bits(run, s->width), s->width);
                     break;
                 }
-                write_field(block + s->offset, read_bits(run, s->width), s->width);
+                word <<= c.bit_offset;
+                const uint32_t bits = c.bit_offset + s->value;
+                const plan_step* last = s + s->skip;
+                // Every field's class holds its value, and the fields of a
+                // block are stored in the order of their offsets, in room
+                // reserved 8 octets at a time: a four-octet store puts the
+                // field and zeros into what a later field or padding owns.
+                for (;; ++s) {
+                    const uint32_t v = (word >> 1) >> s->mask;  // 31 - width
+                    std::memcpy(block + s->offset, &v, 4);
+                    word <<= s->width;
+                    if (s == last) break;
+                }
+                c.position += bits / 8;
+                c.bit_offset = uint8_t(bits % 8);
                 break;
             }
             case step_kind::bits:

@@ -28,7 +28,9 @@ void decode_file(const uint8_t* data, size_t size, ksvdump::output_form form) {
     if (!reader.open(f)) return;
     ksvdump::frame_splitter splitter(reader.link_type());
     ksvdump::capture::captured_frame frame;
-    for (int n = 0; n < 64 && reader.next(frame) == ksvdump::capture::capture_reader::step::frame; ++n)
+    // Sixteen frames are enough for the reassembly and the link state; more
+    // only make an input slower (a mutated capture file holds a hundred).
+    for (int n = 0; n < 16 && reader.next(frame) == ksvdump::capture::capture_reader::step::frame; ++n)
         if (auto job = splitter.split(frame)) (void)ksvdump::run_job(*job, form);
 }
 
