@@ -78,6 +78,12 @@ public:
         source_.end_list();
     }
     bool budget_used_up() const { return false; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
 
     // A group with its flag under "present"; a missing group is an absent
     // part, whichever flag value says so.
