@@ -38,10 +38,9 @@ public:
 
 constexpr uint32_t block_octets = 23;
 
-// The decoded structure `s` (read from a block, `bits` of it) against a
-// second decode of its own encoding.
-void check_fixed_point(const ksv::rr::rr_codec& c, const void* s, uint32_t bits) {
-    if (bits > 8 * block_octets) return;  // zeros taken past the block: no decode of it
+// The decoded structure `s` (read from a block; a decode that took a field
+// past the block failed) against a second decode of its own encoding.
+void check_fixed_point(const ksv::rr::rr_codec& c, const void* s) {
     text_sink first;
     c.print(s, first);
     uint8_t out[block_octets];
@@ -83,10 +82,10 @@ void run_type(const ksv::rr::rr_codec& c, const uint8_t* data, size_t size, bool
     c.init(structure.data());
     ksv::decode_status status{};
     ksv::decode_status_init(&status);
-    const uint32_t read = c.decode(structure.data(), input.get(), 0, uint32_t(budget), &status);
+    c.decode(structure.data(), input.get(), 0, uint32_t(budget), &status);
     null_sink sink;
     c.print(structure.data(), sink);
-    if (block_budget && !ksv::decode_status_has_failed(&status)) check_fixed_point(c, structure.data(), read);
+    if (block_budget && !ksv::decode_status_has_failed(&status)) check_fixed_point(c, structure.data());
 
     std::vector<uint8_t> out(encode_room, 0);
     const uint32_t bits = c.encode(out.data(), structure.data(), 0);

@@ -77,7 +77,8 @@ std::vector<std::vector<uint8_t>> corpus_blocks() {
 }
 
 // Bits a radio resource decode of the block reads (0 for csn rows, whose
-// decoders never pass the window).
+// decoders never pass the window): a decode that succeeds reads none past
+// the block.
 uint32_t gen_bits_read(const structure_entry& row, const std::vector<uint8_t>& block) {
     if (row.family == structure_family::csn) return 0;
     const rr::rr_codec* c = rr::find_codec(row.coder_id);
@@ -96,20 +97,14 @@ uint32_t gen_bits_read(const structure_entry& row, const std::vector<uint8_t>& b
 std::string round_trip(const structure_entry& row, const std::vector<uint8_t>& block) {
     void* s = nullptr;
     if (struct_unpack(row.id, block.data(), block_octets, &s) != 1) return "";  // not decodable: nothing to hold
-    // A radio resource decode that read past the block has taken zeros for
-    // the fields it did not find: what it made is no decode of this block,
-    // and the encoder rightly refuses to put it into one.
-    if (gen_bits_read(row, block) > 8 * block_octets) {
-        struct_dealloc(row.id, s, 1);
-        return "";
-    }
     const std::string first = printed(row, s);
     uint8_t out[block_octets];
     std::memset(out, 0x2B, sizeof out);
     uint32_t bits = 0;
     const int32_t packed = struct_pack(row.id, s, out, block_octets, &bits);
     struct_dealloc(row.id, s, 1);
-    if (packed != 1) return "the decoded structure does not encode";
+    if (packed != 1)
+        return "the decoded structure does not encode (" + std::to_string(gen_bits_read(row, block)) + " bits read)";
     void* again = nullptr;
     if (struct_unpack(row.id, out, block_octets, &again) != 1) return "the encoding does not decode: " + to_hex(out, 23);
     const std::string second = printed(row, again);

@@ -346,7 +346,12 @@ TEST(BcchBadInput, AnyBlockStaysInsideItsBuffers) {
             for (uint32_t i = 0; i < budget; ++i) input[i] = uint8_t(random());
             if (round % 3 == 0 && budget > 0) std::memset(input.get() + budget / 2, 0xFF, budget - budget / 2);
             decoded d(id, budget == 0 ? nullptr : input.get(), budget);
-            EXPECT_NE(d.status.word[0], 2u) << id;  // no BCCH type has a length check
+            // No BCCH type has a length check: a decode fails only when it
+            // took a field past a whole block.
+            if (d.status.word[0] == 2u) {
+                EXPECT_EQ(d.status.word[2], ksv::rr::past_block_code) << id;
+                EXPECT_EQ(budget, block_octets) << id;
+            }
 
             std::vector<uint8_t> full(512, 0);
             const uint32_t need = codec->encode(full.data(), d.structure(), 0);

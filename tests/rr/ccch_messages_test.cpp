@@ -486,7 +486,8 @@ struct xorshift {
 // buffer of exactly 23 octets; a failure names one of the family's type
 // codes; the structure always releases (the leak checker sees the rest).
 TEST(CcchBadInput, AnyBlockDecodesInsideIt) {
-    const std::set<uint32_t> codes = {6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26};
+    const std::set<uint32_t> codes = {6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26,
+                                      ksv::rr::past_block_code};
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> blocks;
     xorshift rng{0x2468ace1u};
     for (uint16_t id : ccch_ids) {

@@ -414,6 +414,10 @@ std::vector<uint8_t> random_block(uint16_t id, xorshift& rng, uint32_t variant) 
     std::vector<uint8_t> out(23, 0);
     const uint32_t n = d.codec()->encode_within(out.data(), d.structure(), 0, 23);
     if (n == 0) return {};
+    // An octet 0x17 right after the L2 pseudo length of a PAGING REQUEST
+    // TYPE 2 is the first octet of its rest octets to us (the pseudo
+    // length ends the message), Mobile Identity 3 to tshark.
+    if (id == 18064 && 1u + (out[0] >> 2) < out.size() && out[1 + (out[0] >> 2)] == 0x17) return {};
     ccch_test::pad_from(out, n);
     return out;
 }

@@ -475,7 +475,7 @@ std::string c_identifier(std::string_view text) {
 
 std::string c_type_name(std::string_view catalogue_name) {
     std::string s(catalogue_name);
-    for (const char* ns : {"ksv::rr::", "ksv::csn::", "ksv::"}) {
+    for (const char* ns : {"ksv::rr::", "ksv::csn::", "ksv::bits::", "ksv::"}) {
         for (size_t at; (at = s.find(ns)) != std::string::npos;) s.erase(at, std::string_view(ns).size());
     }
     std::string name = c_identifier(s);

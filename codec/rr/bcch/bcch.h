@@ -10,6 +10,7 @@
 // unless they are handed back to the encoder (held_aside.h).
 #pragma once
 
+#include "codec/bits/shared_elements.h"
 #include "codec/rr/elements/elements.h"
 
 namespace ksv::rr {
@@ -630,23 +631,7 @@ void describe(Op& op, gprs_cell_options& s) {
     });
 }
 
-struct gprs_power_control_parameters {
-    uint8_t alpha;
-    uint8_t t_avg_w;
-    uint8_t t_avg_t;
-    uint8_t pc_meas_chan;
-    uint8_t n_avg_i;
-};
-static_assert(sizeof(gprs_power_control_parameters) == 5);
-
-template <class Op>
-void describe(Op& op, gprs_power_control_parameters& s) {
-    op.field("ALPHA", s.alpha, 4);
-    op.field("T_AVG_W", s.t_avg_w, 5);
-    op.field("T_AVG_T", s.t_avg_t, 5);
-    op.field("PC_MEAS_CHAN", s.pc_meas_chan, 1);
-    op.field("N_AVG_I", s.n_avg_i, 4);
-}
+using bits::gprs_power_control_parameters;
 
 // PBCCH Description. Its codes 00 (BCCH carrier), 01 (ARFCN) and 1 (MAIO)
 // would give ARFCN and MAIO the same tag value, so the first bit is the tag

@@ -9,6 +9,7 @@
 // they lie (rest_not_held).
 #pragma once
 
+#include "codec/bits/shared_elements.h"
 #include "codec/rr/elements/elements.h"
 
 namespace ksv::rr {
@@ -19,7 +20,7 @@ namespace ksv::rr {
 constexpr uint32_t tbf_starting_time_type_code = 6;
 constexpr uint32_t power_control_parameters_type_code = 8;
 constexpr uint32_t single_block_allocation_type_code = 9;
-constexpr uint32_t p0_pr_mode_type_code = 10;
+using bits::p0_pr_mode_type_code;  // 10, kept with the shared element
 constexpr uint32_t dynamic_allocation_type_code = 11;
 constexpr uint32_t normal_allocation_type_code = 13;
 constexpr uint32_t packet_uplink_assignment_type_code = 14;
@@ -62,18 +63,7 @@ void describe(Op& op, power_control_parameters& s) {
     op.length_check(power_control_parameters_type_code);
 }
 
-struct p0_pr_mode {
-    uint8_t p0;
-    uint8_t pr_mode;
-};
-static_assert(sizeof(p0_pr_mode) == 2);
-
-template <class Op>
-void describe(Op& op, p0_pr_mode& s) {
-    op.field("P0", s.p0, 4);
-    op.field("PR_MODE", s.pr_mode, 1);
-    op.length_check(p0_pr_mode_type_code);
-}
+using bits::p0_pr_mode;
 
 struct dynamic_allocation {
     uint8_t usf;

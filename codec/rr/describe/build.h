@@ -42,6 +42,12 @@ public:
         take_fields(name, members, width, sent < N ? sent : uint32_t(N));
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char* name, M& member) {
@@ -72,6 +78,12 @@ public:
         source_.end_list();
     }
     bool budget_used_up() const { return false; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
 
     // A group with its flag under "present"; a missing group is an absent
     // part, whichever flag value says so.

@@ -175,6 +175,10 @@ struct decode_run {
     uint32_t bit_end = 0xFFFFFFFFu;
     // Told where each field read from the buffer is stored (null: nobody).
     field_trace* trace = nullptr;
+    // A field lay past the end of the buffer, or a length held apart from
+    // what it counts ran past it: the structure holds zeros the message
+    // does not have.
+    bool past_end = false;
 };
 
 // Traced: the decoder of a decode with a field trace, which tells the
@@ -223,12 +227,19 @@ public:
     template <class M, size_t N, class W>
     void fields_sized(const char*, M (&members)[N], uint32_t width, const W& length_field, uint32_t less) {
         const uint32_t sent = uint32_t(length_field) > less ? uint32_t(length_field) - less : 0;
+        note_past_end(pos_ + sent * width);  // the length is held: what it says must be there
         if constexpr (Traced) traced_members(members, sent < N ? sent : uint32_t(N), width);
         for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
         if (sent > N) pos_ += (sent - uint32_t(N)) * width;
     }
     // Bits whose value is fixed: read and passed over.
     void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     // Spare bits (0) up to the next octet boundary.
     void spare_to_octet(const char*) { pos_ = (pos_ + 7) / 8 * 8; }
     template <class M>
@@ -251,6 +262,12 @@ public:
     }
     // True when the type was given a guard and its budget is used up exactly.
     bool budget_used_up() const { return guard_ != no_guard && bits_read() == r_ * 8 - guard_; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
 
     template <class M, class F>
     void optional(const char*, M& flag, F&& part) {
@@ -274,7 +291,11 @@ public:
 
     template <class Tag, class... F>
     void choice(const char*, Tag& tag, uint32_t widest, alternative_t<F>... alternatives) {
+        // Only the code of the alternative taken is read: a wider look past
+        // the end is no field of the message.
+        const bool past_end = run_.past_end;
         const uint32_t peeked = peek(widest);
+        run_.past_end = past_end;
         tag = Tag(peeked);
         bool matched = false;
         (try_alternative(tag, peeked, widest, alternatives, matched), ...);
@@ -323,7 +344,7 @@ public:
     template <class C, class T, class W>
     void octets_sized(const char*, C& count, C& capacity, T*& items, const W& length_field, uint32_t less,
                       uint32_t) {
-        take_octets(count, capacity, items, uint32_t(length_field) > less ? uint32_t(length_field) - less : 0, 8);
+        take_octets(count, capacity, items, uint32_t(length_field) > less ? uint32_t(length_field) - less : 0, 8, true);
     }
     // A length octet (or field) followed by a part that fills that many
     // octets; the part's unused tail is passed over.
@@ -374,6 +395,7 @@ public:
         traced(length, length_width);
         length = M(read(length_width));
         const uint32_t end = pos_ + uint32_t(length) + 1;
+        note_past_end(end);
         const uint32_t outer = run_.bit_end;
         const uint32_t outer_word_end = word_end_;
         if (end < outer) run_.bit_end = end;
@@ -392,7 +414,10 @@ public:
         const uint32_t n = uint32_t(length_field) + plus;
         const uint32_t left = bits_left();
         take_octets(count, capacity, items, n < left ? n : left, 1);
-        if (n > left) pos_ += n - left;
+        if (n > left) {
+            note_past_end(pos_ + (n - left));
+            pos_ += n - left;
+        }
     }
     // A bit string held one bit an octet that takes every bit left: up to the
     // end of the part a length field gave, else up to the end of the budget.
@@ -422,6 +447,7 @@ public:
         traced(length, length_width);
         length = L(read(length_width));
         const uint32_t end = pos_ + uint32_t(length);
+        note_past_end(end);
         const uint32_t outer = run_.bit_end;
         const uint32_t outer_word_end = word_end_;
         if (end < outer) run_.bit_end = end;
@@ -500,7 +526,9 @@ public:
         // ends when every IE of the list is taken.
         uint32_t left = uint32_t(sizeof...(F));
         while (pos_ / 8 < budget_end && left != 0) {
+            const bool past_end = run_.past_end;  // a look at the identifier, not a field
             const uint32_t t = peek(8);
+            run_.past_end = past_end;
             if (const uint32_t slot = table.entry[t]; slot != 0) {
                 if (take_ie(std::index_sequence_for<F...>{}, slot - 1, budget_end, list...)) --left;
                 continue;
@@ -615,9 +643,11 @@ public:
                 !grow(capacity, items, chunk))
                 return;
             const uint32_t before = pos_;
+            const bool past_end = run_.past_end;
             item(*this, items[count]);
             if (pos_ > present) {
                 pos_ = before;
+                run_.past_end = past_end;  // the item is not taken
                 detail::free_slot(items[count]);
                 detail::init_slot(items[count]);
                 return;
@@ -663,7 +693,7 @@ private:
     // A counted string is resized once, to exactly its count, when it does
     // not fit (or has no buffer yet).
     template <class C, class T>
-    void take_octets(C& count, C& capacity, T*& items, uint32_t n, uint32_t item_width) {
+    void take_octets(C& count, C& capacity, T*& items, uint32_t n, uint32_t item_width, bool length_held_apart = false) {
         // Octets the message does not have are not made up: the count holds
         // those present, and the read position moves as the sender's count
         // says, so that a type with a length check reports it.
@@ -696,9 +726,19 @@ private:
             pos_ += 8 * n;
         }
         for (; i < n; ++i) items[i] = T(read(item_width));
+        // A length held apart from the octets (octets_sized) that runs past
+        // them is not what the structure holds: no decode of this message.
+        if (length_held_apart && sent > present) note_past_end(pos_ + (sent - present) * item_width);
         pos_ += (sent - n) * item_width;
     }
     uint32_t available(uint32_t octet) const { return octet < end_ ? end_ - octet : 0; }
+    // Bits up to `end` were wanted. Past the end of a part whose length its
+    // sender gives they are 0 by design (a sender may cut the part short);
+    // past the buffer's end they are not the message's.
+    void note_past_end(uint32_t end) const {
+        const uint32_t buffer_end = run_.limit * 8;
+        if (end > buffer_end && run_.bit_end > buffer_end) run_.past_end = true;
+    }
     // The position up to which a field of up to 25 bits is one four-octet
     // load: its four octets inside the buffer and the budget, and not past
     // the end of a part whose length its sender gives.
@@ -715,6 +755,7 @@ private:
         return peek_elsewhere(n);
     }
     [[gnu::noinline]] uint32_t peek_elsewhere(uint32_t n) const {
+        if (pos_ + n > run_.limit * 8) note_past_end(pos_ + n);
         if (pos_ + n > run_.bit_end) [[unlikely]] {
             const uint32_t k = pos_ < run_.bit_end ? run_.bit_end - pos_ : 0;
             return k == 0 ? 0 : peek_within(k) << (n - k);
@@ -773,7 +814,10 @@ private:
     }
     void skip_tlv(uint32_t budget_end) {
         const uint32_t octet = pos_ / 8;
-        const uint32_t length = (pos_ += 8, peek(8));
+        // A length octet the buffer does not have is none: the identifier
+        // alone is passed over.
+        pos_ += 8;
+        const uint32_t length = pos_ + 8 <= run_.limit * 8 ? peek(8) : 0;
         pos_ -= 8;
         if (octet + 2 + length <= budget_end) skip(8 * (2 + length));
         else skip(8);
@@ -903,6 +947,12 @@ public:
         for (uint32_t i = 0; i < sent && !run_.overflow; ++i) write(width, i < N ? uint32_t(members[i]) : 0);
     }
     void constant(const char*, uint32_t value, uint32_t width) { write(width, value); }
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {
         if (pos_ % 8 != 0) write(8 - pos_ % 8, 0);
     }
@@ -936,6 +986,12 @@ public:
         for (const auto& e : items) element(name, e);
     }
     bool budget_used_up() const { return guarded_ && uint64_t(pos_) == uint64_t(run_.limit_octets) * 8; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
 
     template <class M, class F>
     void optional(const char*, const M& flag, F&& part) {
@@ -1368,6 +1424,12 @@ public:
         for (auto& m : members) m = 0;
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M& member) {
@@ -1386,6 +1448,11 @@ public:
         for (auto& e : items) init_structure(e);
     }
     bool budget_used_up() const { return false; }
+    // Members behind a message escape are set up and released as any.
+    template <class F>
+    void unless_escaped(bool, F&& part) {
+        part(*this);
+    }
     // Parts behind a flag or tag are set up by the decoder when selected.
     template <class M, class F>
     void optional(const char*, M& flag, F&&) {
@@ -1512,6 +1579,12 @@ public:
     template <class M, size_t N, class W>
     void fields_sized(const char*, M (&)[N], uint32_t, const W&, uint32_t) {}
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char*, M&) {}
@@ -1528,6 +1601,11 @@ public:
         for (auto& e : items) free_structure(e);
     }
     bool budget_used_up() const { return false; }
+    // Members behind a message escape are set up and released as any.
+    template <class F>
+    void unless_escaped(bool, F&& part) {
+        part(*this);
+    }
     template <class M, class F>
     void optional(const char*, M& flag, F&& part) {
         if (flag == 1) part(*this);
@@ -1687,6 +1765,12 @@ public:
         sink_.value_at(&member, named(name), uint32_t(member), 1);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     // An unnamed element (an IE's value, a list item) adds no group level.
     template <class T>
@@ -1712,6 +1796,12 @@ public:
         sink_.end_list();
     }
     bool budget_used_up() const { return false; }
+    // What follows a message escape, which took the rest of the message:
+    // when `escaped` the part is not on the wire.
+    template <class F>
+    void unless_escaped(bool escaped, F&& part) {
+        if (!escaped) part(*this);
+    }
     // An optional part prints as a group with its flag, then its fields
     // when the flag selects them.
     template <class M, class F>
@@ -1912,6 +2002,12 @@ public:
         r_.add_array(named(name), members, width);
     }
     void constant(const char*, uint32_t, uint32_t) {}
+    // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
+    void spare(const char* name, uint32_t width) { constant(name, 0, width); }
+    template <class T>
+    void structure(const char* name, T& s) {
+        element(name, s);
+    }
     void spare_to_octet(const char*) {}
     template <class M>
     void lh_bit(const char* name, M& member) {
@@ -1931,6 +2027,11 @@ public:
         r_.add_element_array(named(name), items, [&](T& e) { describe(*this, e); });
     }
     bool budget_used_up() const { return false; }
+    // Members behind a message escape are set up and released as any.
+    template <class F>
+    void unless_escaped(bool, F&& part) {
+        part(*this);
+    }
     template <class M, class F>
     void optional(const char* name, M& flag, F&& part) {
         flagged(name, flag, part);
@@ -2112,6 +2213,11 @@ void basic_decoder<Traced>::nested(T& s, uint32_t guard) {
     pos_ += sub.result();
 }
 
+// Reported through decode_status word 2 when a decode of a radio block
+// takes a field past its end and no type inside it failed first.
+constexpr uint32_t past_block_code = 254;
+constexpr uint32_t radio_block_octets = 23;
+
 // The five operations of a type as the registry binds them.
 template <class T>
 struct type_codec {
@@ -2133,6 +2239,11 @@ struct type_codec {
         D op(run, bit % 8, run.limit);
         describe(op, *static_cast<T*>(s));
         if (run.allocation_failed) decode_status_fail(run.status, allocation_failure_code);
+        // A block holds the message and its spare padding: a decode that
+        // took zeros past its end made up fields the block does not have
+        // (a shorter message, as a peer hands it, may end inside its rest
+        // octets, which then read as 0).
+        if (run.past_end && run.limit >= radio_block_octets) decode_status_fail(run.status, past_block_code);
         return op.result();
     }
     static uint32_t encode(uint8_t* p, const void* s, uint32_t bit) {

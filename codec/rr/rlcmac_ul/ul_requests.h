@@ -575,14 +575,17 @@ void describe(Op& op, packet_cell_change_notification& s) {
               alternative(6, 3, "Extension in Rel-8", [&](auto& o) { o.element(nullptr, s.alt.rel8); }),
               alternative(14, 4, "Extension in Rel-9", [&](auto& o) { o.element(nullptr, s.alt.csg); }),
               alternative(15, 4, "Message escape", [&](auto& o) { o.element(nullptr, s.alt.escape); }));
-    op.choice("BA used", s.ba_choice, 1,
-              alternative(0, 1, "BA_USED", [&](auto& o) { o.field("BA_USED", s.ba.ba_used, 1); }),
-              alternative(1, 1, "PSI3_CHANGE_MARK",
-                          [&](auto& o) { o.field("PSI3_CHANGE_MARK", s.ba.psi3_change_mark, 2); }));
-    op.field("PMO_USED", s.pmo_used, 1);
-    op.field("PCCN_SENDING", s.pccn_sending, 1);
-    op.element("CCN Measurement Report", s.ccn_report);
-    op.optional("Addition in Rel-6", s.rel6_present, [&](auto& o) { o.element(nullptr, s.rel6); });
+    // The escape's bits are the rest of the message: nothing follows them.
+    op.unless_escaped(s.target == 15, [&](auto& o) {
+        o.choice("BA used", s.ba_choice, 1,
+                 alternative(0, 1, "BA_USED", [&](auto& a) { a.field("BA_USED", s.ba.ba_used, 1); }),
+                 alternative(1, 1, "PSI3_CHANGE_MARK",
+                             [&](auto& a) { a.field("PSI3_CHANGE_MARK", s.ba.psi3_change_mark, 2); }));
+        o.field("PMO_USED", s.pmo_used, 1);
+        o.field("PCCN_SENDING", s.pccn_sending, 1);
+        o.element("CCN Measurement Report", s.ccn_report);
+        o.optional("Addition in Rel-6", s.rel6_present, [&](auto& a) { a.element(nullptr, s.rel6); });
+    });
 }
 
 // ------------------------------------- Packet Enhanced Measurement Report

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/bits/shared_elements.h"
 #include "interfaces/asn/rr/src/csn_elements.h"
 
 namespace ksv::csn {
@@ -269,10 +270,7 @@ void describe(Op& op, starting_frame_number& s) {
 }
 
 // --- Uplink allocations -----------------------------------------------------------
-struct p0_pr_mode {
-    uint8_t p0;
-    uint8_t pr_mode;
-};
+using bits::p0_pr_mode;  // shared with the radio resource family
 
 struct usf_tn {
     uint32_t present;
@@ -318,12 +316,6 @@ void describe_timeslot_allocation(Op& op, uint32_t& word, timeslot_allocation& u
             });
         }
     });
-}
-
-template <class Op>
-void describe(Op& op, p0_pr_mode& s) {
-    op.field("P0", s.p0, 4);
-    op.field("PR_MODE", s.pr_mode, 1);
 }
 
 // The Dynamic Allocation struct of Packet Uplink Assignment; EXTENDED_DYNAMIC_

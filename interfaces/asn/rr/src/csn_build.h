@@ -57,6 +57,12 @@ public:
     }
     void fixed(uint32_t, uint32_t) {}
     void spare(uint32_t) {}
+    // The same, as the verbs shared with the radio resource family name them.
+    void constant(const char*, uint32_t value, uint32_t width) { fixed(value, width); }
+    void spare(const char*, uint32_t width) { spare(width); }
+    // A read past the window fails where it happens: no check at the end of
+    // an element.
+    void length_check(uint32_t) {}
     template <class S>
     void structure(const char* name, S& s) {
         if (!source.begin_group(name)) return;
@@ -66,12 +72,12 @@ public:
     template <class F>
     void optional(const char* name, uint32_t& present, F&& body) {
         present = source.value(name, 1);
-        if (present == 1) body();
+        if (present == 1) bits::run_part(*this, body);
     }
     template <uint32_t N, class F>
     void choice(const char* name, uint32_t& word, const csn_code (&)[N], F&& alternative) {
         word = source.value(name, 32);
-        if (word < N) alternative(word);
+        if (word < N) bits::run_alternative(*this, alternative, word);
         else source.refuse(name, source_refusal::no_alternative, word, 0);
     }
     // The printer shows the field; the choice follows from its value.
@@ -81,7 +87,7 @@ public:
         member = U(source.value(name, n));
         const int i = csn_match_range(ranges, N, uint32_t(member));
         word = i < 0 ? N : uint32_t(i);
-        if (word < N) alternative(word);
+        if (word < N) bits::run_alternative(*this, alternative, word);
         else source.refuse(name, source_refusal::no_alternative, uint32_t(member), 0);
     }
     template <uint32_t N, class U, class F>
@@ -91,7 +97,7 @@ public:
         remember(key, uint32_t(member));
         const int i = csn_match_range(ranges, N, uint32_t(member));
         word = i < 0 ? N : uint32_t(i);
-        if (word < N) alternative(word);
+        if (word < N) bits::run_alternative(*this, alternative, word);
         else source.refuse(name, source_refusal::no_alternative, uint32_t(member), 0);
     }
     // 0: the message ended before it, 1: L, 2: H and the part.
@@ -99,14 +105,14 @@ public:
     void lh_choice(const char* name, uint32_t& word, F&& body) {
         word = source.value(name, 32);
         if (word > 2) source.refuse(name, source_refusal::no_alternative, word, 0);
-        if (word == 2) body();
+        if (word == 2) bits::run_part(*this, body);
     }
     template <class F>
     void additions(const char* name, uint32_t& word, uint16_t& earlier_count, uint8_t*& earlier, F&& body) {
         word = source.value(name, 32);
         if (word > 2) source.refuse(name, source_refusal::no_alternative, word, 0);
         if (word == 1) take_bits("earlier_release_bits", earlier_count, earlier, nullptr);
-        if (word == 2) body();
+        if (word == 2) bits::run_part(*this, body);
     }
     template <class T, class F>
     void list(const char* name, uint16_t& count, T*& items, F&& element, uint32_t = 1) {
@@ -135,18 +141,18 @@ public:
     // Printed whatever the room; written where the message has room for it.
     template <class F>
     void if_room(F&& part) {
-        part();
+        bits::run_part(*this, part);
     }
     template <class F>
     void truncation(uint32_t& flag, F&& part) {
         flag = 1;
-        part();
+        bits::run_part(*this, part);
     }
     template <class U, class F>
     void tagged_element(const char* name, U& tag, uint32_t value, uint32_t n, F&& body) {
         tag = U(source.value(name, n));
         if (tag != 0 && tag != value) source.refuse(name, source_refusal::no_alternative, uint32_t(tag), 0);
-        if (tag == value) body();
+        if (tag == value) bits::run_part(*this, body);
     }
     template <class C>
     void bits(const char* name, uint16_t& count, uint8_t*& data, C&& how_many) {
@@ -202,7 +208,7 @@ public:
     template <class U, class F>
     void sub_window(const char* key, const char* name, U& length, uint32_t n, csn_window_unit, F&& contents) {
         named_field(key, name, length, n);
-        contents();
+        bits::run_part(*this, contents);
     }
 
 private:

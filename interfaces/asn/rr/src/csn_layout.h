@@ -35,6 +35,12 @@ public:
     }
     void fixed(uint32_t, uint32_t) {}
     void spare(uint32_t) {}
+    // The same, as the verbs shared with the radio resource family name them.
+    void constant(const char*, uint32_t value, uint32_t width) { fixed(value, width); }
+    void spare(const char*, uint32_t width) { spare(width); }
+    // A read past the window fails where it happens: no check at the end of
+    // an element.
+    void length_check(uint32_t) {}
     template <class S>
     void structure(const char* name, S& s) {
         r_.add_element(name, s, [&] { describe(*this, s); });
@@ -42,7 +48,7 @@ public:
     template <class F>
     void optional(const char* name, uint32_t& present, F&& body) {
         r_.add(name, layout::member_kind::flag, present, 1);
-        r_.part(name, body);
+        r_.part(name, [&] { bits::run_part(*this, body); });
     }
     template <uint32_t N, class F>
     void choice(const char* name, uint32_t& word, const csn_code (&)[N], F&& alternative) {
@@ -65,14 +71,14 @@ public:
     template <class F>
     void lh_choice(const char* name, uint32_t& word, F&& body) {
         r_.add(name, layout::member_kind::tag, word, 32);
-        r_.part(name, body);
+        r_.part(name, [&] { bits::run_part(*this, body); });
     }
     template <class F>
     void additions(const char* name, uint32_t& word, uint16_t& earlier_count, uint8_t*& earlier, F&& body) {
         r_.add(name, layout::member_kind::tag, word, 32);
         r_.begin_choice(name, "choice");
         r_.alternative("earlier_release", [&] { bit_string("earlier_release", earlier_count, earlier); });
-        r_.alternative(name, body);
+        r_.alternative(name, [&] { bits::run_part(*this, body); });
         r_.end_choice();
     }
     template <class T, class F>
@@ -99,16 +105,16 @@ public:
     template <class U, class F>
     void tagged_element(const char* name, U& tag, uint32_t, uint32_t n, F&& body) {
         r_.add(name, layout::member_kind::flag, tag, n);
-        r_.part(name, body);
+        r_.part(name, [&] { bits::run_part(*this, body); });
     }
     template <class F>
     void if_room(F&& part) {
-        part();
+        bits::run_part(*this, part);
     }
     template <class F>
     void truncation(uint32_t& flag, F&& part) {
         r_.add("truncation_present", layout::member_kind::flag, flag, 0);
-        part();
+        bits::run_part(*this, part);
     }
     template <class C>
     void bits(const char* name, uint16_t& count, uint8_t*& data, C&&) {
@@ -146,7 +152,7 @@ public:
     template <class U, class F>
     void sub_window(const char*, const char* name, U& length, uint32_t n, csn_window_unit, F&& contents) {
         r_.add(name, layout::member_kind::field, length, n);
-        r_.part(name, contents);
+        r_.part(name, [&] { bits::run_part(*this, contents); });
     }
 
 private:
@@ -156,7 +162,7 @@ private:
         for (uint32_t i = 0; i < n; ++i) {
             char a[24];
             std::snprintf(a, sizeof a, "alternative %u", unsigned(i));
-            r_.alternative(a, [&] { alternative(i); });
+            r_.alternative(a, [&] { bits::run_alternative(*this, alternative, i); });
         }
         r_.end_choice();
     }

@@ -30,6 +30,12 @@ public:
     }
     void fixed(uint32_t, uint32_t) {}
     void spare(uint32_t) {}
+    // The same, as the verbs shared with the radio resource family name them.
+    void constant(const char*, uint32_t value, uint32_t width) { fixed(value, width); }
+    void spare(const char*, uint32_t width) { spare(width); }
+    // A read past the window fails where it happens: no check at the end of
+    // an element.
+    void length_check(uint32_t) {}
     template <class S>
     void structure(const char* name, S& s) {
         sink.begin_group(name);
@@ -39,36 +45,36 @@ public:
     template <class F>
     void optional(const char* name, const uint32_t& present, F&& body) {
         sink.value_at(&present, name, present, 1);
-        if (present == 1) body();
+        if (present == 1) bits::run_part(*this, body);
     }
     template <uint32_t N, class F>
     void choice(const char* name, const uint32_t& word, const csn_code (&)[N], F&& alternative) {
         sink.value_at(&word, name, word, 32);
-        if (word < N) alternative(word);
+        if (word < N) bits::run_alternative(*this, alternative, word);
     }
     template <uint32_t N, class U, class F>
     void value_choice(const char* name, const uint32_t& word, const csn_value_range (&)[N], const U& member,
                       uint32_t n, F&& alternative) {
         sink.value_at(&member, name, uint32_t(member), n);
-        if (word < N) alternative(word);
+        if (word < N) bits::run_alternative(*this, alternative, word);
     }
     template <uint32_t N, class U, class F>
     void named_value_choice(const char*, const char* name, const uint32_t& word, const csn_value_range (&)[N],
                             const U& member, uint32_t n, F&& alternative) {
         sink.value_at(&member, name, uint32_t(member), n);
-        if (word < N) alternative(word);
+        if (word < N) bits::run_alternative(*this, alternative, word);
     }
     template <class F>
     void lh_choice(const char* name, const uint32_t& word, F&& body) {
         sink.value_at(&word, name, word, 32);
-        if (word == 2) body();
+        if (word == 2) bits::run_part(*this, body);
     }
     template <class F>
     void additions(const char* name, const uint32_t& word, const uint16_t& earlier_count, const uint8_t* earlier,
                    F&& body) {
         sink.value_at(&word, name, word, 32);
         if (word == 1) print_bits("earlier_release_bits", earlier, earlier_count);
-        if (word == 2) body();
+        if (word == 2) bits::run_part(*this, body);
     }
     template <class T, class F>
     void list(const char* name, const uint16_t& count, T* items, F&& element, uint32_t = 1) {
@@ -93,17 +99,17 @@ public:
     template <class U, class F>
     void tagged_element(const char* name, const U& tag, uint32_t, uint32_t n, F&& body) {
         sink.value_at(&tag, name, uint32_t(tag), n);
-        if (tag != 0) body();
+        if (tag != 0) bits::run_part(*this, body);
     }
     // Shown whatever the room, so that the printed form holds every member
     // an encode may write.
     template <class F>
     void if_room(F&& part) {
-        part();
+        bits::run_part(*this, part);
     }
     template <class F>
     void truncation(const uint32_t& flag, F&& part) {
-        if (flag != 0) part();
+        if (flag != 0) bits::run_part(*this, part);
     }
     template <class C>
     void bits(const char* name, const uint16_t& count, const uint8_t* data, C&&) { print_bits(name, data, count); }
@@ -158,7 +164,7 @@ public:
     template <class U, class F>
     void sub_window(const char*, const char* name, const U& length, uint32_t n, csn_window_unit, F&& contents) {
         sink.value_at(&length, name, uint32_t(length), n);
-        contents();
+        bits::run_part(*this, contents);
     }
 
 private:

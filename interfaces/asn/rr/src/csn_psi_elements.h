@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/bits/shared_elements.h"
 #include "interfaces/asn/rr/src/csn_types.h"
 
 namespace ksv::csn {
@@ -139,23 +140,9 @@ void describe(Op& op, pccch_organization_parameters& s) {
     op.field("BS_PRACH_BLKS", s.bs_prach_blks, 4);
 }
 
-// --- GPRS Power Control Parameters (12.9a) ---------------------------------
-struct gprs_power_control_parameters {
-    uint8_t alpha;
-    uint8_t t_avg_w;
-    uint8_t t_avg_t;
-    uint8_t pc_meas_chan;
-    uint8_t n_avg_i;
-};
-
-template <class Op>
-void describe(Op& op, gprs_power_control_parameters& s) {
-    op.field("ALPHA", s.alpha, 4);
-    op.field("T_AVG_W", s.t_avg_w, 5);
-    op.field("T_AVG_T", s.t_avg_t, 5);
-    op.field("PC_MEAS_CHAN", s.pc_meas_chan, 1);
-    op.field("N_AVG_I", s.n_avg_i, 4);
-}
+// --- GPRS Power Control Parameters (12.9a): shared with the radio
+// resource family.
+using bits::gprs_power_control_parameters;
 
 // --- Non GPRS Cell Options (12.27) -----------------------------------------
 struct non_gprs_cell_options_extension {

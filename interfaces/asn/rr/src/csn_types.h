@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codec/bits/bit_syntax.h"
 #include "interfaces/asn/rr/src/csn_common.h"
 
 namespace ksv::csn {
@@ -34,28 +35,18 @@ static_assert(sizeof(csn_bit_string) == 2 * sizeof(void*));
 static_assert(sizeof(csn_list<uint8_t>) == 2 * sizeof(void*));
 
 
-// The code of one alternative of a choice, as the syntax writes it.
-struct csn_code {
-    uint8_t value;
-    uint8_t length;
-};
-
-// A choice between the bits 0 and 1.
-inline constexpr csn_code csn_bit_codes[] = {{0, 1}, {1, 1}};
-
-// The values of a length or count field that select one alternative.
-struct csn_value_range {
-    uint32_t low;
-    uint32_t high;
-};
+// The code of a choice's alternative, the value ranges of a value choice,
+// the unit of a sub-window: the types every bit-level family shares.
+using csn_code = bits::code;
+inline constexpr const auto& csn_bit_codes = bits::bit_codes;
+using csn_value_range = bits::value_range;
 
 // A repetition that only the window end stops.
 struct csn_never {
     bool operator()() const { return false; }
 };
 
-// How a sub-window's length field measures its contents.
-enum class csn_window_unit : uint8_t { bits, bits_plus_one, octets };
+using csn_window_unit = bits::window_unit;
 
 // Cursor and bookkeeping shared by the decoder and the encoder: the window
 // is [0, end) bits from `base`; `pos` never passes `end`.

@@ -134,6 +134,12 @@ public:
         pos += n;
         leave();
     }
+    // The same, as the verbs shared with the radio resource family name them.
+    void constant(const char*, uint32_t value, uint32_t width) { fixed(value, width); }
+    void spare(const char*, uint32_t width) { spare(width); }
+    // A read past the window fails where it happens: no check at the end of
+    // an element.
+    void length_check(uint32_t) {}
     template <class S>
     void structure(const char*, S& s) {
         enter();
@@ -145,7 +151,7 @@ public:
         enter();
         traced(present, 1);
         present = read(1);
-        if (present != 0) body();
+        if (present != 0) bits::run_part(*this, body);
         leave();
     }
     template <uint32_t N, class F>
@@ -157,7 +163,7 @@ public:
         if (i < 0) fail(csn_decode_file, __LINE__);
         word = uint32_t(i);
         pos += codes[i].length;
-        alternative(word);
+        bits::run_alternative(*this, alternative, word);
         leave();
     }
     // Alternatives told apart by the value of a field.
@@ -169,7 +175,7 @@ public:
         const int i = csn_match_range(ranges, N, member);
         if (i < 0) fail(csn_decode_file, __LINE__);
         word = uint32_t(i);
-        alternative(word);
+        bits::run_alternative(*this, alternative, word);
         leave();
     }
     template <uint32_t N, class U, class F>
@@ -180,7 +186,7 @@ public:
         const int i = csn_match_range(ranges, N, member);
         if (i < 0) fail(csn_decode_file, __LINE__);
         word = uint32_t(i);
-        alternative(word);
+        bits::run_alternative(*this, alternative, word);
         leave();
     }
     // { null | L | H < X > }
@@ -196,7 +202,7 @@ public:
                 word = 1;
             } else if (csn_lh_match(offset, bit, "H")) {
                 word = 2;
-                body();
+                bits::run_part(*this, body);
             } else {
                 fail(csn_decode_file, __LINE__);
             }
@@ -211,7 +217,7 @@ public:
             word = 0;
         } else if (read(1) == 1) {
             word = 2;
-            body();
+            bits::run_part(*this, body);
         } else {
             word = 1;
             take_bits(earlier_count, earlier, rest());
@@ -340,7 +346,7 @@ public:
         if (left() >= n && peek(n) == value) {
             traced(tag, n);
             tag = U(read(n));
-            body();
+            bits::run_part(*this, body);
         }
         leave();
     }
@@ -348,7 +354,7 @@ public:
     template <class F>
     void if_room(F&& part) {
         enter();
-        if (left() > 0) part();
+        if (left() > 0) bits::run_part(*this, part);
         leave();
     }
     // A part before which the message may end.
@@ -356,7 +362,7 @@ public:
     void truncation(uint32_t& flag, F&& part) {
         enter();
         flag = rest() == 0 ? 0 : 1;
-        if (flag != 0) part();
+        if (flag != 0) bits::run_part(*this, part);
         leave();
     }
     // A bit string whose length the description computes (a constant over
@@ -481,7 +487,7 @@ public:
         end = 8 * size;
         context->startOctet = base;
         context->endOctet = base + size;
-        contents();
+        bits::run_part(*this, contents);
         const uint32_t consumed = pos - first;
         base = outer_base;
         pos = outer_pos + consumed;

@@ -87,6 +87,12 @@ public:
         pos += n;
         leave();
     }
+    // The same, as the verbs shared with the radio resource family name them.
+    void constant(const char*, uint32_t value, uint32_t width) { fixed(value, width); }
+    void spare(const char*, uint32_t width) { spare(width); }
+    // A read past the window fails where it happens: no check at the end of
+    // an element.
+    void length_check(uint32_t) {}
     template <class S>
     void structure(const char*, S& s) {
         enter();
@@ -98,7 +104,7 @@ public:
         enter();
         if (present > 1) fail(csn_encode_file, __LINE__);
         write(1, present);
-        if (present != 0) body();
+        if (present != 0) bits::run_part(*this, body);
         leave();
     }
     template <uint32_t N, class F>
@@ -106,7 +112,7 @@ public:
         enter();
         if (word >= N) fail(csn_encode_file, __LINE__);
         write(codes[word].length, codes[word].value);
-        alternative(word);
+        bits::run_alternative(*this, alternative, word);
         leave();
     }
     // The field as stored; an alternative that stands for one value fails
@@ -117,7 +123,7 @@ public:
         enter();
         check_value(word, ranges, N, member);
         field(name, member, n);
-        alternative(word);
+        bits::run_alternative(*this, alternative, word);
         leave();
     }
     template <uint32_t N, class U, class F>
@@ -126,7 +132,7 @@ public:
         enter();
         check_value(word, ranges, N, member);
         named_field(key, name, member, n);
-        alternative(word);
+        bits::run_alternative(*this, alternative, word);
         leave();
     }
     template <class F>
@@ -136,7 +142,7 @@ public:
         if (word != 0) {
             const uint32_t l = padding_bit(pos % 8);
             write(1, word == 1 ? l : l ^ 1u);
-            if (word == 2) body();
+            if (word == 2) bits::run_part(*this, body);
         }
         leave();
     }
@@ -149,7 +155,7 @@ public:
             put_bits(earlier, earlier_count);
         } else if (word == 2) {
             write(1, 1);
-            body();
+            bits::run_part(*this, body);
         } else if (word != 0) {
             fail(csn_encode_file, __LINE__);
         }
@@ -211,7 +217,7 @@ public:
         enter();
         if (uint32_t(tag) == value) {
             write(n, value);
-            body();
+            bits::run_part(*this, body);
         } else if (tag != 0) {
             fail(csn_encode_file, __LINE__);
         }
@@ -220,13 +226,13 @@ public:
     template <class F>
     void if_room(F&& part) {
         enter();
-        if (left() > 0) part();
+        if (left() > 0) bits::run_part(*this, part);
         leave();
     }
     template <class F>
     void truncation(const uint32_t&, F&& part) {
         enter();
-        if (rest() > 0) part();
+        if (rest() > 0) bits::run_part(*this, part);
         leave();
     }
     // The string's own count decides how many bits are written.
@@ -328,7 +334,7 @@ public:
         end = 8 * size;
         context->startOctet = base;
         context->endOctet = base + size;
-        contents();
+        bits::run_part(*this, contents);
         const uint32_t written = pos - first;
         base = outer_base;
         end = outer_end;
