@@ -232,8 +232,12 @@ public:
         for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
         if (sent > N) pos_ += (sent - uint32_t(N)) * width;
     }
-    // Bits whose value is fixed: read and passed over.
-    void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Bits whose value is fixed: read and passed over (the encoder writes
+    // them, so they too must lie inside the block).
+    void constant(const char*, uint32_t, uint32_t width) {
+        note_past_end(pos_ + width);
+        pos_ += width;
+    }
     // Spare bits (0) up to the next octet boundary.
     void spare_to_octet(const char*) { pos_ = (pos_ + 7) / 8 * 8; }
     template <class M>
