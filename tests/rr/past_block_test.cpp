@@ -67,6 +67,8 @@ TEST(RrPastTheBlock, FieldsPastTheBlockFailCountsAreBounded) {
          "an identity within the block"},
         {18205, from_hex("062711322b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b"), false, ksv::rr::past_block_code,
          "a Mobile Identity whose held length (50) runs past the block"},
+        {18136, from_hex("2800ffffffffffffffffffffffffffffffffffff012b00"), false, ksv::rr::past_block_code,
+         "Packet PSI Status whose closing 0 bit (no further additions) would follow the block"},
         {KSV_ID_EGPRS_PACKET_DOWNLINK_ACK_NACK, block_of_bits(egprs_pdan_with_length(150)), true, 0,
          "an Ack/Nack Description that ends one bit before the end of the block"},
         {KSV_ID_EGPRS_PACKET_DOWNLINK_ACK_NACK, block_of_bits(egprs_pdan_with_length(151)), true, 0,

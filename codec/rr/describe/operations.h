@@ -232,8 +232,12 @@ public:
         for (uint32_t i = 0; i < N; ++i) members[i] = i < sent ? M(read(width)) : M(0);
         if (sent > N) pos_ += (sent - uint32_t(N)) * width;
     }
-    // Bits whose value is fixed: read and passed over.
-    void constant(const char*, uint32_t, uint32_t width) { pos_ += width; }
+    // Bits whose value is fixed: read and passed over (the encoder writes
+    // them, so they too must lie inside the block).
+    void constant(const char*, uint32_t, uint32_t width) {
+        note_past_end(pos_ + width);
+        pos_ += width;
+    }
     // Spare bits and a nested structure, as the verbs shared with the CSN.1 family name them.
     void spare(const char* name, uint32_t width) { constant(name, 0, width); }
     template <class T>
